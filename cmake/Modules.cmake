@@ -1,0 +1,45 @@
+# One module per source folder: zz_module(NAME DEPS ... [LIBS ...]) inside src/<path>/CMakeLists.txt
+# builds a static library from the folder's .cpp files and, when tests/<path> has .cpp files,
+# a test executable test_<NAME> registered with CTest.
+
+function(zz_add_module_dirs root)
+  file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/*/CMakeLists.txt)
+  list(SORT lists)
+  foreach(f ${lists})
+    get_filename_component(d ${f} DIRECTORY)
+    add_subdirectory(${d})
+  endforeach()
+endfunction()
+
+function(zz_module name)
+  cmake_parse_arguments(M "" "" "DEPS;LIBS;TEST_DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(srcs)
+    add_library(${name} STATIC ${srcs} ${hdrs})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${M_DEPS} ${M_LIBS})
+  else()
+    add_library(${name} INTERFACE ${hdrs})
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${M_DEPS} ${M_LIBS})
+  endif()
+  if(ZZ_BUILD_TESTS)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+    file(GLOB tsrcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${rel}/*.cpp)
+    if(tsrcs)
+      add_executable(test_${name} ${tsrcs})
+      target_link_libraries(test_${name} PRIVATE ${name} ${M_TEST_DEPS} zz_test_support GTest::gtest GTest::gmock)
+      target_compile_definitions(test_${name} PRIVATE ZZ_ASSETS_DIR="${ZZ_ASSETS_DIR}"
+        ZZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+      add_test(NAME ${name} COMMAND test_${name} --gtest_brief=1)
+      set_tests_properties(${name} PROPERTIES ENVIRONMENT "ZZ_ASSETS_DIR=${ZZ_ASSETS_DIR}" TIMEOUT 300)
+      add_dependencies(test_${name} assets)
+    endif()
+  endif()
+endfunction()
+
+# An asset step that the app and the tests wait for.
+function(zz_asset_target name)
+  set_property(GLOBAL APPEND PROPERTY ZZ_ASSET_TARGETS ${name})
+endfunction()
