@@ -4,6 +4,8 @@
 # 
 # This file includes the relevant testing commands required for 
 # testing this directory and lists subdirectories to be tested as well.
+subdirs("src/hive/core")
+subdirs("src/hive/updating")
 subdirs("src/platform/core")
 subdirs("src/platform/events")
 subdirs("src/platform/geom")

@@ -3,6 +3,50 @@
 cmake_policy(SET CMP0009 NEW)
 
 # srcs at cmake/Modules.cmake:16 (file)
+file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/main/src/hive/core/*.cpp")
+set(OLD_GLOB
+  )
+if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
+  message("-- GLOB mismatch!")
+  file(TOUCH_NOCREATE "/work/main/build/lead/CMakeFiles/cmake.verify_globs")
+endif()
+
+# hdrs at cmake/Modules.cmake:17 (file)
+file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/main/src/hive/core/*.h")
+set(OLD_GLOB
+  "/work/main/src/hive/core/IEnablable.h"
+  "/work/main/src/hive/core/IUpdatable.h"
+  )
+if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
+  message("-- GLOB mismatch!")
+  file(TOUCH_NOCREATE "/work/main/build/lead/CMakeFiles/cmake.verify_globs")
+endif()
+
+# srcs at cmake/Modules.cmake:16 (file)
+file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/main/src/hive/updating/*.cpp")
+set(OLD_GLOB
+  "/work/main/src/hive/updating/EnablableManager.cpp"
+  "/work/main/src/hive/updating/UpdateManager.cpp"
+  )
+if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
+  message("-- GLOB mismatch!")
+  file(TOUCH_NOCREATE "/work/main/build/lead/CMakeFiles/cmake.verify_globs")
+endif()
+
+# hdrs at cmake/Modules.cmake:17 (file)
+file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/main/src/hive/updating/*.h")
+set(OLD_GLOB
+  "/work/main/src/hive/updating/EnablableManager.h"
+  "/work/main/src/hive/updating/IManager.h"
+  "/work/main/src/hive/updating/Manager.h"
+  "/work/main/src/hive/updating/UpdateManager.h"
+  )
+if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
+  message("-- GLOB mismatch!")
+  file(TOUCH_NOCREATE "/work/main/build/lead/CMakeFiles/cmake.verify_globs")
+endif()
+
+# srcs at cmake/Modules.cmake:16 (file)
 file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/main/src/platform/core/*.cpp")
 set(OLD_GLOB
   "/work/main/src/platform/core/Debug.cpp"
@@ -163,6 +207,25 @@ if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
 endif()
 
 # tsrcs at cmake/Modules.cmake:29 (file)
+file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/main/tests/hive/core/*.cpp")
+set(OLD_GLOB
+  )
+if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
+  message("-- GLOB mismatch!")
+  file(TOUCH_NOCREATE "/work/main/build/lead/CMakeFiles/cmake.verify_globs")
+endif()
+
+# tsrcs at cmake/Modules.cmake:29 (file)
+file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/main/tests/hive/updating/*.cpp")
+set(OLD_GLOB
+  "/work/main/tests/hive/updating/ManagersTest.cpp"
+  )
+if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
+  message("-- GLOB mismatch!")
+  file(TOUCH_NOCREATE "/work/main/build/lead/CMakeFiles/cmake.verify_globs")
+endif()
+
+# tsrcs at cmake/Modules.cmake:29 (file)
 file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/main/tests/platform/core/*.cpp")
 set(OLD_GLOB
   )
@@ -287,6 +350,8 @@ endif()
 # lists at cmake/Modules.cmake:6 (file)
 file(GLOB_RECURSE NEW_GLOB LIST_DIRECTORIES false "/work/main/src/*/CMakeLists.txt")
 set(OLD_GLOB
+  "/work/main/src/hive/core/CMakeLists.txt"
+  "/work/main/src/hive/updating/CMakeLists.txt"
   "/work/main/src/platform/core/CMakeLists.txt"
   "/work/main/src/platform/events/CMakeLists.txt"
   "/work/main/src/platform/geom/CMakeLists.txt"

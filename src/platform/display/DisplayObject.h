@@ -21,6 +21,7 @@ namespace platform {
 
 class DisplayObjectContainer;
 class Stage;
+struct StageNotifier;
 
 // A node of the display list. Objects live in shared_ptr; a parent holds its children strongly and
 // every back-reference (parent, mask owner) is raw.
@@ -56,11 +57,11 @@ public:
     // Object space to the space of the topmost ancestor (the stage when on stage).
     Matrix concatenatedMatrix() const;
 
-    // Bounds in the parent's space; setting them scales the object.
+    // Bounds in the parent's space; setting them scales the object (a text field resizes its box).
     double width() const;
-    void setWidth(double v);
+    virtual void setWidth(double v);
     double height() const;
-    void setHeight(double v);
+    virtual void setHeight(double v);
 
     // --- appearance --------------------------------------------------------------------------------
     // A real number in [0, 1], kept unquantised.
@@ -128,8 +129,8 @@ public:
     // --- change tracking ---------------------------------------------------------------------------
     // Every visible mutation calls invalidate(), which bumps the revision of the stage above.
     void invalidate();
-    // Bumps when this object's own content changes (the renderer's raster cache key).
-    std::uint64_t contentRevision() const { return _contentRevision; }
+    // Changes whenever this object's own content changes (the renderer's raster cache key).
+    virtual std::uint64_t contentRevision() const;
 
     // --- tweens: "x", "y", "scaleX", "scaleY", "alpha", "rotation", "width", "height" --------------
     double tweenValue(std::string_view property) const override;
@@ -143,13 +144,17 @@ protected:
 
 private:
     friend class DisplayObjectContainer;
+    friend class InputRouter;
     friend class Stage;
+    friend struct StageNotifier;
 
     void rebuildMatrix();
     void collectBounds(const Matrix& toSpace, bool includeStrokes, Rectangle& acc, bool& any) const;
     Rectangle boundsIn(const Matrix& toSpace, bool includeStrokes) const;
     Matrix matrixTo(const DisplayObject& targetSpace) const;
-    bool shapeHit(const Point& rootPoint) const;
+    // The point (in the topmost ancestor's space) is inside this object's mask, or it has none.
+    bool maskCovers(const Point& rootPoint) const;
+    bool shapeHitLocal(const Point& rootPoint, const Point& local, bool respectVisible) const;
 
     Matrix _matrix;
     double _scaleX = 1;
@@ -165,6 +170,7 @@ private:
     std::vector<GlowFilter> _filters;
     ColorTransform _colorTransform;
     DisplayObjectContainer* _parent = nullptr;
+    bool _isStage = false;
     bool _stageNotified = false;  // addedToStage sent and removedFromStage not yet
     std::uint64_t _contentRevision = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/graphics/StageQuality.h"
 
 #include <cctype>
+#include <string>
 
 namespace platform {
 

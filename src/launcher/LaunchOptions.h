@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace launcher {
+
+// The runtime's own options (the app itself reads no command line):
+//   --window              a window of the design aspect instead of full screen
+//   --size WxH            the window size (default 1280x800)
+//   --data-dir DIR        the private data directory (tests, portable installs)
+//   --assets DIR          where the built assets are (default: beside the executable)
+//   --headless            no window, virtual clock, silent audio
+//   --frames N            headless: run N frames, then stop
+//   --screenshot FILE     headless: write the last frame as PNG
+struct LaunchOptions {
+    bool window = false;
+    int width = 1280;
+    int height = 800;
+    std::string dataDir;
+    std::string assetsDir;
+    bool headless = false;
+    int frames = -1;
+    std::string screenshot;
+};
+
+struct ParseResult {
+    LaunchOptions options;
+    std::string error; // empty when the arguments were understood
+    bool help = false;
+};
+
+ParseResult parseLaunchOptions(const std::vector<std::string>& args);
+std::string usage();
+
+} // namespace launcher

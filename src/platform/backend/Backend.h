@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+
+namespace platform {
+
+class Stage;
+
+// What the loop needs of a window system. The SDL backend has a window; the headless backend has none
+// and gives the same pixels.
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Delivers pending window and input events to the stage and the application.
+    virtual void pollEvents(Stage& stage) = 0;
+    // Shows a rendered frame (ARGB32, stage pixel size).
+    virtual void present(cairo_surface_t* frame) = 0;
+    virtual bool isHeadless() const = 0;
+    // Full-screen on or off, as the stage's display state asks.
+    virtual void setFullScreen(bool on) { (void)on; }
+};
+
+} // namespace platform

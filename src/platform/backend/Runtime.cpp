@@ -1,0 +1,178 @@
+#include "platform/backend/Runtime.h"
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/backend/HeadlessBackend.h"
+#include "platform/backend/NativeApplication.h"
+#include "platform/backend/SdlBackend.h"
+#include "platform/core/Debug.h"
+#include "platform/core/MainQueue.h"
+#include "platform/display/Stage.h"
+#include "platform/events/EventDispatcher.h"
+#include "platform/render/Renderer.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Scheduler.h"
+#include "platform/timeline/MovieClip.h"
+#include "platform/tween/Tweener.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace platform {
+
+namespace {
+Runtime* g_current = nullptr;
+}
+
+Runtime::Runtime(const RuntimeOptions& options) : _options(options)
+{
+    if (g_current)
+        throw std::logic_error("only one runtime can run at a time");
+    g_current = this;
+    _stage = std::make_shared<Stage>(options.width, options.height);
+    _stage->setFrameRate(options.frameRate);
+    _renderer = std::make_unique<Renderer>();
+
+    if (options.headless) {
+        Clock::useVirtual(0);
+        _backend = std::make_unique<HeadlessBackend>();
+        _stage->setFullScreenSize(options.width, options.height);
+        if (options.audio)
+            AudioSystem::startNull();
+    } else {
+        Clock::useReal();
+        WindowOptions w;
+        w.title = options.title;
+        w.fullScreen = options.fullScreen;
+        w.width = options.width;
+        w.height = options.height;
+        auto sdl = std::make_unique<SdlBackend>(w);
+        int pw = 0, ph = 0, dw = 0, dh = 0;
+        sdl->pixelSize(pw, ph);
+        sdl->desktopSize(dw, dh);
+        _stage->setStageSize(pw, ph);
+        _stage->setFullScreenSize(dw, dh);
+        _stage->setDisplayState(options.fullScreen ? Stage::DISPLAY_FULL_SCREEN_INTERACTIVE : Stage::DISPLAY_NORMAL);
+        _backend = std::move(sdl);
+        if (options.audio && !AudioSystem::startSdl()) {
+            trace("no audio device; sound is mixed into silence");
+            AudioSystem::startNull();
+        }
+    }
+    auto* backend = _backend.get();
+    _stage->setDisplayStateHandler([backend](const std::string& state) {
+        backend->setFullScreen(state != Stage::DISPLAY_NORMAL);
+    });
+}
+
+Runtime::~Runtime()
+{
+    _stage->setDisplayStateHandler(nullptr);
+    _stage->removeChildren();
+    _stage.reset();
+    if (_frame)
+        cairo_surface_destroy(_frame);
+    _backend.reset();
+    AudioSystem::shutdown();
+    g_current = nullptr;
+}
+
+Runtime* Runtime::current()
+{
+    return g_current;
+}
+
+double Runtime::frameRate() const
+{
+    double fps = _stage->frameRate();
+    return fps > 0 ? fps : 30.0;
+}
+
+void Runtime::guarded(const char* phase, const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const std::exception& ex) {
+        if (_rethrow)
+            throw;
+        ++_uncaught;
+        UncaughtErrorEvent e(ex.what());
+        if (NativeApplication::instance().dispatchEvent(e))
+            trace(std::string("Error (") + phase + "): " + ex.what());
+    }
+}
+
+void Runtime::runTurn()
+{
+    ++_turns;
+    if (_options.headless) {
+        Clock::setVirtualTime(static_cast<std::int64_t>(std::floor(_turns * 1000.0 / frameRate())));
+        AudioSystem::advanceTo(getTimer());
+    }
+    guarded("events", [&] { _backend->pollEvents(*_stage); });
+    guarded("results", [] { drainMainQueue(); });
+    guarded("timers", [] { Scheduler::runTurn(); });
+    guarded("playheads", [] { MovieClip::advancePlayheads(); });
+    guarded("enterFrame", [] { EventDispatcher::broadcastEnterFrame(); });
+    guarded("tweens", [] { Tweener::step(); });
+    guarded("render", [&] { renderAndPresent(); });
+}
+
+void Runtime::ensureFrame()
+{
+    int w = std::max(1, _stage->stageWidth());
+    int h = std::max(1, _stage->stageHeight());
+    if (_frame && cairo_image_surface_get_width(_frame) == w && cairo_image_surface_get_height(_frame) == h)
+        return;
+    if (_frame)
+        cairo_surface_destroy(_frame);
+    _frame = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    _renderer->render(*_stage, _frame, true);
+}
+
+void Runtime::renderAndPresent()
+{
+    bool resized = !_frame || cairo_image_surface_get_width(_frame) != std::max(1, _stage->stageWidth()) ||
+                   cairo_image_surface_get_height(_frame) != std::max(1, _stage->stageHeight());
+    ensureFrame();
+    if (_renderer->render(*_stage, _frame, false) || resized)
+        _backend->present(_frame);
+}
+
+int Runtime::run(std::int64_t maxTurns)
+{
+    auto& app = NativeApplication::instance();
+    const double period = 1000.0 / frameRate();
+    std::int64_t n = 0;
+    Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 next = SDL_GetPerformanceCounter();
+    while (!app.exitRequested() && (maxTurns < 0 || n < maxTurns)) {
+        runTurn();
+        ++n;
+        if (!_options.headless) {
+            next += static_cast<Uint64>(period * freq / 1000.0);
+            Uint64 now = SDL_GetPerformanceCounter();
+            if (next > now)
+                SDL_Delay(static_cast<Uint32>((next - now) * 1000 / freq));
+            else
+                next = now; // running late: do not try to catch up
+        }
+    }
+    return app.exitCode();
+}
+
+void Runtime::renderNow()
+{
+    ensureFrame();
+    _renderer->render(*_stage, _frame, true);
+    cairo_surface_flush(_frame);
+}
+
+bool Runtime::writeScreenshot(const std::string& path)
+{
+    renderNow();
+    return cairo_surface_write_to_png(_frame, path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+} // namespace platform

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "platform/backend/Backend.h"
+#include "platform/events/Event.h"
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class Stage;
+class Renderer;
+
+struct RuntimeOptions {
+    bool headless = false;
+    bool fullScreen = true;
+    int width = 1280;      // window size, or the headless stage size
+    int height = 800;
+    double frameRate = 30;
+    bool audio = true;     // headless runs use the null audio device
+    std::string title = "Zimzam";
+};
+
+// Sent on the application when an exception escapes a listener, timer, tween or frame step. Cancelable:
+// a listener that prevents the default keeps it from being logged.
+class UncaughtErrorEvent : public Event {
+public:
+    static constexpr const char* UNCAUGHT_ERROR = "uncaughtError";
+    explicit UncaughtErrorEvent(std::string message)
+        : Event(UNCAUGHT_ERROR, false, true), _message(std::move(message)) {}
+    const std::string& message() const { return _message; }
+
+private:
+    std::string _message;
+};
+
+// The runtime: the stage, the renderer, a backend and the loop. One loop turn, in this order:
+//   1. platform events (window input, then results handed over from worker threads) in arrival order;
+//   2. deferred calls, then due timers in due order;
+//   3. the playheads of playing timeline clips on the stage advance one frame;
+//   4. the per-frame event, to its listeners in registration order;
+//   5. tweens step;
+//   6. render (skipped when nothing changed) and present.
+// Anything posted during a turn runs on the next one. Headless, the clock is virtual and moves one frame
+// period per turn; sound is mixed on that clock into the null device.
+class Runtime {
+public:
+    explicit Runtime(const RuntimeOptions& options);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime* current();
+
+    Stage& stage() { return *_stage; }
+    const std::shared_ptr<Stage>& stagePtr() const { return _stage; }
+    Backend& backend() { return *_backend; }
+    bool isHeadless() const { return _options.headless; }
+    double frameRate() const;
+    std::int64_t turns() const { return _turns; }
+
+    void runTurn();
+    // Runs until the application exits, or for maxTurns turns when given. Returns the exit code.
+    int run(std::int64_t maxTurns = -1);
+
+    // Renders the current stage into frame(), even when unchanged.
+    void renderNow();
+    // Renders the current stage (even when unchanged) and writes it as PNG.
+    bool writeScreenshot(const std::string& path);
+    cairo_surface_t* frame() const { return _frame; }
+
+    // Tests: rethrow instead of reporting, so a failing listener fails the test.
+    void setRethrowErrors(bool on) { _rethrow = on; }
+    int uncaughtErrors() const { return _uncaught; }
+
+private:
+    void guarded(const char* phase, const std::function<void()>& step);
+    void ensureFrame();
+    void renderAndPresent();
+
+    RuntimeOptions _options;
+    std::shared_ptr<Stage> _stage;
+    std::unique_ptr<Renderer> _renderer;
+    std::unique_ptr<Backend> _backend;
+    cairo_surface_t* _frame = nullptr;
+    std::int64_t _turns = 0;
+    bool _rethrow = false;
+    int _uncaught = 0;
+};
+
+} // namespace platform

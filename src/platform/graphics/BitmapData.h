@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/geom/Point.h"
+#include "platform/geom/Rectangle.h"
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+// Pixels in a cairo ARGB32 image surface (premultiplied). Bitmaps share one BitmapData through a
+// shared_ptr, so dropping a cache entry never frees pixels a live Bitmap shows; dispose() frees
+// them explicitly for everyone. An opaque bitmap keeps every alpha at 255.
+class BitmapData {
+public:
+    // Largest side we accept; larger requests are refused rather than allocating gigabytes.
+    static constexpr int MAX_SIZE = 16384;
+
+    // fillColor is 0xAARRGGBB (alpha ignored when opaque). Throws std::invalid_argument for sizes
+    // outside 1..MAX_SIZE and std::runtime_error when cairo cannot allocate.
+    BitmapData(int width, int height, bool transparent = true, std::uint32_t fillColor = 0xFFFFFFFF);
+    ~BitmapData();
+    BitmapData(const BitmapData&) = delete;
+    BitmapData& operator=(const BitmapData&) = delete;
+
+    static std::shared_ptr<BitmapData> create(int width, int height, bool transparent = true,
+                                              std::uint32_t fillColor = 0xFFFFFFFF);
+    // Decodes a PNG; throws std::runtime_error naming the file when it cannot.
+    static std::shared_ptr<BitmapData> loadPng(const std::string& path);
+    std::shared_ptr<BitmapData> clone() const;
+
+    // 0 after dispose.
+    int width() const { return _width; }
+    int height() const { return _height; }
+    Rectangle rect() const { return {0, 0, double(_width), double(_height)}; }
+    bool transparent() const { return _transparent; }
+    bool disposed() const { return _surface == nullptr; }
+
+    // Coordinates are rounded to whole pixels and clipped to the bitmap.
+    void fillRect(const Rectangle& r, std::uint32_t argb);
+    // Copies the source rectangle to destPoint unchanged (no blending), clipped at both edges.
+    // Into an opaque bitmap, transparent source pixels land as if over black.
+    void copyPixels(const BitmapData& source, const Rectangle& sourceRect, const Point& destPoint);
+    // Unpremultiplied 0xAARRGGBB; 0 outside the bitmap or after dispose.
+    std::uint32_t getPixel32(int x, int y) const;
+    void setPixel32(int x, int y, std::uint32_t argb);
+
+    void dispose();
+    // Returns false (and writes nothing usable) when the file cannot be written.
+    bool encodePng(const std::string& path) const;
+
+    // The pixels for cairo. After drawing into it directly call markDirty().
+    cairo_surface_t* surface() const { return _surface; }
+    void markDirty();
+
+    // Bumps on every pixel change of this bitmap.
+    std::uint64_t revision() const { return _revision; }
+    // Bumps on every pixel change of any bitmap, so a renderer can tell a frame may differ even
+    // when no display object changed.
+    static std::uint64_t globalRevision();
+
+private:
+    explicit BitmapData(cairo_surface_t* adopted, bool transparent);
+    void changed();
+
+    cairo_surface_t* _surface = nullptr;
+    int _width = 0;
+    int _height = 0;
+    bool _transparent = true;
+    std::uint64_t _revision = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+enum class FileStatus {
+    Ok,
+    NotFound,   // no such file
+    CannotOpen, // it is there but cannot be opened (permissions, not a regular file)
+    CannotRead, // opened, but reading failed or the content is not what was expected
+};
+
+struct FileReadResult {
+    FileStatus status = FileStatus::Ok;
+    std::string bytes; // the content when ok
+    std::string error; // why not, when not ok
+
+    bool ok() const { return status == FileStatus::Ok; }
+    // A missing file counts as one that cannot be opened.
+    bool cannotOpen() const { return status == FileStatus::NotFound || status == FileStatus::CannotOpen; }
+    bool cannotRead() const { return status == FileStatus::CannotRead; }
+};
+
+struct FileWriteResult {
+    bool ok = false;
+    std::string error; // why not, when not ok
+
+    explicit operator bool() const { return ok; }
+};
+
+// The whole file as bytes. Never throws.
+FileReadResult readFile(const std::filesystem::path& path);
+// The whole file as UTF-8 text; content that is not valid UTF-8 is CannotRead. Never throws.
+FileReadResult readTextFile(const std::filesystem::path& path);
+
+// Replaces the file's content as one step: a temporary file in the same directory is written and
+// synced, renamed over the old file, and the directory is synced. Never throws. A failure before the
+// rename leaves the old file exactly as it was and removes the temporary file; a failed sync of the
+// directory after the rename is reported too, though the new content is then already in place. So
+// a reader, or a crash at any moment, sees either the old content or the new one, never a mix.
+FileWriteResult writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+bool isValidUtf8(std::string_view text);
+
+// The steps of writeFileAtomically, for tests that make one of them fail.
+enum class AtomicWriteStep { CreateTemp, Write, SyncFile, Close, Rename, SyncDirectory };
+// Returns true to make the step fail. Called on whichever thread does the write.
+using AtomicWriteFault = std::function<bool(AtomicWriteStep)>;
+// Installs a fault hook (an empty one removes it) and returns the previous one.
+AtomicWriteFault setAtomicWriteFault(AtomicWriteFault fault);
+
+} // namespace platform

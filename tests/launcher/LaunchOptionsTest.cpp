@@ -1,0 +1,41 @@
+#include "launcher/LaunchOptions.h"
+
+#include <gtest/gtest.h>
+
+using namespace launcher;
+
+TEST(LaunchOptions, Table)
+{
+    struct Row {
+        std::vector<std::string> args;
+        bool ok;
+        bool window;
+        bool headless;
+        int frames;
+        int width;
+    };
+    const Row rows[] = {
+        {{}, true, false, false, -1, 1280},
+        {{"--window", "--size", "960x600"}, true, true, false, -1, 960},
+        {{"--headless", "--frames", "30", "--screenshot", "out.png"}, true, false, true, 30, 1280},
+        {{"--headless"}, true, false, true, 30, 1280},
+        {{"--frames", "0"}, false, false, false, 0, 1280},
+        {{"--size", "12x"}, false, false, false, -1, 12},
+        {{"--screenshot", "a.png"}, false, false, false, -1, 1280},
+        {{"--data-dir"}, false, false, false, -1, 1280},
+        {{"--bogus"}, false, false, false, -1, 1280},
+    };
+    for (auto& r : rows) {
+        auto p = parseLaunchOptions(r.args);
+        std::string joined;
+        for (auto& a : r.args)
+            joined += a + " ";
+        EXPECT_EQ(p.error.empty(), r.ok) << joined << p.error;
+        if (r.ok) {
+            EXPECT_EQ(p.options.window, r.window) << joined;
+            EXPECT_EQ(p.options.headless, r.headless) << joined;
+            EXPECT_EQ(p.options.frames, r.frames) << joined;
+            EXPECT_EQ(p.options.width, r.width) << joined;
+        }
+    }
+}
