@@ -1,6 +1,7 @@
 #include "platform/backend/Runtime.h"
 
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioDevice.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/backend/NativeApplication.h"
 #include "platform/backend/SdlBackend.h"
@@ -108,7 +109,8 @@ void Runtime::runTurn()
     ++_turns;
     if (_options.headless) {
         Clock::setVirtualTime(static_cast<std::int64_t>(std::floor(_turns * 1000.0 / frameRate())));
-        AudioSystem::advanceTo(getTimer());
+        if (auto* null = AudioSystem::nullDevice())
+            null->advanceTo(static_cast<double>(getTimer()));
     }
     guarded("events", [&] { _backend->pollEvents(*_stage); });
     guarded("results", [] { drainMainQueue(); });
