@@ -251,15 +251,15 @@ void sparkle(cairo_t* cr, double x, double y, double size, double rotation)
 
 void glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha)
 {
-    cairo_pattern_t* pattern = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
-    cairo_pattern_add_color_stop_rgba(pattern, 0.0, c.r, c.g, c.b, alpha);
-    cairo_pattern_add_color_stop_rgba(pattern, 0.55, c.r, c.g, c.b, alpha * 0.75);
-    cairo_pattern_add_color_stop_rgba(pattern, 1.0, c.r, c.g, c.b, 0.0);
-    cairo_set_source(cr, pattern);
-    cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, r, 0, 2 * PI);
-    cairo_fill(cr);
-    cairo_pattern_destroy(pattern);
+    // Flat rings rather than a smooth gradient: the cartoon look, and the sheets compress far
+    // better.
+    constexpr int RINGS = 4;
+    for (int i = 0; i < RINGS; ++i) {
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy, r * (1.0 - 0.16 * i), 0, 2 * PI);
+        setColour(cr, c, alpha / RINGS * (i == 0 ? 0.8 : 1.2));
+        cairo_fill(cr);
+    }
 }
 
 } // namespace spritegen::art

@@ -41,7 +41,7 @@ void mouth(cairo_t* cr, double x, double y, double width, const Pose& pose, bool
 void beak(cairo_t* cr, double x, double y, double size, const Pose& pose);
 void cheek(cairo_t* cr, double x, double y, double r);
 void sparkle(cairo_t* cr, double x, double y, double size, double rotation);
-// A soft disc of colour fading out at radius r.
+// A soft glow of colour out to radius r, strongest (about alpha) in the middle.
 void glow(cairo_t* cr, double cx, double cy, double r, Rgb colour, double alpha);
 
 } // namespace art

@@ -68,7 +68,7 @@ Pose poseFor(const LabelSpec& label, int drawing)
         pose.eyes = EyeStyle::Wide;
         pose.mouth = MouthStyle::Oh;
         pose.dangling = true;
-        pose.lift = 6;
+        pose.lift = 10;
         pose.squash = -0.05;
         pose.tilt = 0.05;
         pose.arms = 0.9;

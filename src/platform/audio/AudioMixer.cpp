@@ -268,7 +268,12 @@ void AudioMixer::applyCommands(std::int64_t now)
             break;
         }
         case CommandKind::Master:
-            _master.rampTo(c.left, c.right);
+            // With nothing playing there is nothing to click: a mute just before a start holds
+            // from the start's first sample.
+            if (_playingCount == 0)
+                _master.snap(c.left, c.right);
+            else
+                _master.rampTo(c.left, c.right);
             break;
         }
     }

@@ -42,6 +42,13 @@ std::string AudioRecorder::describe() const
     return s.str();
 }
 
+void AudioRecorder::add(Entry entry)
+{
+    auto at = std::upper_bound(_entries.begin(), _entries.end(), entry.timeMs,
+                               [](double t, const Entry& e) { return t < e.timeMs; });
+    _entries.insert(at, std::move(entry));
+}
+
 void AudioRecorder::clear()
 {
     _entries.clear();

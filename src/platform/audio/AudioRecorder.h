@@ -45,7 +45,8 @@ public:
     void setSampleLimitSeconds(double seconds) { _sampleLimitSeconds = seconds; }
 
     // Written by the mixer and the null device.
-    void add(Entry entry) { _entries.push_back(std::move(entry)); }
+    // Keeps the log in time order: an end found by the mix may be logged after a later stop.
+    void add(Entry entry);
     void appendSamples(const float* interleaved, int frames, double atMs);
 
 private:

@@ -46,6 +46,7 @@ public:
 
 private:
     friend class AudioMixer;
+    friend class NullAudioDevice;
     void passBegan();
     void ended();
     void released();

@@ -76,9 +76,11 @@ void DisplayObject::rebuildMatrix()
     invalidate();
 }
 
+// Non-finite values (a division by zero upstream) are ignored rather than poisoning every bound and
+// hit test below the object.
 void DisplayObject::setX(double v)
 {
-    if (_matrix.tx == v)
+    if (!std::isfinite(v) || _matrix.tx == v)
         return;
     _matrix.tx = v;
     invalidate();
@@ -86,7 +88,7 @@ void DisplayObject::setX(double v)
 
 void DisplayObject::setY(double v)
 {
-    if (_matrix.ty == v)
+    if (!std::isfinite(v) || _matrix.ty == v)
         return;
     _matrix.ty = v;
     invalidate();
@@ -94,18 +96,24 @@ void DisplayObject::setY(double v)
 
 void DisplayObject::setScaleX(double v)
 {
+    if (!std::isfinite(v))
+        return;
     _scaleX = v;
     rebuildMatrix();
 }
 
 void DisplayObject::setScaleY(double v)
 {
+    if (!std::isfinite(v))
+        return;
     _scaleY = v;
     rebuildMatrix();
 }
 
 void DisplayObject::setRotation(double degrees)
 {
+    if (!std::isfinite(degrees))
+        return;
     _rotation = normaliseDegrees(degrees);
     rebuildMatrix();
 }
@@ -162,32 +170,34 @@ double DisplayObject::height() const
     return boundsIn(_matrix, true).height;
 }
 
+// The parent-space width of the local box is |a|*w + |c|*h; solving that for scaleX keeps the other
+// components, rotation and skew included. Exact for a single piece of content, close for groups.
 void DisplayObject::setWidth(double v)
 {
     Rectangle local = boundsIn({}, true);
-    if (local.width <= 0 || !std::isfinite(v))
+    if (local.width <= 0 || !std::isfinite(v) || v < 0)
         return;
-    if (_matrix.b == 0 && _matrix.c == 0) {
-        setScaleX((_scaleX < 0 ? -v : v) / local.width);
+    double s, c;
+    sinCosDegrees(_rotation, s, c);
+    if (c == 0)
         return;
-    }
-    double current = width();
-    if (current > 0)
-        setScaleX(_scaleX * v / current);
+    double rest = std::fabs(_matrix.c) * local.height;
+    double magnitude = std::max(0.0, v - rest) / (std::fabs(c) * local.width);
+    setScaleX(_scaleX < 0 ? -magnitude : magnitude);
 }
 
 void DisplayObject::setHeight(double v)
 {
     Rectangle local = boundsIn({}, true);
-    if (local.height <= 0 || !std::isfinite(v))
+    if (local.height <= 0 || !std::isfinite(v) || v < 0)
         return;
-    if (_matrix.b == 0 && _matrix.c == 0) {
-        setScaleY((_scaleY < 0 ? -v : v) / local.height);
+    double s, c;
+    sinCosDegrees(_rotation + _shear, s, c);
+    if (c == 0)
         return;
-    }
-    double current = height();
-    if (current > 0)
-        setScaleY(_scaleY * v / current);
+    double rest = std::fabs(_matrix.b) * local.width;
+    double magnitude = std::max(0.0, v - rest) / (std::fabs(c) * local.height);
+    setScaleY(_scaleY < 0 ? -magnitude : magnitude);
 }
 
 // --- appearance ----------------------------------------------------------------------------------
@@ -275,14 +285,17 @@ Stage* DisplayObject::stage() const
 
 void DisplayObject::invalidate()
 {
-    const DisplayObject& root = topmostAncestor();
-    if (root._isStage) {
-        static_cast<Stage&>(const_cast<DisplayObject&>(root)).bumpRevision();
-        return;
+    // A mask kept outside the display list still changes what its owner shows, so follow the owner
+    // (a few hops at most, in case two objects mask each other).
+    const DisplayObject* o = this;
+    for (int hops = 0; o && hops < 8; ++hops) {
+        const DisplayObject& root = o->topmostAncestor();
+        if (root._isStage) {
+            static_cast<Stage&>(const_cast<DisplayObject&>(root)).bumpRevision();
+            return;
+        }
+        o = root._maskOwner;
     }
-    // A mask kept outside the display list still changes what its owner shows.
-    if (root._maskOwner && root._maskOwner != this)
-        root._maskOwner->invalidate();
 }
 
 void DisplayObject::invalidateContent()

@@ -22,6 +22,7 @@ namespace platform {
 class DisplayObjectContainer;
 class Stage;
 struct StageNotifier;
+struct HitFinder;
 
 // A node of the display list. Objects live in shared_ptr; a parent holds its children strongly and
 // every back-reference (parent, mask owner) is raw.
@@ -147,6 +148,7 @@ private:
     friend class InputRouter;
     friend class Stage;
     friend struct StageNotifier;
+    friend struct HitFinder;
 
     void rebuildMatrix();
     void collectBounds(const Matrix& toSpace, bool includeStrokes, Rectangle& acc, bool& any) const;
@@ -160,7 +162,7 @@ private:
     double _scaleX = 1;
     double _scaleY = 1;
     double _rotation = 0;  // degrees
-    double _shear = 0;     // radians: the y axis's extra turn beyond the x axis's (skew)
+    double _shear = 0;     // degrees: the y axis's extra turn beyond the x axis's (skew)
     double _alpha = 1;
     bool _visible = true;
     bool _cacheAsBitmap = false;

@@ -43,14 +43,26 @@ struct StageNotifier {
             if (child->parent() == &c)
                 removed(*child);
     }
+
+    // A subtree cut loose without events (its container died) is off stage from now on.
+    static void forget(DisplayObject& o)
+    {
+        o._stageNotified = false;
+        if (o.isContainer())
+            for (auto& c : static_cast<DisplayObjectContainer&>(o).children())
+                forget(*c);
+    }
 };
 
 DisplayObjectContainer::~DisplayObjectContainer()
 {
     // Children can outlive us when someone else holds them.
     for (auto& c : _children)
-        if (c->_parent == this)
+        if (c->_parent == this) {
             c->_parent = nullptr;
+            if (c.use_count() > 1)
+                StageNotifier::forget(*c);
+        }
 }
 
 void DisplayObjectContainer::checkIndex(int index, int limit) const

@@ -3,6 +3,7 @@
 #include "platform/geom/Point.h"
 #include "platform/geom/Rectangle.h"
 
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -55,7 +56,7 @@ public:
     // --- dragging (one at a time) -----------------------------------------------------------------
     void startDrag(Sprite& sprite, bool lockCenter, const std::optional<Rectangle>& bounds);
     void stopDrag(const Sprite& sprite);
-    std::shared_ptr<Sprite> dragged() const { return _drag.lock(); }
+    std::shared_ptr<Sprite> dragged() const;
 
     // --- test injection ----------------------------------------------------------------------------
     void press(double x, double y) { pointerDown(x, y); }
@@ -73,6 +74,7 @@ public:
     static Point lastKnownPosition();
 
 private:
+    class Step;
     using Chain = std::vector<std::weak_ptr<InteractiveObject>>;
 
     void setPosition(double x, double y);
@@ -88,11 +90,14 @@ private:
     bool _down = false;
     Point _position;
     std::weak_ptr<InteractiveObject> _pressed;
+    InteractiveObject* _pressedRaw = nullptr;  // identity, also for a stage that is not shared-owned
     std::weak_ptr<InteractiveObject> _over;  // the deepest object of the chain
     Chain _chain;                            // the objects under the pointer, outermost first
     std::weak_ptr<Sprite> _drag;
+    Sprite* _dragRaw = nullptr;
     Point _dragOffset;
     std::optional<Rectangle> _dragBounds;
+    std::exception_ptr _pending;  // the first exception a listener threw during the current step
 };
 
 } // namespace platform
