@@ -129,6 +129,9 @@ TEST(Runtime, UnchangedFrameIsNotPresentedAgain)
     rt.step(5);
     EXPECT_EQ(backend.presentedFrames(), presented);
     auto box = std::make_shared<Shape>();
+    box->graphics().beginFill(0x00FF00);
+    box->graphics().drawRect(0, 0, 8, 8);
+    box->graphics().endFill();
     rt.stage().addChild(box);
     rt.step();
     EXPECT_EQ(backend.presentedFrames(), presented + 1);
