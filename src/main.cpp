@@ -2,6 +2,7 @@
 
 #include "launcher/AssetsLocation.h"
 #include "launcher/LaunchOptions.h"
+#include "hive/sound/SoundManager.h"
 #include "launcher/TitleCard.h"
 #include "platform/backend/Runtime.h"
 #include "platform/display/Stage.h"
@@ -43,16 +44,19 @@ int main(int argc, char** argv)
         ro.height = o.height;
         platform::Runtime runtime(ro);
         platform::SymbolLibrary::defaultLibrary().loadFolder(assets.string());
+        hive::SoundManager::setSoundResolver(
+            [](const std::string& name) { return platform::SymbolLibrary::defaultLibrary().createSound(name); });
 
         auto card = launcher::TitleCard::make(runtime.stage());
         runtime.stage().addChild(card);
 
-        int code = runtime.run(o.headless ? o.frames : -1);
+        int code = runtime.run(o.frames);
         if (!o.screenshot.empty() && !runtime.writeScreenshot(o.screenshot)) {
             std::fprintf(stderr, "zimzam: cannot write %s\n", o.screenshot.c_str());
             code = 1;
         }
         card->destroy();
+        hive::SoundManager::flush();
         return code;
     } catch (const std::exception& e) {
         // Configuration and asset faults found at start end the app with their text.

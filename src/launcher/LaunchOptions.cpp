@@ -15,7 +15,7 @@ bool toInt(const std::string& s, int& out)
 std::string usage()
 {
     return "usage: zimzam [--window] [--size WxH] [--data-dir DIR] [--assets DIR]\n"
-           "              [--headless --frames N [--screenshot FILE]]\n";
+           "              [--headless] [--frames N] [--screenshot FILE]\n";
 }
 
 ParseResult parseLaunchOptions(const std::vector<std::string>& args)
@@ -69,9 +69,7 @@ ParseResult parseLaunchOptions(const std::vector<std::string>& args)
             return r;
         }
     }
-    if (!o.screenshot.empty() && !o.headless)
-        r.error = "--screenshot goes with --headless";
-    else if (o.headless && o.frames < 0)
+    if (o.headless && o.frames < 0)
         o.frames = 30;
     return r;
 }

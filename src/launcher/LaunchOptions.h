@@ -12,8 +12,8 @@ namespace launcher {
 //   --data-dir DIR        the private data directory (tests, portable installs)
 //   --assets DIR          where the built assets are (default: beside the executable)
 //   --headless            no window, virtual clock, silent audio
-//   --frames N            headless: run N frames, then stop
-//   --screenshot FILE     headless: write the last frame as PNG
+//   --frames N            run N frames, then stop (headless: 30 unless given)
+//   --screenshot FILE     write the last frame as PNG when the app stops
 struct LaunchOptions {
     bool window = false;
     int width = 1280;

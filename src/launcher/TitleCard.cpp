@@ -1,5 +1,6 @@
 #include "launcher/TitleCard.h"
 
+#include "hive/sound/SoundManager.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/library/SymbolLibrary.h"
@@ -24,6 +25,11 @@ void TitleCard::init(Stage& stage)
     addChild(_skin);
     layout(stage);
     _connections += stage.addEventListener(MouseEvent::MOUSE_DOWN, [this](Event&) { onTap(); });
+
+    using hive::SoundManager;
+    SoundManager::quickRegisterSound(MUSIC, SoundManager::SoundClass{MUSIC});
+    SoundManager::quickRegisterSound(TAP_SOUND, SoundManager::SoundClass{TAP_SOUND});
+    SoundManager::playSoundOnChannel(MUSIC, SoundManager::CHANNEL_MUSIC, 0.6, 0, 0, -1);
 }
 
 void TitleCard::layout(Stage& stage)
@@ -39,11 +45,17 @@ void TitleCard::layout(Stage& stage)
 
 void TitleCard::onTap()
 {
+    hive::SoundManager::playSoundOnChannel(TAP_SOUND, hive::SoundManager::CHANNEL_SFX);
+    // The host hops for joy at every tap.
+    if (_skin->hasLabel("hop"))
+        _skin->gotoAndPlay("hop");
 }
 
 void TitleCard::destroy()
 {
     _connections.clear();
+    hive::SoundManager::releaseSound(MUSIC);
+    hive::SoundManager::releaseSound(TAP_SOUND);
 }
 
 } // namespace launcher

@@ -21,7 +21,7 @@ TEST(LaunchOptions, Table)
         {{"--headless"}, true, false, true, 30, 1280},
         {{"--frames", "0"}, false, false, false, 0, 1280},
         {{"--size", "12x"}, false, false, false, -1, 12},
-        {{"--screenshot", "a.png"}, false, false, false, -1, 1280},
+        {{"--window", "--frames", "5", "--screenshot", "a.png"}, true, true, false, 5, 1280},
         {{"--data-dir"}, false, false, false, -1, 1280},
         {{"--bogus"}, false, false, false, -1, 1280},
     };

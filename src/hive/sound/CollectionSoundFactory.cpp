@@ -1,6 +1,7 @@
 #include "hive/sound/CollectionSoundFactory.h"
 
 #include "platform/core/Random.h"
+#include "utils/array/ArrayUtils.h"
 
 #include <utility>
 
@@ -12,14 +13,6 @@ int randomIndex(int n)
 {
     int i = static_cast<int>(platform::random() * n);
     return i < n ? i : n - 1;
-}
-
-// In place: each index from the first swaps with itself or one after it.
-void shuffleInPlace(std::vector<int>& list)
-{
-    const int n = static_cast<int>(list.size());
-    for (int i = 0; i < n; ++i)
-        std::swap(list[i], list[i + randomIndex(n - i)]);
 }
 
 } // namespace
@@ -45,7 +38,7 @@ void CollectionSoundFactory::buildShuffledOrder()
     _shuffledArray.clear();
     for (int i = 0; i < static_cast<int>(_collection.size()); ++i)
         _shuffledArray.push_back(i);
-    shuffleInPlace(_shuffledArray);
+    app::ArrayUtils::shuffle(_shuffledArray);
 }
 
 int CollectionSoundFactory::pickIndex()
