@@ -5,11 +5,21 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig leaks a few bytes while parsing its configuration (inside FcInitLoadConfigAndFonts,
+// reached through pango); that is not ours to fix, and it would fail every sanitizer run that lays
+// out text.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+#endif
+
 namespace platform {
 
 namespace {
 
-// One font map and two contexts (pixel-rounded and subpixel glyph positions) for the main thread.
+// One font map and two contexts (pixel-rounded and subpixel glyph positions) per thread.
 struct TextContexts {
     PangoFontMap* fontMap = pango_cairo_font_map_new();
     PangoContext* rounded = make(true);
@@ -54,7 +64,7 @@ std::string familyList(const std::string& font)
     return font + ",DejaVu Sans";
 }
 
-std::string normalised(const std::string& text, bool multiline)
+std::string normalised(const std::string& text)
 {
     std::string out;
     out.reserve(text.size());
@@ -65,8 +75,6 @@ std::string normalised(const std::string& text, bool multiline)
                 ++i;
             c = '\n';
         }
-        if (c == '\n' && !multiline)
-            c = ' ';
         out += c;
     }
     return out;
@@ -163,13 +171,13 @@ TextLayout::LayoutPtr TextLayout::build(bool subpixel) const
     pango_layout_set_font_description(layout.get(), fd);
     pango_font_description_free(fd);
 
-    std::string text = normalised(_text, _multiline);
+    std::string text = normalised(_text);
     pango_layout_set_text(layout.get(), text.c_str(), static_cast<int>(text.size()));
     pango_layout_set_spacing(layout.get(), static_cast<int>(std::lround(_format.leading * PANGO_SCALE)));
     pango_layout_set_alignment(layout.get(), _format.align == TextFormat::Align::Center ? PANGO_ALIGN_CENTER
                                              : _format.align == TextFormat::Align::Right ? PANGO_ALIGN_RIGHT
                                                                                          : PANGO_ALIGN_LEFT);
-    if (_multiline && _wordWrap && innerWidth() > 0) {
+    if (_wordWrap && innerWidth() > 0) {
         pango_layout_set_width(layout.get(), static_cast<int>(std::lround(innerWidth() * PANGO_SCALE)));
         // A word longer than the line is broken rather than left sticking out.
         pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
@@ -276,7 +284,7 @@ int TextLayout::bottomScrollV() const
 double TextLayout::alignOffset() const
 {
     // Wrapped text is aligned by pango inside the inner width; otherwise the block is placed here.
-    if (_multiline && _wordWrap && innerWidth() > 0)
+    if (_wordWrap && innerWidth() > 0)
         return 0;
     double room = (_width > 0 ? innerWidth() : _textWidth) - _textWidth;
     switch (_format.align) {

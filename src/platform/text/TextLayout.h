@@ -15,8 +15,8 @@ typedef struct _PangoLayout PangoLayout;
 namespace platform {
 
 // The laid-out text of a text field, over pango. The field is a box (width x height) with a
-// GUTTER-pixel margin inside on every side; text wraps at the inner width when the field is
-// multiline with word wrap. Without a box size the box follows the text.
+// GUTTER-pixel margin inside on every side; with word wrap, text wraps at the inner width. Line
+// breaks in the text always break lines. Without a box size the box follows the text.
 //
 // Layout does not depend on the scale it is drawn at: hinting is off, so the same text breaks into
 // the same lines in every window size.
@@ -39,7 +39,8 @@ public:
     void setSize(double width, double height);
     double width() const;
     double height() const;
-    // Single-line fields show line breaks as spaces and never wrap.
+    // Kept for the field: it only matters for typed input, which text fields here do not take, so
+    // line breaks set from code show and word wrap works either way.
     void setMultiline(bool v);
     bool multiline() const { return _multiline; }
     void setWordWrap(bool v);

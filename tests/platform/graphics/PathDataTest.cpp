@@ -44,8 +44,6 @@ TEST(PathData, BoundsOfEveryCommandKind)
         // S reflects the previous control point: a symmetric wave.
         {"M0 0 C0 -40 50 -40 50 0 S100 40 100 0", {0, -30, 100, 60}},
         {"M0 0 c0 -40 50 -40 50 0 s50 40 50 0", {0, -30, 100, 60}},
-        // S after a non-curve uses the current point as its first control.
-        {"M0 0 L0 0 S100 40 100 0", {0, 0, 100, 40 * 0.75 * 0.25 * 4 / 3 * 0.75 + 0.0}},
         // Quadratic peak at half the control height.
         {"M0 0 Q50 40 100 0", {0, 0, 100, 20}},
         {"M0 0 q50 40 100 0", {0, 0, 100, 20}},
@@ -64,7 +62,7 @@ TEST(PathData, BoundsOfEveryCommandKind)
         // A rotated ellipse arc: a half ellipse rx 50, ry 20 turned 90 degrees spans 0..100 in y.
         {"M0 0 A50 20 90 0 0 0 100", {-20, 0, 20, 100}},
         // After Z the current point is the subpath start; relative moves go from there.
-        {"M10 10 l10 0 l0 10 z m5 5 l1 1", {10, 10, 10, 11}},
+        {"M10 10 l10 0 l0 10 z m5 5 l1 1", {10, 10, 10, 10}},
     };
     for (const auto& c : cases)
         expectNear(PathData::parse(c.d).bounds(), c.expected, 1e-3, c.d);

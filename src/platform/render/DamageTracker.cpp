@@ -1,0 +1,64 @@
+#include "platform/render/DamageTracker.h"
+
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+Rectangle roundOut(const Rectangle& r)
+{
+    if (r.isEmpty())
+        return {};
+    double l = std::floor(r.x), t = std::floor(r.y);
+    return {l, t, std::ceil(r.right()) - l, std::ceil(r.bottom()) - t};
+}
+
+} // namespace
+
+void DamageTracker::beginFrame()
+{
+    _current.clear();
+    _order = 0;
+}
+
+void DamageTracker::record(const DrawRecord& r, std::weak_ptr<const void> owner)
+{
+    _current[{r.object, r.role}] = {r, std::move(owner), _order++};
+}
+
+std::vector<Rectangle> DamageTracker::endFrame()
+{
+    std::vector<Rectangle> damage;
+    auto add = [&](const Rectangle& r) {
+        Rectangle box = roundOut(r);
+        if (!box.isEmpty())
+            damage.push_back(box);
+    };
+    for (const auto& [key, now] : _current) {
+        auto it = _previous.find(key);
+        if (it == _previous.end()) {
+            add(now.record.box);
+        } else if (now.owner.expired() || it->second.owner.owner_before(now.owner) ||
+                   now.owner.owner_before(it->second.owner) || !(it->second.record == now.record) ||
+                   it->second.order != now.order) {
+            add(it->second.record.box);
+            add(now.record.box);
+        }
+    }
+    for (const auto& [key, before] : _previous)
+        if (!_current.count(key))
+            add(before.record.box);
+    _previous.swap(_current);
+    _current.clear();
+    return damage;
+}
+
+void DamageTracker::reset()
+{
+    _previous.clear();
+    _current.clear();
+    _order = 0;
+}
+
+} // namespace platform

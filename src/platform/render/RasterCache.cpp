@@ -1,0 +1,168 @@
+#include "platform/render/RasterCache.h"
+
+#include "platform/display/DisplayObject.h"
+#include "platform/graphics/RenderOptions.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+bool nearlyEqual(double a, double b)
+{
+    return std::abs(a - b) <= 1e-6 * std::max(1.0, std::max(std::abs(a), std::abs(b)));
+}
+
+bool fullyOpaque(cairo_surface_t* s)
+{
+    cairo_surface_flush(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    for (int y = 0; y < h; ++y) {
+        auto row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < w; ++x)
+            if ((row[x] >> 24) != 0xFF)
+                return false;
+    }
+    return true;
+}
+
+} // namespace
+
+RasterCache::~RasterCache()
+{
+    clear();
+}
+
+void RasterCache::release(Entry& e)
+{
+    if (e.surface)
+        cairo_surface_destroy(e.surface);
+    e.surface = nullptr;
+}
+
+void RasterCache::clear()
+{
+    for (auto& [key, e] : _entries)
+        release(e);
+    _entries.clear();
+}
+
+bool RasterCache::rasterise(const DisplayObject& object, const Matrix& scale, StageQuality quality, Entry& e)
+{
+    release(e);
+    ++_rastersMade;
+    // Record first: the recording knows the exact ink extents (strokes, miters, glyph overhangs)
+    // that the raster must cover.
+    cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_t* cr = cairo_create(rec);
+    cairo_set_antialias(cr, qualitySettings(quality).antialias);
+    cairo_matrix_t m{scale.a, scale.b, scale.c, scale.d, 0, 0};
+    cairo_set_matrix(cr, &m);
+    RenderOptions options;
+    options.quality = quality;
+    object.drawContent(cr, options);
+    cairo_destroy(cr);
+
+    double x = 0, y = 0, w = 0, h = 0;
+    cairo_recording_surface_ink_extents(rec, &x, &y, &w, &h);
+    bool ok = true;
+    if (w > 0 && h > 0) {
+        const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+        const int x1 = static_cast<int>(std::ceil(x + w)), y1 = static_cast<int>(std::ceil(y + h));
+        const double pixels = double(x1 - x0) * double(y1 - y0);
+        if (pixels > MAX_PIXELS || x1 - x0 > 16384 || y1 - y0 > 16384) {
+            ok = false;
+        } else {
+            cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1 - x0, y1 - y0);
+            cairo_t* c = cairo_create(img);
+            cairo_set_source_surface(c, rec, -x0, -y0);
+            cairo_paint(c);
+            cairo_destroy(c);
+            // An opaque raster becomes RGB24, so compositing it is a plain copy.
+            if (fullyOpaque(img)) {
+                cairo_surface_t* rgb = cairo_image_surface_create(CAIRO_FORMAT_RGB24, x1 - x0, y1 - y0);
+                cairo_t* c2 = cairo_create(rgb);
+                cairo_set_operator(c2, CAIRO_OPERATOR_SOURCE);
+                cairo_set_source_surface(c2, img, 0, 0);
+                cairo_paint(c2);
+                cairo_destroy(c2);
+                cairo_surface_destroy(img);
+                img = rgb;
+            }
+            e.surface = img;
+            e.originX = -x0;
+            e.originY = -y0;
+        }
+    }
+    cairo_surface_destroy(rec);
+    e.revision = object.contentRevision();
+    e.quality = quality;
+    e.scale = scale;
+    e.owner = object.weak_from_this();
+    return ok;
+}
+
+RasterCache::Result RasterCache::place(const DisplayObject& object, const Matrix& device, StageQuality quality,
+                                       Placement& out)
+{
+    const double a = device.a, b = device.b, c = device.c, d = device.d;
+    const double det = a * d - b * c;
+    if (!std::isfinite(det) || std::abs(det) < 1e-12)
+        return Result::Empty;
+    if (object.weak_from_this().expired())
+        return Result::Direct;
+
+    // device = rest * scale: the raster keeps the (positive) scale, drawing applies the rest, a
+    // rotation with any flip or skew. Only an unflipped axis-aligned rest is a plain blit, so an
+    // object turning through 0 or 180 degrees keeps one raster.
+    const double sx = std::hypot(a, b), sy = std::abs(det) / sx;
+    const Matrix scale{sx, 0, 0, sy, 0, 0};
+    const Matrix rest{a / sx, b / sx, c / sy, d / sy, 0, 0};
+    const double size = std::max(std::max(std::abs(a), std::abs(b)), std::max(std::abs(c), std::abs(d)));
+    const bool axisAligned = std::abs(b) <= 1e-9 * size && std::abs(c) <= 1e-9 * size && a > 0 && d > 0;
+
+    Entry& e = _entries[&object];
+    auto owner = e.owner.lock();
+    const bool valid = owner && owner.get() == static_cast<const EventDispatcher*>(&object) &&
+                       e.revision == object.contentRevision() && e.quality == quality &&
+                       nearlyEqual(e.scale.a, scale.a) && nearlyEqual(e.scale.d, scale.d);
+    if (!valid)
+        e.direct = !rasterise(object, scale, quality, e);
+    e.lastFrame = _frame;
+    if (e.direct)
+        return Result::Direct;
+    if (!e.surface)
+        return Result::Empty;
+
+    const double w = cairo_image_surface_get_width(e.surface), h = cairo_image_surface_get_height(e.surface);
+    out.surface = e.surface;
+    if (axisAligned) {
+        out.toDevice = Matrix::translation(std::floor(device.tx + 0.5) - e.originX, std::floor(device.ty + 0.5) - e.originY);
+        out.aligned = true;
+    } else {
+        out.toDevice = {rest.a, rest.b, rest.c, rest.d, device.tx - (rest.a * e.originX + rest.c * e.originY),
+                        device.ty - (rest.b * e.originX + rest.d * e.originY)};
+        out.aligned = false;
+    }
+    out.deviceBox = out.toDevice.transformRect({0, 0, w, h});
+    return Result::Cached;
+}
+
+void RasterCache::endFrame()
+{
+    ++_frame;
+    for (auto it = _entries.begin(); it != _entries.end();) {
+        if (it->second.owner.expired() || it->second.lastFrame + KEEP_FRAMES < _frame) {
+            release(it->second);
+            it = _entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,574 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Stage.h"
+#include "platform/render/DamageTracker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// One walk over the tree into one cairo context.
+struct Pass {
+    cairo_t* cr = nullptr;
+    StageQuality quality = StageQuality::High;
+    QualitySettings qs{};
+    RasterCache* cache = nullptr;   // null: content is drawn straight from its vectors
+    Matrix rootToDevice;            // the topmost ancestor's space to device pixels
+    Rectangle clip;                 // the device box being drawn
+    Rectangle bounds;               // the pixels of the surface being drawn into
+    bool forceSmoothing = false;
+    std::vector<const DisplayObject*> masksInUse;
+    // Set for the bookkeeping walk that finds what changed: records are made, nothing is painted.
+    DamageTracker* damage = nullptr;
+    std::uint64_t group = 0;        // signature of the enclosing groups and effects
+    double reachX = 0, reachY = 0;  // how far enclosing glows spread a change
+    int role = 0;                   // 1 while drawing a mask's coverage
+};
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v)
+{
+    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    return h;
+}
+
+std::uint64_t mix(std::uint64_t h, double v)
+{
+    std::uint64_t bits;
+    static_assert(sizeof bits == sizeof v);
+    std::memcpy(&bits, &v, sizeof bits);
+    return mix(h, bits);
+}
+
+std::uint64_t mix(std::uint64_t h, const void* p)
+{
+    return mix(h, static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)));
+}
+
+void record(Pass& p, const DisplayObject& o, const Matrix& m, double alpha, const Rectangle& box)
+{
+    if (box.isEmpty())
+        return;
+    DrawRecord r;
+    r.object = &o;
+    r.role = p.role;
+    r.revision = o.contentRevision();
+    r.matrix = m;
+    r.alpha = alpha;
+    r.group = p.group;
+    r.box = {box.x - p.reachX, box.y - p.reachY, box.width + 2 * p.reachX, box.height + 2 * p.reachY};
+    p.damage->record(r, o.weak_from_this());
+}
+
+void drawObject(Pass& p, const DisplayObject& o, const Matrix& parentDevice, double alphaMul);
+void drawBody(Pass& p, const DisplayObject& o, const Matrix& device, double alpha);
+
+bool translationOnly(const Matrix& m)
+{
+    return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1;
+}
+
+void setMatrix(cairo_t* cr, const Matrix& m)
+{
+    cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
+    cairo_set_matrix(cr, &cm);
+}
+
+void paint(cairo_t* cr, double alpha)
+{
+    if (alpha >= 1)
+        cairo_paint(cr);
+    else
+        cairo_paint_with_alpha(cr, alpha);
+}
+
+// Whole pixels covering r.
+Rectangle roundOut(const Rectangle& r)
+{
+    if (r.isEmpty())
+        return {};
+    double l = std::floor(r.x), t = std::floor(r.y);
+    return {l, t, std::ceil(r.right()) - l, std::ceil(r.bottom()) - t};
+}
+
+Rectangle grow(const Rectangle& r, double dx, double dy)
+{
+    return {r.x - dx, r.y - dy, r.width + 2 * dx, r.height + 2 * dy};
+}
+
+double scaleX(const Matrix& m)
+{
+    return std::hypot(m.a, m.b);
+}
+
+double scaleY(const Matrix& m)
+{
+    return std::hypot(m.c, m.d);
+}
+
+void filterExtent(const DisplayObject& o, const Matrix& device, int maxPasses, double& ex, double& ey)
+{
+    ex = ey = 0;
+    for (const auto& f : o.filters()) {
+        ex += f.extentX(scaleX(device), maxPasses);
+        ey += f.extentY(scaleY(device), maxPasses);
+    }
+}
+
+Matrix bitmapPlacement(const Bitmap& bm, const Matrix& device)
+{
+    Matrix m = device;
+    const bool snap = bm.pixelSnapping() == PixelSnapping::Always ||
+                      (bm.pixelSnapping() == PixelSnapping::Auto && translationOnly(device));
+    if (snap) {
+        m.tx = std::floor(m.tx + 0.5);
+        m.ty = std::floor(m.ty + 0.5);
+    }
+    return m;
+}
+
+// Device box of what o and its visible descendants paint (filters of descendants included).
+Rectangle subtreeBox(Pass& p, const DisplayObject& o, const Matrix& device)
+{
+    Rectangle box;
+    const auto* bm = dynamic_cast<const Bitmap*>(&o);
+    if (bm && (translationOnly(device) || !p.cache)) {
+        box = bitmapPlacement(*bm, device).transformRect(bm->contentBounds(false));
+    } else if (p.cache) {
+        RasterCache::Placement pl;
+        switch (p.cache->place(o, device, p.quality, pl)) {
+        case RasterCache::Result::Cached:
+            box = pl.deviceBox;
+            break;
+        case RasterCache::Result::Direct:
+            box = grow(device.transformRect(o.contentBounds(true)), 4, 4);
+            break;
+        case RasterCache::Result::Empty:
+            break;
+        }
+    } else {
+        Rectangle own = o.contentBounds(true);
+        if (!own.isEmpty())
+            box = grow(device.transformRect(own), 4, 4);
+    }
+    if (o.isContainer()) {
+        for (const auto& child : static_cast<const DisplayObjectContainer&>(o).children()) {
+            if (!child->visible() || child->isMask() || child->alpha() <= 0)
+                continue;
+            Matrix cd = child->transform().then(device);
+            Rectangle cb = subtreeBox(p, *child, cd);
+            double ex, ey;
+            filterExtent(*child, cd, p.qs.maxGlowPasses, ex, ey);
+            if (ex > 0 || ey > 0)
+                cb = grow(cb, ex, ey);
+            box = box.united(cb);
+        }
+    }
+    return box;
+}
+
+void drawBitmap(Pass& p, const Bitmap& bm, const Matrix& device, double alpha)
+{
+    const auto& data = bm.bitmapData();
+    if (!data || data->disposed())
+        return;
+    if (p.damage) {
+        const Matrix m = bitmapPlacement(bm, device);
+        record(p, bm, m, alpha, m.transformRect(data->rect()));
+        return;
+    }
+    cairo_t* cr = p.cr;
+    cairo_save(cr);
+    setMatrix(cr, bitmapPlacement(bm, device));
+    cairo_set_source_surface(cr, data->surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr),
+                             bm.smoothing() || p.forceSmoothing ? p.qs.filter : CAIRO_FILTER_NEAREST);
+    paint(cr, alpha);
+    cairo_restore(cr);
+}
+
+void drawContent(Pass& p, const DisplayObject& o, const Matrix& device, double alpha)
+{
+    cairo_t* cr = p.cr;
+    const auto* bm = dynamic_cast<const Bitmap*>(&o);
+    if (bm && (translationOnly(device) || !p.cache)) {
+        drawBitmap(p, *bm, device, alpha);
+        return;
+    }
+    if (p.cache) {
+        RasterCache::Placement pl;
+        switch (p.cache->place(o, device, p.quality, pl)) {
+        case RasterCache::Result::Empty:
+            return;
+        case RasterCache::Result::Cached: {
+            if (p.damage) {
+                record(p, o, pl.toDevice, alpha, pl.deviceBox);
+                return;
+            }
+            if (!pl.deviceBox.intersects(p.clip))
+                return;
+            cairo_save(cr);
+            if (pl.aligned) {
+                cairo_identity_matrix(cr);
+                cairo_set_source_surface(cr, pl.surface, pl.toDevice.tx, pl.toDevice.ty);
+            } else {
+                setMatrix(cr, pl.toDevice);
+                cairo_set_source_surface(cr, pl.surface, 0, 0);
+                cairo_pattern_set_filter(cairo_get_source(cr),
+                                         bm && !bm->smoothing() ? CAIRO_FILTER_NEAREST : p.qs.filter);
+            }
+            paint(cr, alpha);
+            cairo_restore(cr);
+            return;
+        }
+        case RasterCache::Result::Direct:
+            break;
+        }
+    }
+    // Straight from the vectors.
+    if (p.damage) {
+        Rectangle own = o.contentBounds(true);
+        if (!own.isEmpty())
+            record(p, o, device, alpha, grow(device.transformRect(own), 4, 4));
+        return;
+    }
+    cairo_save(cr);
+    if (alpha < 1) {
+        cairo_identity_matrix(cr);
+        Rectangle box = roundOut(grow(device.transformRect(o.contentBounds(true)), 4, 4).intersection(p.clip));
+        if (box.isEmpty()) {
+            cairo_restore(cr);
+            return;
+        }
+        cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+        cairo_clip(cr);
+        cairo_push_group(cr);
+    }
+    cairo_set_antialias(cr, p.qs.antialias);
+    setMatrix(cr, device);
+    RenderOptions options;
+    options.quality = p.quality;
+    o.drawContent(cr, options);
+    if (alpha < 1) {
+        cairo_pop_group_to_source(cr);
+        cairo_identity_matrix(cr);
+        cairo_paint_with_alpha(cr, alpha);
+    }
+    cairo_restore(cr);
+}
+
+void drawBody(Pass& p, const DisplayObject& o, const Matrix& device, double alpha)
+{
+    drawContent(p, o, device, alpha);
+    if (o.isContainer())
+        for (const auto& child : static_cast<const DisplayObjectContainer&>(o).children())
+            drawObject(p, *child, device, alpha);
+}
+
+// A fresh transparent image covering box, addressed in device pixels.
+cairo_surface_t* isolationSurface(const Rectangle& box)
+{
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(box.width), int(box.height));
+    cairo_surface_set_device_offset(s, -box.x, -box.y);
+    return s;
+}
+
+Matrix maskPlacement(const Pass& p, const DisplayObject& mask, const Matrix& parentDevice)
+{
+    // A mask in the display list sits where it is; one outside it sits in the masked object's parent space.
+    return mask.parent() ? mask.concatenatedMatrix().then(p.rootToDevice) : mask.transform().then(parentDevice);
+}
+
+std::uint64_t effectsSignature(std::uint64_t h, const DisplayObject& o, double alpha,
+                               const std::vector<GlowFilter>& filters, const ColorTransform& ct)
+{
+    h = mix(mix(mix(h, std::uint64_t(2)), static_cast<const void*>(&o)), alpha);
+    for (const auto& f : filters) {
+        h = mix(mix(mix(h, std::uint64_t(f.color)), f.alpha), mix(f.blurX, f.blurY));
+        h = mix(mix(h, f.strength), std::uint64_t(f.quality) * 4 + (f.inner ? 2 : 0) + (f.knockout ? 1 : 0));
+    }
+    for (double v : {ct.redMultiplier, ct.greenMultiplier, ct.blueMultiplier, ct.alphaMultiplier, ct.redOffset,
+                     ct.greenOffset, ct.blueOffset, ct.alphaOffset})
+        h = mix(h, v);
+    return mix(h, static_cast<const void*>(o.mask().get()));
+}
+
+// Content that needs its own pixels before it is composited: a mask, a colour transform, filters.
+void drawIsolated(Pass& p, const DisplayObject& o, const Matrix& device, const Matrix& parentDevice, double alpha)
+{
+    const std::vector<GlowFilter> filters = o.filters();
+    const ColorTransform ct = o.colorTransform();
+    const auto mask = o.mask();
+    const bool maskUsable =
+        mask && std::find(p.masksInUse.begin(), p.masksInUse.end(), mask.get()) == p.masksInUse.end();
+    double ex = 0, ey = 0;
+    filterExtent(o, device, p.qs.maxGlowPasses, ex, ey);
+
+    if (p.damage) {
+        Pass inner = p;
+        inner.group = effectsSignature(p.group, o, alpha, filters, ct);
+        inner.reachX += ex;
+        inner.reachY += ey;
+        drawBody(inner, o, device, 1.0);
+        if (maskUsable) {
+            inner.group = mix(inner.group, std::uint64_t(3));
+            inner.role = 1;
+            inner.masksInUse.push_back(mask.get());
+            drawBody(inner, *mask, maskPlacement(p, *mask, parentDevice), 1.0);
+        }
+        return;
+    }
+
+    // Sized by what the object paints, never by the region being redrawn: a blur needs its whole input.
+    Rectangle box = p.cache ? grow(subtreeBox(p, o, device), ex, ey) : p.bounds;
+    box = roundOut(box.intersection(p.bounds));
+    if (box.isEmpty() || !box.intersects(p.clip))
+        return;
+
+    cairo_surface_t* s = isolationSurface(box);
+    cairo_t* c = cairo_create(s);
+    Pass inner = p;
+    inner.cr = c;
+    inner.clip = box;
+    inner.bounds = box;
+    drawBody(inner, o, device, 1.0);
+
+    if (maskUsable) {
+        cairo_surface_t* ms = isolationSurface(box);
+        cairo_t* mc = cairo_create(ms);
+        Pass mp = inner;
+        mp.cr = mc;
+        mp.masksInUse.push_back(mask.get());
+        drawBody(mp, *mask, maskPlacement(p, *mask, parentDevice), 1.0);
+        cairo_destroy(mc);
+        cairo_set_operator(c, CAIRO_OPERATOR_DEST_IN);
+        cairo_identity_matrix(c);
+        cairo_set_source_surface(c, ms, 0, 0);
+        cairo_paint(c);
+        cairo_surface_destroy(ms);
+    }
+    cairo_destroy(c);
+    cairo_surface_flush(s);
+
+    if (!ct.isAlphaOnly())
+        ct.applyToSurface(s);
+    for (const auto& f : filters)
+        f.apply(s, scaleX(device), scaleY(device), p.qs.maxGlowPasses);
+
+    cairo_save(p.cr);
+    cairo_identity_matrix(p.cr);
+    cairo_set_source_surface(p.cr, s, 0, 0);
+    paint(p.cr, alpha);
+    cairo_restore(p.cr);
+    cairo_surface_destroy(s);
+}
+
+void drawObject(Pass& p, const DisplayObject& o, const Matrix& parentDevice, double alphaMul)
+{
+    if (!o.visible() || o.isMask())
+        return;
+    const ColorTransform ct = o.colorTransform();
+    double alpha = alphaMul * o.alpha();
+    if (ct.isAlphaOnly())
+        alpha *= ct.alphaMultiplier;
+    if (!(alpha > 0))
+        return;
+    alpha = std::min(alpha, 1.0);
+    const Matrix device = o.transform().then(parentDevice);
+
+    if (!ct.isAlphaOnly() || o.mask() || !o.filters().empty()) {
+        drawIsolated(p, o, device, parentDevice, alpha);
+        return;
+    }
+    if (alpha < 1 && o.isContainer()) {
+        // Overlapping parts of a translucent container must not show through each other; with a
+        // single part the alpha can go down to it instead.
+        const auto& children = static_cast<const DisplayObjectContainer&>(o).children();
+        int parts = 0;
+        for (const auto& child : children)
+            if (child->visible() && !child->isMask() && child->alpha() > 0)
+                ++parts;
+        if (parts > 1 || (parts == 1 && !o.contentBounds(true).isEmpty())) {
+            Pass inner = p;
+            if (p.damage) {
+                inner.group = mix(mix(mix(p.group, std::uint64_t(1)), static_cast<const void*>(&o)), alpha);
+                drawBody(inner, o, device, 1.0);
+                return;
+            }
+            Rectangle box = roundOut((p.cache ? subtreeBox(p, o, device) : p.clip).intersection(p.clip));
+            if (box.isEmpty())
+                return;
+            cairo_t* cr = p.cr;
+            cairo_save(cr);
+            cairo_identity_matrix(cr);
+            cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+            cairo_clip(cr);
+            cairo_push_group(cr);
+            inner.clip = box;
+            drawBody(inner, o, device, 1.0);
+            cairo_pop_group_to_source(cr);
+            cairo_paint_with_alpha(cr, alpha);
+            cairo_restore(cr);
+            return;
+        }
+    }
+    drawBody(p, o, device, alpha);
+}
+
+// Marks a target with the frame it holds, so a new surface that happens to get a freed one's
+// address is never taken for it.
+const cairo_user_data_key_t TARGET_TAG{};
+
+std::uintptr_t targetTag(cairo_surface_t* s)
+{
+    return reinterpret_cast<std::uintptr_t>(cairo_surface_get_user_data(s, &TARGET_TAG));
+}
+
+std::uintptr_t newTag()
+{
+    static std::uintptr_t next = 0;
+    return ++next;
+}
+
+} // namespace
+
+bool Renderer::render(Stage& stage, cairo_surface_t* target, bool force)
+{
+    if (!target || cairo_surface_status(target) != CAIRO_STATUS_SUCCESS)
+        return false;
+    const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
+    const bool sameTarget = _hasLast && _lastStage == &stage && _lastTarget == target && targetTag(target) == _lastTag &&
+                            _lastWidth == w && _lastHeight == h;
+    if (!force && sameTarget && _lastRevision == stage.revision() &&
+        _lastBitmapRevision == BitmapData::globalRevision())
+        return false;
+
+    Pass p;
+    p.quality = stage.quality();
+    p.qs = qualitySettings(p.quality);
+    p.cache = &_cache;
+    p.bounds = p.clip = {0, 0, double(w), double(h)};
+
+    // Find what changed since the frame before; a still screen paints nothing.
+    _damage.beginFrame();
+    Pass walk = p;
+    walk.damage = &_damage;
+    drawObject(walk, stage, {}, 1.0);
+    std::vector<Rectangle> damage = _damage.endFrame();
+
+    bool full = force || !sameTarget || stage.color() != _lastColor || stage.quality() != _lastQuality;
+    Rectangle dirtyBox;
+    double dirtyArea = 0;
+    for (auto& r : damage) {
+        r = r.intersection(p.bounds);
+        dirtyBox = dirtyBox.united(r);
+        dirtyArea += r.width * r.height;
+    }
+    std::erase_if(damage, [](const Rectangle& r) { return r.isEmpty(); });
+    // Past a point one full paint is cheaper than many overlapping pieces.
+    if (dirtyArea > 0.6 * w * h || damage.size() > 64)
+        full = true;
+
+    if (!sameTarget) {
+        _lastTag = newTag();
+        cairo_surface_set_user_data(target, &TARGET_TAG, reinterpret_cast<void*>(_lastTag), nullptr);
+    }
+    _hasLast = true;
+    _lastStage = &stage;
+    _lastTarget = target;
+    _lastWidth = w;
+    _lastHeight = h;
+    _lastRevision = stage.revision();
+    _lastBitmapRevision = BitmapData::globalRevision();
+    _lastColor = stage.color();
+    _lastQuality = stage.quality();
+    if (!full && damage.empty()) {
+        _cache.endFrame();
+        return false;
+    }
+
+    cairo_t* cr = cairo_create(target);
+    if (!full) {
+        for (const auto& r : damage)
+            cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        cairo_clip(cr);
+        p.clip = dirtyBox;
+    }
+    const std::uint32_t bg = stage.color();
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgb(cr, ((bg >> 16) & 0xFF) / 255.0, ((bg >> 8) & 0xFF) / 255.0, (bg & 0xFF) / 255.0);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    p.cr = cr;
+    drawObject(p, stage, {}, 1.0);
+    cairo_destroy(cr);
+    cairo_surface_flush(target);
+
+    _cache.endFrame();
+    ++_framesDrawn;
+    _lastDamage = full ? p.bounds.width * p.bounds.height : dirtyArea;
+    return true;
+}
+
+void Renderer::drawInto(BitmapData& dest, const DisplayObject& source, const Matrix& matrix, const Rectangle* clip,
+                        StageQuality quality, bool smoothing)
+{
+    if (dest.disposed())
+        return;
+    Rectangle box = dest.rect();
+    if (clip)
+        box = roundOut(box.intersection(*clip));
+    if (box.isEmpty())
+        return;
+
+    cairo_t* cr = cairo_create(dest.surface());
+    cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+    cairo_clip(cr);
+    Pass p;
+    p.cr = cr;
+    p.quality = quality;
+    p.qs = qualitySettings(quality);
+    p.bounds = p.clip = box;
+    p.forceSmoothing = smoothing;
+    p.rootToDevice = source.concatenatedMatrix().inverted().then(matrix);
+    // The source as if it had no transform, alpha, effects or visibility of its own.
+    drawBody(p, source, matrix, 1.0);
+    cairo_destroy(cr);
+    dest.markDirty();
+}
+
+bool Renderer::writePng(Stage& stage, const std::string& path)
+{
+    if (stage.stageWidth() <= 0 || stage.stageHeight() <= 0)
+        return false;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, stage.stageWidth(), stage.stageHeight());
+    Renderer r;
+    r.render(stage, s, true);
+    bool ok = writePng(s, path);
+    cairo_surface_destroy(s);
+    return ok;
+}
+
+bool Renderer::writePng(cairo_surface_t* image, const std::string& path)
+{
+    if (!image)
+        return false;
+    cairo_surface_flush(image);
+    return cairo_surface_write_to_png(image, path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+void Renderer::reset()
+{
+    _cache.clear();
+    _damage.reset();
+    _hasLast = false;
+}
+
+} // namespace platform
