@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/graphics/BitmapData.h"
+#include "platform/library/SymbolLibrary.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+// A temporary assets folder with a little art in it: art/red.png (4x2, opaque red), art/box.svg
+// (20x10, green), sounds/beep.wav (0.1 s of silence).
+class LibraryFixture : public ::testing::Test {
+protected:
+    LibraryFixture()
+    {
+        namespace fs = std::filesystem;
+        fs::create_directories(dir.path() / "art");
+        fs::create_directories(dir.path() / "sounds");
+        fs::create_directories(dir.path() / "library");
+        auto png = platform::BitmapData::create(4, 2, true, 0xFFFF0000);
+        png->encodePng((dir / "art/red.png").string());
+        std::ofstream(dir / "art/box.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10"><rect width="20" height="10" fill="#00ff00"/></svg>)";
+        std::ofstream(dir / "art/broken.png") << "not a png";
+        writeSilentWav((dir / "sounds/beep.wav").string(), 4410);
+    }
+
+    std::string assets() const { return dir.path().string(); }
+
+    void load(const std::string& body, const std::string& file = "test.xml")
+    {
+        library.loadString("<library>\n" + body + "\n</library>\n", file, assets());
+    }
+
+    static void writeSilentWav(const std::string& path, std::uint32_t frames)
+    {
+        std::ofstream out(path, std::ios::binary);
+        auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+        auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+        std::uint32_t bytes = frames * 2;
+        out.write("RIFF", 4);
+        u32(36 + bytes);
+        out.write("WAVEfmt ", 8);
+        u32(16);
+        u16(1);       // PCM
+        u16(1);       // mono
+        u32(44100);
+        u32(44100 * 2);
+        u16(2);
+        u16(16);
+        out.write("data", 4);
+        u32(bytes);
+        std::string silence(bytes, '\0');
+        out.write(silence.data(), silence.size());
+    }
+
+    testing_support::TempDir dir;
+    platform::SymbolLibrary library;
+};

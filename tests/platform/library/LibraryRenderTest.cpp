@@ -1,0 +1,92 @@
+#include "LibraryFixture.h"
+
+#include "platform/render/Renderer.h"
+#include "platform/timeline/MovieClip.h"
+
+using namespace platform;
+
+namespace {
+
+std::shared_ptr<BitmapData> draw(const DisplayObject& object, int w, int h)
+{
+    auto out = BitmapData::create(w, h, true, 0x00000000);
+    Renderer::drawInto(*out, object);
+    return out;
+}
+
+} // namespace
+
+TEST_F(LibraryFixture, SymbolsDrawTheirShapesArtAndFrames)
+{
+    load(R"(
+      <symbol name="Card" kind="sprite">
+        <rect w="40" h="40" fill="#FF0000"/>
+        <circle r="10" x="60" y="20" fill="#0000FF" stroke="#FFFFFF" stroke-width="4"/>
+        <rect y="40" w="100" h="10">
+          <linear-gradient x1="0" y1="0" x2="100" y2="0">
+            <stop offset="0" color="#000000"/><stop offset="1" color="#FFFFFF"/>
+          </linear-gradient>
+        </rect>
+        <image src="art/red.png" x="90" y="0"/>
+        <svg src="art/box.svg" x="75" y="20" w="10" h="10"/>
+        <polygon points="0,0 10,0 0,10" x="20" y="20" fill="#00FF00" alpha="0.5"/>
+      </symbol>
+      <symbol name="Lamp" kind="clip" stopped="true">
+        <label name="off" frame="1"/><label name="on" frame="2"/>
+        <layer><keyframe frame="1"><circle r="8" x="10" y="10" fill="#888888"/></keyframe>
+               <keyframe frame="2"><circle r="8" x="10" y="10" fill="#FFEE00"/></keyframe></layer>
+      </symbol>)");
+
+    auto card = library.createDisplayObject("Card");
+    auto px = draw(*card, 100, 50);
+    struct Row {
+        int x, y;
+        std::uint32_t argb;
+        const char* what;
+    };
+    const Row rows[] = {
+        {5, 5, 0xFFFF0000, "rect fill"},
+        {60, 20, 0xFF0000FF, "circle fill"},
+        {60, 9, 0xFFFFFFFF, "circle stroke"},
+        {60, 5, 0x00000000, "outside the stroke"},
+        {91, 1, 0xFFFF0000, "PNG image"},
+        {79, 24, 0xFF00FF00, "SVG art scaled into its box"},
+        {22, 22, 0xFF808000, "half-transparent green polygon over the red rect"},
+    };
+    for (const auto& r : rows) {
+        std::uint32_t got = px->getPixel32(r.x, r.y);
+        // Antialiasing and blending round by a unit or two per channel.
+        for (int shift : {24, 16, 8, 0})
+            EXPECT_NEAR(int((got >> shift) & 0xFF), int((r.argb >> shift) & 0xFF), 2)
+                << r.what << " at " << r.x << "," << r.y << ": " << std::hex << got;
+    }
+    std::uint32_t mid = px->getPixel32(50, 45);
+    EXPECT_NEAR(int(mid & 0xFF), 128, 6) << "the gradient is grey half way";
+
+    auto lamp = library.createMovieClip("Lamp");
+    EXPECT_EQ(draw(*lamp, 20, 20)->getPixel32(10, 10), 0xFF888888u);
+    lamp->gotoAndStop("on");
+    EXPECT_EQ(draw(*lamp, 20, 20)->getPixel32(10, 10), 0xFFFFEE00u);
+}
+
+// The app's own library, as the build put it in the assets folder, loads and shows the title card.
+TEST(AppLibrary, LoadsAndTheTitleCardHasWhatItsViewNeeds)
+{
+    SymbolLibrary library;
+    library.loadFolder(ZZ_ASSETS_DIR);
+    auto title = library.createMovieClip("TitleCardSkin");
+    ASSERT_TRUE(title);
+    EXPECT_GE(title->totalFrames(), 2);
+    auto play = std::dynamic_pointer_cast<MovieClip>(title->getChildByName("play_game"));
+    ASSERT_TRUE(play) << "the play button is a frame-labelled clip";
+    for (const char* label : {"up", "over", "disabled", "highlight"})
+        EXPECT_TRUE(play->hasLabel(label)) << label;
+    EXPECT_FALSE(play->isPlaying());
+
+    auto frame = BitmapData::create(1280, 800, false, 0xFF000000);
+    Renderer::drawInto(*frame, *title);
+    EXPECT_EQ(frame->getPixel32(640, 10) >> 24, 0xFFu);
+    // The play button's face, at its centre, is not the sky behind it.
+    Point c = play->localToGlobal({0, 0});
+    EXPECT_NE(frame->getPixel32(int(c.x), int(c.y) - 60), frame->getPixel32(640, 10));
+}
