@@ -174,6 +174,8 @@ void Runtime::renderNow()
 bool Runtime::writeScreenshot(const std::string& path)
 {
     renderNow();
+    if (!_options.headless)
+        return _backend->presentAndCapture(_frame, path);
     return cairo_surface_write_to_png(_frame, path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 

@@ -69,7 +69,8 @@ public:
 
     // Renders the current stage into frame(), even when unchanged.
     void renderNow();
-    // Renders the current stage (even when unchanged) and writes it as PNG.
+    // Renders the current stage (even when unchanged) and writes it as PNG; with a window, what the
+    // window shows is read back.
     bool writeScreenshot(const std::string& path);
     cairo_surface_t* frame() const { return _frame; }
 

@@ -207,7 +207,7 @@ void SdlBackend::handle(const SDL_Event& e, Stage& stage)
     }
 }
 
-void SdlBackend::present(cairo_surface_t* frame)
+bool SdlBackend::upload(cairo_surface_t* frame)
 {
     cairo_surface_flush(frame);
     int w = cairo_image_surface_get_width(frame);
@@ -220,13 +220,39 @@ void SdlBackend::present(cairo_surface_t* frame)
         _texH = h;
         if (!_texture) {
             trace(std::string("cannot make the frame texture: ") + SDL_GetError());
-            return;
+            return false;
         }
     }
     SDL_UpdateTexture(_texture, nullptr, cairo_image_surface_get_data(frame), cairo_image_surface_get_stride(frame));
     SDL_RenderClear(_renderer);
     SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
-    SDL_RenderPresent(_renderer);
+    return true;
 }
 
+void SdlBackend::present(cairo_surface_t* frame)
+{
+    if (upload(frame))
+        SDL_RenderPresent(_renderer);
+}
+
+bool SdlBackend::presentAndCapture(cairo_surface_t* frame, const std::string& path)
+{
+    if (!upload(frame))
+        return false;
+    int w = 0, h = 0;
+    pixelSize(w, h);
+    cairo_surface_t* shot = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    // Read back what the renderer holds for the window before it is shown.
+    bool ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, cairo_image_surface_get_data(shot),
+                                   cairo_image_surface_get_stride(shot)) == 0;
+    SDL_RenderPresent(_renderer);
+    if (ok) {
+        cairo_surface_mark_dirty(shot);
+        ok = cairo_surface_write_to_png(shot, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    } else {
+        trace(std::string("cannot read the window back: ") + SDL_GetError());
+    }
+    cairo_surface_destroy(shot);
+    return ok;
+}
 } // namespace platform

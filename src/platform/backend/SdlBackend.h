@@ -27,6 +27,7 @@ public:
     void present(cairo_surface_t* frame) override;
     bool isHeadless() const override { return false; }
     void setFullScreen(bool on) override;
+    bool presentAndCapture(cairo_surface_t* frame, const std::string& path) override;
 
     // The window's drawable size in pixels.
     void pixelSize(int& w, int& h) const;
@@ -34,6 +35,7 @@ public:
 
 private:
     void handle(const SDL_Event& e, Stage& stage);
+    bool upload(cairo_surface_t* frame);
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
