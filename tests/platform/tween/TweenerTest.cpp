@@ -47,6 +47,19 @@ TEST(Easing, KnownPoints)
         {"backOut", Easing::backOut, 0.8174096875, 1.0876975},
         {"backInOut", Easing::backInOut, -0.0996818437, 0.5},
         {"elasticOut", Easing::elasticOut, 0.9116116524, 1.015625},
+        {"quadInOut", Easing::quadInOut, 0.1250000000, 0.5000000000},
+        {"cubicIn", Easing::cubicIn, 0.0156250000, 0.1250000000},
+        {"cubicOut", Easing::cubicOut, 0.5781250000, 0.8750000000},
+        {"cubicInOut", Easing::cubicInOut, 0.0625000000, 0.5000000000},
+        {"sineIn", Easing::sineIn, 0.0761204675, 0.2928932188},
+        {"sineOut", Easing::sineOut, 0.3826834324, 0.7071067812},
+        {"sineInOut", Easing::sineInOut, 0.1464466094, 0.5000000000},
+        {"elasticIn", Easing::elasticIn, -0.0055242717, -0.0156250000},
+        {"elasticInOut", Easing::elasticInOut, 0.0119694444, 0.5000000000},
+        {"bounceOut", Easing::bounceOut, 0.4726562500, 0.7656250000},
+        {"bounceIn", Easing::bounceIn, 0.0273437500, 0.2343750000},
+        {"strongIn", Easing::strongIn, 0.0009765625, 0.0312500000},
+        {"strongOut", Easing::strongOut, 0.7626953125, 0.9687500000},
     };
     for (auto& r : rows) {
         EXPECT_NEAR(r.ease(0), 0, 1e-9) << r.name;
