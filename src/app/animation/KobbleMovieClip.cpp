@@ -1,0 +1,50 @@
+#include "app/animation/KobbleMovieClip.h"
+
+#include "app/utils/DebugHelper.h"
+#include "platform/timeline/MovieClip.h"
+
+namespace app {
+
+std::shared_ptr<platform::MovieClip> KobbleMovieClip::announced(std::shared_ptr<platform::MovieClip> subject)
+{
+    DebugHelper::log("KobbleMovieClip constructor");
+    return subject;
+}
+
+KobbleMovieClip::KobbleMovieClip(std::shared_ptr<platform::MovieClip> subjectclip, bool thiscontain)
+    : SuperMovieClip(announced(std::move(subjectclip)), thiscontain)
+{
+}
+
+void KobbleMovieClip::reset()
+{
+    _subjectClip->gotoAndStop(1);
+}
+
+void KobbleMovieClip::setInput(bool on)
+{
+    _isEnabled = on;
+    setMouseEnabled(on);
+    if (_subjectClip) {
+        _subjectClip->setMouseEnabled(on);
+        _subjectClip->setMouseChildren(on);
+    }
+}
+
+void KobbleMovieClip::enable()
+{
+    setInput(true);
+}
+
+void KobbleMovieClip::disable()
+{
+    setInput(false);
+}
+
+void KobbleMovieClip::destroy()
+{
+    callbackOnComplete = {};
+    SuperMovieClip::destroy();
+}
+
+} // namespace app

@@ -1,0 +1,37 @@
+#include "app/loading/EmbeddedAsset.h"
+
+#include <stdexcept>
+
+namespace app {
+
+namespace {
+
+std::filesystem::path& dirSetting()
+{
+    static std::filesystem::path dir;
+    return dir;
+}
+
+} // namespace
+
+void EmbeddedAsset::setAssetsDir(std::filesystem::path dir)
+{
+    dirSetting() = std::move(dir);
+}
+
+const std::filesystem::path& EmbeddedAsset::assetsDir()
+{
+    return dirSetting();
+}
+
+std::filesystem::path EmbeddedAsset::file() const
+{
+    std::filesystem::path p(path);
+    if (p.is_absolute())
+        return p;
+    if (assetsDir().empty())
+        throw std::runtime_error("Cannot find " + path + " (" + name + "): the assets folder is not set");
+    return assetsDir() / p;
+}
+
+} // namespace app
