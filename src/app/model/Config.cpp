@@ -1,0 +1,264 @@
+#include "app/model/Config.h"
+
+#include "app/definitions/ContentDefinitions.h"
+#include "app/definitions/ModeDefinitions.h"
+#include "app/utils/DebugHelper.h"
+#include "app/utils/ScreenPositioningHelper.h"
+#include "app/utils/logging/RemoteAnalyticsLogger2.h"
+#include "hive/sound/SoundManager.h"
+#include "platform/core/Debug.h"
+#include "platform/display/Stage.h"
+
+#include <cmath>
+#include <limits>
+
+namespace app {
+
+namespace {
+
+// The design height, once the stage set-up has initialised the positioning helper.
+double designHeight()
+{
+    const double h = ScreenPositioningHelper::appHeight;
+    return std::isfinite(h) && h > 0 ? h : 800;
+}
+
+// The page shown when the privacy policy can be neither fetched nor read from the cache.
+constexpr const char* PRIVACY_POLICY_DEFAULT_HTML = R"html(<!DOCTYPE html>
+<html lang="en">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>Privacy Policy</title>
+<style>
+body { font-family: sans-serif; color: #2b2b48; background: #fffaf0; margin: 2em; line-height: 1.5; }
+h1 { color: #ff7a1a; }
+h2 { color: #3a8fd8; }
+</style>
+</head>
+<body>
+<h1>Privacy Policy</h1>
+<p>Zimzam is a number-learning app for young children. We built it so that children can play safely.</p>
+<h2>What the app keeps</h2>
+<p>The app keeps your child&#8217;s progress and your settings (sound, music and puzzle choices) on this
+device only. It also counts, on this device, which activities were played, so that the parents&#8217;
+area can show how your child is getting on.</p>
+<h2>What the app does not do</h2>
+<ul>
+<li>It does not ask for, collect or share your child&#8217;s name, photo, location or any other
+personal information.</li>
+<li>It shows no advertising.</li>
+<li>Links that leave the app, purchases and mail are kept behind the parents&#8217; area.</li>
+</ul>
+<h2>Anonymous usage figures</h2>
+<p>The app may send anonymous figures about which parts of the app are used, so that we can make it
+better. They carry nothing that identifies you or your child.</p>
+<h2>Deleting your data</h2>
+<p>Removing the app removes everything it kept on this device.</p>
+<p>This is the copy of our privacy policy built into the app; the current version is shown whenever
+the device is online.</p>
+</body>
+</html>
+)html";
+
+} // namespace
+
+Config::Config(std::shared_ptr<pugi::xml_document> configXML, platform::SymbolLibrary* applicationDomain)
+    : _configXML(std::move(configXML)), _applicationDomain(applicationDomain),
+      _rasterizableRect(0, 0, 1440, designHeight())
+{
+    DebugHelper::log("Config: init");
+    initPlayerModel();
+
+    _record.open();
+    if (!_record.hasCurrentSet()) {
+        DebugHelper::log("no shared obj, rebuilding.. ");
+        // The model makes its default sets here, so a new record holds the defaults.
+        writeRecord();
+    }
+    const bool damaged = _record.loadInto(*_playerModel);
+    DebugHelper::log("loading sharedObject.data.currentSet.. ", _record.currentSetText());
+    if (damaged) {
+        // The model now holds the defaults in place of the damaged fields; store them.
+        platform::trace("ProgressRecord: rewriting " + std::string(COOKIE_NAME) + " with the damaged fields reset");
+        writeRecord();
+    }
+}
+
+Config::~Config() = default;
+
+void Config::initPlayerModel()
+{
+    DebugHelper::log("Config: initPlayerModel");
+    _playerModel = std::make_shared<PlayerModel>();
+    _playerModel->setCurrentMode(ModeDefinitions::FREE_PLAY);
+    _playerModel->setContentType(ContentDefinitions::NUMBERS);
+    _playerModel->setNumJigsawPieces(PlayerModel::SIX_PIECES);
+    // The flags start cleared, so no channel is touched here.
+    _playerModel->setJigsawHintVisible(false);
+    _playerModel->setSFXMute(false);
+    _playerModel->setMusicMute(false);
+}
+
+pugi::xml_node Config::rootSceneNode() const
+{
+    if (!_configXML)
+        return {};
+    return _configXML->document_element().find_child_by_attribute("scene", "sceneID", "root");
+}
+
+std::string Config::getPrivacyPolicyFallbackContent() const
+{
+    return PRIVACY_POLICY_DEFAULT_HTML;
+}
+
+std::string Config::parseVideoSource(const std::string& src)
+{
+    return src;
+}
+
+void Config::pauseOn()
+{
+    if (_paused)
+        return;
+    _paused = true;
+    DebugHelper::log("pause on");
+    pausedStateChanged.dispatch();
+}
+
+void Config::pauseOff()
+{
+    if (!_paused)
+        return;
+    _paused = false;
+    DebugHelper::log("pause off");
+    pausedStateChanged.dispatch();
+}
+
+void Config::onPanelSummonBegin()
+{
+    onPanelSummonSignal.dispatch();
+}
+
+void Config::saveProgress()
+{
+    writeRecord();
+}
+
+void Config::writeRecord()
+{
+    if (!_playerModel)
+        return; // destroyed
+    DebugHelper::log("Saving shared object... ");
+    if (!_record.save(*_playerModel))
+        DebugHelper::log("ERROR :: wasn't able to save shared object");
+}
+
+void Config::trackingPatchIncrementGamePlay(const std::string& numberRangeKey, const std::string& activity)
+{
+    if (!_playerModel)
+        return;
+    int& count = _playerModel->trackingPatch[numberRangeKey][activity];
+    if (count < std::numeric_limits<std::int32_t>::max())
+        ++count;
+    writeRecord();
+}
+
+std::int32_t Config::trackingPatchGetGamePlays(const std::string& numberRangeKey, const std::string& activity) const
+{
+    if (!_playerModel)
+        return 0;
+    const auto& patch = _playerModel->trackingPatch;
+    auto range = patch.find(numberRangeKey);
+    if (range == patch.end())
+        return 0;
+    auto count = range->second.find(activity);
+    return count == range->second.end() ? 0 : count->second;
+}
+
+void Config::onDirectedPlayRoundStarted()
+{
+    sumDirectedPlayTries = 0;
+}
+
+void Config::onDirectedPlayRoundCompleted()
+{
+    const unsigned number = _playerModel ? _playerModel->currentDirectedPlayNumber() : 0;
+    RemoteAnalyticsLogger2::log("fullround", "completed_" + std::to_string(sumDirectedPlayTries),
+                                std::to_string(number));
+}
+
+void Config::mute()
+{
+    if (_muteActive)
+        return;
+    _muteActive = true;
+    hive::SoundManager::mute();
+    muteStateChangedSignal.dispatch();
+}
+
+void Config::unmute()
+{
+    if (!_muteActive)
+        return;
+    _muteActive = false;
+    hive::SoundManager::unmute();
+    muteStateChangedSignal.dispatch();
+}
+
+void Config::vfxOn()
+{
+    if (_vfxActive)
+        return;
+    _vfxActive = true;
+    vfxStateChangedSignal.dispatch();
+}
+
+void Config::vfxOff()
+{
+    if (!_vfxActive)
+        return;
+    _vfxActive = false;
+    vfxStateChangedSignal.dispatch();
+}
+
+void Config::helpOn()
+{
+    if (_helpActive)
+        return;
+    _helpActive = true;
+    helpActiveStateChangedSignal.dispatch();
+}
+
+void Config::helpOff()
+{
+    if (!_helpActive)
+        return;
+    _helpActive = false;
+    helpActiveStateChangedSignal.dispatch();
+}
+
+void Config::onStageResize(const platform::Stage& stage)
+{
+    _rasterizableRect.width = stage.stageWidth();
+    _rasterizableRect.height = stage.stageHeight();
+}
+
+void Config::destroy()
+{
+    pausedStateChanged.removeAll();
+    muteStateChangedSignal.removeAll();
+    vfxStateChangedSignal.removeAll();
+    helpActiveStateChangedSignal.removeAll();
+    onPanelSummonSignal.removeAll();
+    if (_playerModel)
+        _playerModel->destroy();
+    _playerModel.reset();
+    _configXML.reset();
+    _applicationDomain = nullptr;
+    _gameRootUIManager.reset();
+    _rasterizableRect = {};
+    _record.close();
+}
+
+} // namespace app

@@ -1,0 +1,152 @@
+#include "app/model/Config.h"
+
+#include "platform/storage/FileIO.h"
+#include "platform/storage/FileWorker.h"
+#include "platform/storage/PrivateDirectory.h"
+#include "platform/storage/SharedObject.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using nlohmann::json;
+
+namespace {
+
+// Two states of the model whose records differ in size and content.
+void stateA(app::Config& config)
+{
+    auto& model = *config.playerModel();
+    model.setCurrentDirectedPlaySet(app::PlayerModel::defaultSets());
+    model.setNumJigsawPieces(6);
+    model.setJigsawHintVisible(false);
+    model.trackingPatch = { { "1-5", { { "Addition", 1 } } } };
+}
+
+void stateB(app::Config& config)
+{
+    auto& model = *config.playerModel();
+    model.setCurrentDirectedPlaySet({ { 2 }, { 7, 9 }, {}, { 16, 17, 18, 19, 20 } });
+    model.setNumJigsawPieces(9);
+    model.setJigsawHintVisible(true);
+    model.trackingPatch.clear();
+    for (const char* range : { "1-5", "6-10", "11-15", "16-20" })
+        for (int i = 0; i < 60; ++i)
+            model.trackingPatch[range]["Activity number " + std::to_string(i)] = i * 37;
+}
+
+json fileRecord(const testing_support::TempDir& dir)
+{
+    auto file = platform::readFile(dir / "ZimzamjoyCookie_v2.json");
+    return file.ok() ? json::parse(file.bytes, nullptr, false) : json(json::value_t::discarded);
+}
+
+bool readNotices(int fd, int n)
+{
+    char buf[8];
+    while (n > 0) {
+        ssize_t got = ::read(fd, buf, static_cast<std::size_t>(std::min(n, 8)));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        n -= static_cast<int>(got);
+    }
+    return true;
+}
+
+} // namespace
+
+// The app can be killed at any moment (it exits without tearing down): whatever moment a save is cut
+// short, the next start finds the record as it was before that save or after it, never a mix.
+TEST(ProgressRecordKill, TheRecordSurvivesSigkillDuringSaves)
+{
+    testing_support::TempDir dir;
+    platform::PrivateDirectory::setOverride(dir.path());
+    platform::SharedObject::forgetAll();
+
+    app::Config config(std::make_shared<pugi::xml_document>(), nullptr);
+    stateB(config);
+    config.saveProgress();
+    const json b = fileRecord(dir);
+    stateA(config);
+    config.saveProgress();
+    const json a = fileRecord(dir);
+    ASSERT_FALSE(a.is_discarded());
+    ASSERT_FALSE(b.is_discarded());
+    ASSERT_NE(a, b);
+    platform::FileWorker::waitUntilIdle(); // no other thread is busy when we fork
+
+    // Spread the kills over whole saves: before, during and after the write and the rename.
+    using Clock = std::chrono::steady_clock;
+    auto started = Clock::now();
+    for (int i = 0; i < 6; ++i) {
+        (i % 2 == 0) ? stateB(config) : stateA(config);
+        config.saveProgress();
+    }
+    const auto saveTime = (Clock::now() - started) / 6;
+
+    const int kills = 220;
+    int seenA = 0, seenB = 0, notices = 0;
+    for (int k = 0; k < kills; ++k) {
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            ::fcntl(pipeFds[1], F_SETFL, O_NONBLOCK);
+            for (unsigned i = 0;; ++i) {
+                (i % 2 == 0) ? stateB(config) : stateA(config);
+                config.saveProgress();
+                [[maybe_unused]] ssize_t n = ::write(pipeFds[1], "s", 1);
+            }
+        }
+        ::close(pipeFds[1]);
+        const int wanted = k % 4;
+        if (readNotices(pipeFds[0], wanted))
+            notices += wanted;
+        const auto offset = saveTime * 3 / 2 * ((k * 7919) % 1000) / 1000;
+        for (auto until = Clock::now() + offset; Clock::now() < until;) {
+        }
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ::close(pipeFds[0]);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        const json onDisk = fileRecord(dir);
+        ASSERT_FALSE(onDisk.is_discarded()) << "kill " << k << ": a torn record";
+        if (onDisk == a)
+            ++seenA;
+        else if (onDisk == b)
+            ++seenB;
+        else
+            FAIL() << "kill " << k << ": a record that was never saved";
+
+        // And the next start reads it as saved, without a rebuild.
+        platform::SharedObject::forgetAll();
+        app::Config next(std::make_shared<pugi::xml_document>(), nullptr);
+        EXPECT_EQ(next.playerModel()->numJigsawPieces(), onDisk == a ? 6u : 9u) << "kill " << k;
+        next.destroy();
+    }
+    EXPECT_EQ(seenA + seenB, kills);
+    EXPECT_GT(notices, 0) << "the child never finished a save";
+    RecordProperty("seenA", seenA);
+    RecordProperty("seenB", seenB);
+
+    config.destroy();
+    platform::SharedObject::forgetAll();
+    platform::PrivateDirectory::clearOverride();
+}
