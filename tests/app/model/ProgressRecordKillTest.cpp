@@ -5,20 +5,13 @@
 #include "platform/storage/PrivateDirectory.h"
 #include "platform/storage/SharedObject.h"
 
+#include "KillLoop.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-#include <cerrno>
-#include <chrono>
-#include <csignal>
 #include <string>
-
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using nlohmann::json;
 
@@ -52,20 +45,6 @@ json fileRecord(const testing_support::TempDir& dir)
     return file.ok() ? json::parse(file.bytes, nullptr, false) : json(json::value_t::discarded);
 }
 
-bool readNotices(int fd, int n)
-{
-    char buf[8];
-    while (n > 0) {
-        ssize_t got = ::read(fd, buf, static_cast<std::size_t>(std::min(n, 8)));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return false;
-        n -= static_cast<int>(got);
-    }
-    return true;
-}
-
 } // namespace
 
 // The app can be killed at any moment (it exits without tearing down): whatever moment a save is cut
@@ -88,59 +67,32 @@ TEST(ProgressRecordKill, TheRecordSurvivesSigkillDuringSaves)
     ASSERT_NE(a, b);
     platform::FileWorker::waitUntilIdle(); // no other thread is busy when we fork
 
-    // Spread the kills over whole saves: before, during and after the write and the rename.
-    using Clock = std::chrono::steady_clock;
-    auto started = Clock::now();
-    for (int i = 0; i < 6; ++i) {
+    auto save = [&](unsigned i) {
         (i % 2 == 0) ? stateB(config) : stateA(config);
         config.saveProgress();
-    }
-    const auto saveTime = (Clock::now() - started) / 6;
-
+    };
     const int kills = 220;
-    int seenA = 0, seenB = 0, notices = 0;
-    for (int k = 0; k < kills; ++k) {
-        int pipeFds[2];
-        ASSERT_EQ(::pipe(pipeFds), 0);
-        pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(pipeFds[0]);
-            ::fcntl(pipeFds[1], F_SETFL, O_NONBLOCK);
-            for (unsigned i = 0;; ++i) {
-                (i % 2 == 0) ? stateB(config) : stateA(config);
-                config.saveProgress();
-                [[maybe_unused]] ssize_t n = ::write(pipeFds[1], "s", 1);
-            }
-        }
-        ::close(pipeFds[1]);
-        const int wanted = k % 4;
-        if (readNotices(pipeFds[0], wanted))
-            notices += wanted;
-        const auto offset = saveTime * 3 / 2 * ((k * 7919) % 1000) / 1000;
-        for (auto until = Clock::now() + offset; Clock::now() < until;) {
-        }
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ::close(pipeFds[0]);
-        ASSERT_TRUE(WIFSIGNALED(status));
-
+    int seenA = 0, seenB = 0;
+    int notices = testing_support::killDuringSaves(kills, testing_support::timeSaves(save), save, [&](int k) {
         const json onDisk = fileRecord(dir);
-        ASSERT_FALSE(onDisk.is_discarded()) << "kill " << k << ": a torn record";
+        if (onDisk.is_discarded()) {
+            ADD_FAILURE() << "kill " << k << ": a torn record";
+            return false;
+        }
         if (onDisk == a)
             ++seenA;
         else if (onDisk == b)
             ++seenB;
         else
-            FAIL() << "kill " << k << ": a record that was never saved";
+            ADD_FAILURE() << "kill " << k << ": a record that was never saved";
 
         // And the next start reads it as saved, without a rebuild.
         platform::SharedObject::forgetAll();
         app::Config next(std::make_shared<pugi::xml_document>(), nullptr);
         EXPECT_EQ(next.playerModel()->numJigsawPieces(), onDisk == a ? 6u : 9u) << "kill " << k;
         next.destroy();
-    }
+        return true;
+    });
     EXPECT_EQ(seenA + seenB, kills);
     EXPECT_GT(notices, 0) << "the child never finished a save";
     RecordProperty("seenA", seenA);
