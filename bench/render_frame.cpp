@@ -27,7 +27,7 @@ struct BusyScene {
     cairo_surface_t* target;
     Renderer renderer;
 
-    BusyScene(int width, int height)
+    BusyScene(int width, int height, StageQuality quality = StageQuality::High)
         : stage(std::make_shared<Stage>(width, height)),
           target(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height))
     {
@@ -70,7 +70,7 @@ struct BusyScene {
             if (i % 6 == 0)
                 turning.push_back(sprite);
         }
-        stage->setQuality(StageQuality::High);
+        stage->setQuality(quality);
     }
     ~BusyScene() { cairo_surface_destroy(target); }
 
@@ -81,9 +81,15 @@ struct BusyScene {
     }
 };
 
+// The quality argument: 0 "low" (what the app runs at), 2 "high".
+StageQuality qualityArg(benchmark::State& state)
+{
+    return state.range(2) == 0 ? StageQuality::Low : StageQuality::High;
+}
+
 void busyFrame(benchmark::State& state)
 {
-    BusyScene scene(int(state.range(0)), int(state.range(1)));
+    BusyScene scene(int(state.range(0)), int(state.range(1)), qualityArg(state));
     scene.renderer.render(*scene.stage, scene.target);   // warm the raster cache
     for (auto _ : state) {
         scene.turn();
@@ -96,7 +102,7 @@ void busyFrame(benchmark::State& state)
 // The same frame painted whole, as after a resize or on a new target.
 void fullRepaint(benchmark::State& state)
 {
-    BusyScene scene(int(state.range(0)), int(state.range(1)));
+    BusyScene scene(int(state.range(0)), int(state.range(1)), qualityArg(state));
     scene.renderer.render(*scene.stage, scene.target);
     for (auto _ : state) {
         scene.turn();
@@ -125,7 +131,7 @@ void unchangedFrame(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(busyFrame)->Args({1280, 800})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
-BENCHMARK(fullRepaint)->Args({1280, 800})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+BENCHMARK(busyFrame)->ArgsProduct({{1280, 1920}, {800, 1080}, {0, 2}})->Unit(benchmark::kMillisecond);
+BENCHMARK(fullRepaint)->ArgsProduct({{1280, 1920}, {800, 1080}, {0, 2}})->Unit(benchmark::kMillisecond);
 BENCHMARK(coldFrame)->Args({1280, 800})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 BENCHMARK(unchangedFrame)->Args({1280, 800})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);

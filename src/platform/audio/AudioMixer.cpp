@@ -65,8 +65,9 @@ std::shared_ptr<AudioMixer::Voice> AudioMixer::start(const std::shared_ptr<const
     v->loops = loops;
     // 64-bit from here on: loops may be 2147483647.
     v->passes = std::max<std::int64_t>(1, loops);
-    v->startFrame = std::min<std::int64_t>(
-        data->frames(), static_cast<std::int64_t>(std::llround(v->startMs * SoundData::MIX_RATE / 1000.0)));
+    // Clamped while still a double: an offset beyond 64 bits of frames would wrap to a negative one.
+    v->startFrame = static_cast<std::int64_t>(
+        std::min(static_cast<double>(data->frames()), std::round(v->startMs * SoundData::MIX_RATE / 1000.0)));
     _voices.emplace(v->id, v);
     ++_activeCount;
 

@@ -135,6 +135,7 @@ void SdlBackend::handle(const SDL_Event& e, Stage& stage)
         case SDL_WINDOWEVENT_MINIMIZED:
             _minimised = true;
             input.pointerCancel();
+            _mouseDown = _fingerDown = false;
             app.setActive(false);
             break;
         case SDL_WINDOWEVENT_RESTORED:

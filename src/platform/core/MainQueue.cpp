@@ -1,6 +1,7 @@
 #include "platform/core/MainQueue.h"
 
 #include <deque>
+#include <iterator>
 #include <mutex>
 
 namespace platform {
@@ -32,8 +33,19 @@ int drainMainQueue()
         std::lock_guard lock(q.mutex);
         batch.swap(q.tasks);
     }
-    for (auto& t : batch)
-        t();
+    std::size_t i = 0;
+    try {
+        for (; i < batch.size(); ++i)
+            batch[i]();
+    } catch (...) {
+        // A task that throws must not take the results behind it along: they go back to the front
+        // of the queue for the next drain, ahead of anything posted meanwhile.
+        auto& q = queue();
+        std::lock_guard lock(q.mutex);
+        q.tasks.insert(q.tasks.begin(), std::make_move_iterator(batch.begin() + static_cast<std::ptrdiff_t>(i) + 1),
+                       std::make_move_iterator(batch.end()));
+        throw;
+    }
     return static_cast<int>(batch.size());
 }
 

@@ -1,6 +1,7 @@
 #include "platform/events/EventDispatcher.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace platform {
 
@@ -81,9 +82,16 @@ EventDispatcher::Slot* EventDispatcher::findSlot(std::string_view type, const Li
     auto it = _listeners.find(type);
     if (it == _listeners.end())
         return nullptr;
-    for (auto& s : it->second)
-        if (s->active && s->capture == capture && s->key == key)
-            return s.get();
+    for (auto& s : it->second) {
+        if (!s->active || s->capture != capture || !(s->key == key))
+            continue;
+        // Its receiver is gone and a new object now lives at that address: the old entry is dead.
+        if (s->weakReceiver && s->receiver.expired()) {
+            s->active = false;
+            continue;
+        }
+        return s.get();
+    }
     return nullptr;
 }
 
@@ -191,6 +199,7 @@ void EventDispatcher::broadcastEnterFrame()
 {
     pruneFrameEntries();
     std::vector<FrameEntry> snapshot = frameEntries();
+    std::exception_ptr firstError;
     for (auto& entry : snapshot) {
         auto slot = entry.slot.lock();
         if (!slot || !slot->active)
@@ -205,8 +214,16 @@ void EventDispatcher::broadcastEnterFrame()
         e.beginDispatch(entry.dispatcher);
         e.setPhase(EventPhase::AtTarget);
         e.setCurrentTarget(entry.dispatcher);
-        callSlot(static_cast<Slot&>(*slot), e);
+        // Each listener is its own dispatch: one that throws must not cost the others their frame.
+        try {
+            callSlot(static_cast<Slot&>(*slot), e);
+        } catch (...) {
+            if (!firstError)
+                firstError = std::current_exception();
+        }
     }
+    if (firstError)
+        std::rethrow_exception(firstError);
 }
 
 int EventDispatcher::enterFrameListenerCount()

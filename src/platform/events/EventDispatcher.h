@@ -83,7 +83,8 @@ public:
     }
 
     // The per-frame broadcast: every "enterFrame" listener of every dispatcher, in the order the
-    // listeners were added. Listeners added during the broadcast start on the next one.
+    // listeners were added. Listeners added during the broadcast start on the next one. A listener
+    // that throws does not keep the others from their frame; the first exception is rethrown after.
     static void broadcastEnterFrame();
     static int enterFrameListenerCount();
 

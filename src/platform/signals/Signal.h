@@ -66,7 +66,9 @@ public:
     {
         auto key = ListenerKey::of(receiver, member);
         return std::any_of(_state->slots.begin(), _state->slots.end(),
-                           [&](const auto& s) { return s->active && s->key == key; });
+                           [&](const auto& s) {
+                               return s->active && s->key == key && !(s->weakReceiver && s->receiver.expired());
+                           });
     }
 
     void dispatch(Args... args)
@@ -106,9 +108,15 @@ private:
     void addMember(T* receiver, M member, bool once)
     {
         auto key = ListenerKey::of(receiver, member);
-        for (auto& s : _state->slots)
-            if (s->active && s->key == key)
+        for (auto& s : _state->slots) {
+            if (!s->active || !(s->key == key))
+                continue;
+            // A gone receiver's entry is dead, even when a new object now lives at its address.
+            if (s->weakReceiver && s->receiver.expired())
+                s->active = false;
+            else
                 return;
+        }
         addSlot([receiver, member](Args... a) { (receiver->*member)(a...); }, key, weakReceiver(receiver), once);
     }
 

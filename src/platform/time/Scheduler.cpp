@@ -40,7 +40,7 @@ std::shared_ptr<Deferred> schedule(std::weak_ptr<const void> owner, bool hasOwne
     d->owner = std::move(owner);
     d->hasOwner = hasOwner;
     d->delayed = delayed;
-    d->dueAt = getTimer() + (delayed ? static_cast<std::int64_t>(std::ceil(ms)) : 0);
+    d->dueAt = getTimer() + (delayed ? Scheduler::delayMs(ms) : 0);
     d->order = ++st().order;
     st().deferred.push_back(d);
     return d;
@@ -113,22 +113,31 @@ void Scheduler::runTurn()
         return a->dueAt != b->dueAt ? a->dueAt < b->dueAt : a->order < b->order;
     });
 
-    std::size_t ti = 0;
-    for (auto& d : batch) {
-        if (d->delayed) {
-            while (ti < due.size() && due[ti]->dueAt() <= d->dueAt) {
-                Timer* t = due[ti++];
-                if (std::find(s.timers.begin(), s.timers.end(), t) != s.timers.end())
-                    t->fire(now);
+    try {
+        std::size_t ti = 0;
+        for (auto& d : batch) {
+            if (d->delayed) {
+                while (ti < due.size() && due[ti]->dueAt() <= d->dueAt) {
+                    Timer* t = due[ti++];
+                    if (std::find(s.timers.begin(), s.timers.end(), t) != s.timers.end())
+                        t->fire(now);
+                }
             }
+            runDeferred(d);
         }
-        runDeferred(d);
-    }
-    for (; ti < due.size(); ++ti) {
-        Timer* t = due[ti];
-        // A timer destroyed or stopped by an earlier handler of this turn is skipped.
-        if (std::find(s.timers.begin(), s.timers.end(), t) != s.timers.end())
-            t->fire(now);
+        for (; ti < due.size(); ++ti) {
+            Timer* t = due[ti];
+            // A timer destroyed or stopped by an earlier handler of this turn is skipped.
+            if (std::find(s.timers.begin(), s.timers.end(), t) != s.timers.end())
+                t->fire(now);
+        }
+    } catch (...) {
+        // One call or timer that throws must not take the rest of the turn's calls with it: those
+        // that have not run yet run on the next turn (due timers stay due by themselves).
+        for (auto& d : batch)
+            if (d->active)
+                s.deferred.push_back(d);
+        throw;
     }
 }
 
@@ -168,6 +177,15 @@ void Scheduler::remove(Timer* timer)
 std::uint64_t Scheduler::nextStartOrder()
 {
     return ++st().order;
+}
+
+std::int64_t Scheduler::delayMs(double ms)
+{
+    // Far enough for any run, and small enough that adding the clock to it cannot overflow.
+    constexpr double FOREVER = 4.0e18;
+    if (std::isnan(ms))
+        return 0;
+    return static_cast<std::int64_t>(std::clamp(std::ceil(ms), -FOREVER, FOREVER));
 }
 
 } // namespace platform

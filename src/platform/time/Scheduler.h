@@ -30,6 +30,9 @@ public:
     static void add(Timer* timer);
     static void remove(Timer* timer);
     static std::uint64_t nextStartOrder();
+    // A delay in whole milliseconds, rounded up. NaN is no delay; one too long for the clock waits
+    // for ever instead of wrapping round to "due now".
+    static std::int64_t delayMs(double ms);
 };
 
 } // namespace platform

@@ -18,7 +18,7 @@ void Timer::setDelay(double ms)
 {
     _delay = ms;
     if (_running)
-        _dueAt = getTimer() + static_cast<std::int64_t>(std::ceil(_delay));
+        _dueAt = getTimer() + Scheduler::delayMs(_delay);
 }
 
 void Timer::start()
@@ -26,7 +26,7 @@ void Timer::start()
     if (_running)
         return;
     _running = true;
-    _dueAt = getTimer() + static_cast<std::int64_t>(std::ceil(_delay));
+    _dueAt = getTimer() + Scheduler::delayMs(_delay);
     _startOrder = Scheduler::nextStartOrder();
     Scheduler::add(this);
 }
@@ -51,7 +51,7 @@ void Timer::fire(std::int64_t now)
         return;
     auto keep = weak_from_this().lock();
     ++_currentCount;
-    _dueAt = now + static_cast<std::int64_t>(std::ceil(_delay));
+    _dueAt = now + Scheduler::delayMs(_delay);
     bool last = _repeatCount > 0 && _currentCount >= _repeatCount;
     if (last)
         stop();

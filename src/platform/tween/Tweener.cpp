@@ -3,6 +3,7 @@
 #include "platform/time/Clock.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -70,7 +71,9 @@ TweenHandle Tweener::to(const std::shared_ptr<ITweenTarget>& target, double seco
     r->target = target;
     r->key = target.get();
     r->duration = std::max(0.0, seconds * 1000.0);
-    r->startAt = getTimer() + static_cast<std::int64_t>(vars.delay * 1000.0 + 0.5);
+    // Clamped before the cast: a delay too long for the clock waits instead of wrapping to "now".
+    const double delayMs = std::isnan(vars.delay) ? 0.0 : std::clamp(vars.delay * 1000.0 + 0.5, -4.0e18, 4.0e18);
+    r->startAt = getTimer() + static_cast<std::int64_t>(delayMs);
     for (auto& [name, end] : vars.to)
         r->props.push_back({name, 0, end});
     r->vars = std::move(vars);

@@ -66,6 +66,20 @@ TEST_F(NullAudioTest, AnOffsetPastTheEndCompletesAtOnceEvenWithEndlessLoops)
     EXPECT_EQ(ev.loops, 0);
 }
 
+TEST_F(NullAudioTest, AnOffsetTooLargeForAFrameCountAlsoCompletesAtOnce)
+{
+    // Offsets past what 64 bits of frames hold must not wrap to a negative read position.
+    for (double startMs : {1e17, 1e300}) {
+        SCOPED_TRACE(startMs);
+        auto ch = flatSound("beep", 100)->play(startMs, 1);
+        ASSERT_TRUE(ch);
+        ChannelEvents ev(*ch);
+        run(10);
+        EXPECT_EQ(ev.complete, 1);
+        EXPECT_FALSE(ch->playing());
+    }
+}
+
 TEST_F(NullAudioTest, CompletionComesFromTheMainQueueAfterTheNaturalEndOnly)
 {
     auto sound = flatSound("beep", 100);

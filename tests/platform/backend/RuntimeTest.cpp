@@ -114,8 +114,11 @@ TEST(Runtime, ThrowingListenerIsReportedAndTheLoopRunsOn)
             reported = static_cast<UncaughtErrorEvent&>(e).message();
             e.preventDefault();
         });
+    int laterFrames = 0;
+    Connection good = d->addEventListener(Event::ENTER_FRAME, [&](Event&) { ++laterFrames; });
     rt.step(3);
     EXPECT_EQ(frames, 3);
+    EXPECT_EQ(laterFrames, 3) << "a listener after the throwing one still gets its frame";
     EXPECT_EQ(rt.runtime().uncaughtErrors(), 3);
     EXPECT_EQ(reported, "boom");
 }

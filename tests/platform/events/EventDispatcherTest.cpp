@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -187,4 +189,32 @@ TEST(EventDispatcher, EnterFrameBroadcastInListenerOrderAcrossDispatchers)
     order.clear();
     EventDispatcher::broadcastEnterFrame();
     EXPECT_EQ(order, "aL");
+}
+
+TEST(EventDispatcher, NewReceiverAtAGoneReceiversAddressIsItsOwnListener)
+{
+    // The allocator soon hands a freed receiver's address to a new object; the registration the
+    // gone one left behind must not make the new one's add a no-op.
+    alignas(SharedRecorder) unsigned char storage[sizeof(SharedRecorder)];
+    auto place = [&] {
+        return std::shared_ptr<SharedRecorder>(new (storage) SharedRecorder, [](SharedRecorder* r) { r->~SharedRecorder(); });
+    };
+    for (const char* type : {"p", Event::ENTER_FRAME}) {
+        auto d = std::make_shared<EventDispatcher>();
+        auto first = place();
+        d->addEventListener(type, first.get(), &SharedRecorder::onEvent);
+        first.reset();
+        auto second = place();
+        d->addEventListener(type, second.get(), &SharedRecorder::onEvent);
+        EXPECT_TRUE(d->hasEventListener(type)) << type;
+        if (std::string(type) == Event::ENTER_FRAME) {
+            EventDispatcher::broadcastEnterFrame();
+        } else {
+            Event e(type);
+            d->dispatchEvent(e);
+        }
+        EXPECT_EQ(second->calls, 1) << type;
+        d->removeEventListener(type, second.get(), &SharedRecorder::onEvent);
+        EXPECT_FALSE(d->hasEventListener(type)) << type;
+    }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 #include <string>
 
 using namespace platform;
@@ -113,4 +114,22 @@ TEST(Signal, GoneReceiverIsSkipped)
     o.reset();
     s.dispatch(1); // ASan would catch a call on the freed receiver
     SUCCEED();
+}
+
+TEST(Signal, NewReceiverAtAGoneReceiversAddressIsItsOwnListener)
+{
+    // A freed receiver's address is soon reused; its stale entry must not swallow the new add.
+    alignas(Owned) unsigned char storage[sizeof(Owned)];
+    auto place = [&] { return std::shared_ptr<Owned>(new (storage) Owned, [](Owned* o) { o->~Owned(); }); };
+    Signal<int> s;
+    auto first = place();
+    s.add(first.get(), &Owned::onValue);
+    first.reset();
+    auto second = place();
+    EXPECT_FALSE(s.has(second.get(), &Owned::onValue));
+    s.addOnce(second.get(), &Owned::onValue);
+    s.dispatch(1);
+    s.dispatch(2);
+    EXPECT_EQ(second->calls, 1);
+    EXPECT_EQ(s.numListeners(), 0);
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <stdexcept>
 #include <string>
 
 using namespace platform;
@@ -134,4 +136,36 @@ TEST_F(TimeTest, CancelledOrOrphanedCallsNeverRun)
     EXPECT_EQ(runs, 0);
     runFor(10);
     EXPECT_EQ(runs, 1);
+}
+
+TEST_F(TimeTest, ThrowingCallDoesNotTakeTheRestOfItsTurnWithIt)
+{
+    // The loop reports what a call throws and runs on; the calls after it still run, once.
+    std::string log;
+    callLater([&] { log += "a"; });
+    callLater([&] { throw std::runtime_error("boom"); });
+    callLater([&] { log += "b"; });
+    Connection later = callAfter(0, [&] { log += "c"; });
+    EXPECT_THROW(Scheduler::runTurn(), std::runtime_error);
+    EXPECT_EQ(log, "a");
+    Scheduler::runTurn();
+    EXPECT_EQ(log, "abc");
+    Scheduler::runTurn();
+    EXPECT_EQ(log, "abc");
+    EXPECT_EQ(Scheduler::nextDue(), -1);
+}
+
+TEST_F(TimeTest, DelaysTooLongForTheClockWaitRatherThanFireAtOnce)
+{
+    // A delay past what the millisecond clock holds must not wrap round to "already due".
+    int runs = 0;
+    for (double ms : {1e19, 1e300, std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(ms);
+        auto t = Timer::create(ms);
+        Connection c = t->addEventListener(TimerEvent::TIMER, [&](Event&) { ++runs; });
+        t->start();
+        Connection later = callAfter(ms, [&] { ++runs; });
+        runFor(100);
+        EXPECT_EQ(runs, 0);
+    }
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -130,4 +131,20 @@ TEST_F(TweenTest, OverwriteReplacesTheSameProperty)
     stepTo(1100);
     EXPECT_EQ(box->values["x"], -100);
     EXPECT_EQ(box->values["alpha"], 0);
+}
+
+TEST_F(TweenTest, DelayTooLongForTheClockWaitsRatherThanStartsAtOnce)
+{
+    for (double delay : {1e17, std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(delay);
+        auto box = std::make_shared<Box>();
+        TweenVars v;
+        v.to = {{"x", 100}};
+        v.delay = delay;
+        Tweener::to(box, 1, v);
+        stepTo(0);
+        stepTo(2000);
+        EXPECT_EQ(box->values["x"], 0);
+        Tweener::killAll();
+    }
 }
