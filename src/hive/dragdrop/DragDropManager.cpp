@@ -348,8 +348,9 @@ void DragDropManager::dropDraggable()
     auto piece = _dragObject;
     if (!piece || !piece->canDrop())
         return;
-    if (activeDropTarget)
-        manageDropOverActiveTarget(activeDropTarget);
+    // A copy: a drop listener may tear the manager down, which clears activeDropTarget mid-drop.
+    if (auto target = activeDropTarget)
+        manageDropOverActiveTarget(target);
     else
         manageDropOverNull();
     // A drop listener may already have picked up or spawned the next piece; that one stays dragged.

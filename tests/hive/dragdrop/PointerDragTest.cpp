@@ -357,6 +357,21 @@ TEST_F(DragDropTest, DropListenerMayPickUpTheNextPiece)
     EXPECT_DOUBLE_EQ(next->x(), 300);
 }
 
+TEST_F(DragDropTest, DropOverListenerThatEndsTheGameLeavesTheAnnouncementsWhole)
+{
+    auto t = target("slot", 400, 200);
+    auto p = piece("apple", 100, 100);
+    watchManager();
+    // The last piece placed ends the round: its own listener tears the game's manager down at once.
+    scope += p->draggableDropOverSignal.add(
+        [&](std::shared_ptr<hive::Draggable>, std::shared_ptr<hive::DropTarget>) { manager->destroy(); });
+
+    drag({100, 100}, {400, 200});
+    EXPECT_EQ(log.back(), "manager event DraggableDropEvent.DROP_OVER apple slot")
+        << "the drop already under way still names its target";
+    EXPECT_EQ(t->occupant(), p);
+}
+
 TEST_F(DragDropTest, SecondPressDuringADragDoesNothing)
 {
     auto a = piece("a", 100, 100);
