@@ -10,7 +10,9 @@ namespace platform {
 
 namespace {
 
-unsigned flashKeyCode(SDL_Keycode k)
+// The key codes the stage speaks: ASCII capitals and digits, Enter 13, Space 32, arrows 37-40,
+// and one back key for Escape and the platform back key.
+unsigned stageKeyCode(SDL_Keycode k)
 {
     switch (k) {
     case SDLK_ESCAPE:
@@ -192,13 +194,13 @@ void SdlBackend::handle(const SDL_Event& e, Stage& stage)
         }
         break;
     case SDL_KEYDOWN: {
-        unsigned code = flashKeyCode(e.key.keysym.sym);
+        unsigned code = stageKeyCode(e.key.keysym.sym);
         if (code != 0)
             input.keyDown(code, code < 128 ? code : 0);
         break;
     }
     case SDL_KEYUP: {
-        unsigned code = flashKeyCode(e.key.keysym.sym);
+        unsigned code = stageKeyCode(e.key.keysym.sym);
         if (code != 0)
             input.keyUp(code, code < 128 ? code : 0);
         break;
