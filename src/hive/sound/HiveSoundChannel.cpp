@@ -195,7 +195,18 @@ std::shared_ptr<ISoundInstance> HiveSoundChannel::findPlaying(const platform::Ev
 
 void HiveSoundChannel::onSoundComplete(platform::Event& e)
 {
-    auto instance = findPlaying(e.currentTarget());
+    leave(e.currentTarget(), true);
+}
+
+// An instance stopped through its own stop leaves the channel, without its completion callback.
+void HiveSoundChannel::onSoundStopped(platform::Event& e)
+{
+    leave(e.currentTarget(), false);
+}
+
+void HiveSoundChannel::leave(const platform::EventDispatcher* sender, bool completed)
+{
+    auto instance = findPlaying(sender);
     if (!instance)
         return;
     bool fromQueue = instance == playingQueueSound;
@@ -204,23 +215,9 @@ void HiveSoundChannel::onSoundComplete(platform::Event& e)
     stopListening(*instance);
     takeOffLists(instance);
     // The channel no longer holds it: the callback may play on this channel at once.
-    if (auto cb = instance->onComplete())
-        cb();
-    if (fromQueue)
-        startNextQueued();
-}
-
-// An instance stopped through its own stop leaves the channel, without its completion callback.
-void HiveSoundChannel::onSoundStopped(platform::Event& e)
-{
-    auto instance = findPlaying(e.currentTarget());
-    if (!instance)
-        return;
-    bool fromQueue = instance == playingQueueSound;
-    if (fromQueue)
-        playingQueueSound.reset();
-    stopListening(*instance);
-    takeOffLists(instance);
+    if (completed)
+        if (auto cb = instance->onComplete())
+            cb();
     if (fromQueue)
         startNextQueued();
 }

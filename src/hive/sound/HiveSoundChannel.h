@@ -65,6 +65,8 @@ private:
     std::shared_ptr<ISoundInstance> findPlaying(const platform::EventDispatcher* sender) const;
     void onSoundComplete(platform::Event& e);
     void onSoundStopped(platform::Event& e);
+    // Takes a finished or self-stopped instance off the channel; only a natural end runs its callback.
+    void leave(const platform::EventDispatcher* sender, bool completed);
 
     std::shared_ptr<ISoundInstance> playingQueueSound;
     bool _paused = false;

@@ -226,10 +226,4 @@ void EventDispatcher::broadcastEnterFrame()
         std::rethrow_exception(firstError);
 }
 
-int EventDispatcher::enterFrameListenerCount()
-{
-    pruneFrameEntries();
-    return static_cast<int>(frameEntries().size());
-}
-
 } // namespace platform

@@ -86,7 +86,6 @@ public:
     // listeners were added. Listeners added during the broadcast start on the next one. A listener
     // that throws does not keep the others from their frame; the first exception is rethrown after.
     static void broadcastEnterFrame();
-    static int enterFrameListenerCount();
 
 private:
     struct Slot : ListenerSlot {

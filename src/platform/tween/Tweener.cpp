@@ -81,12 +81,6 @@ TweenHandle Tweener::to(const std::shared_ptr<ITweenTarget>& target, double seco
     return TweenHandle(r);
 }
 
-void Tweener::set(ITweenTarget& target, const std::vector<std::pair<std::string, double>>& values)
-{
-    for (auto& [name, v] : values)
-        target.setTweenValue(name, v);
-}
-
 void Tweener::killTweensOf(const ITweenTarget* target)
 {
     for (auto& r : tweens())

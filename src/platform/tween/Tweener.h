@@ -42,8 +42,6 @@ private:
 class Tweener {
 public:
     static TweenHandle to(const std::shared_ptr<ITweenTarget>& target, double seconds, TweenVars vars);
-    // Sets the properties now (a zero-length tween that completes on the next step is not wanted here).
-    static void set(ITweenTarget& target, const std::vector<std::pair<std::string, double>>& values);
     // Stops every tween of the target; no callback runs.
     static void killTweensOf(const ITweenTarget* target);
     static bool isTweening(const ITweenTarget* target);
