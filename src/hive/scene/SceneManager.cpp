@@ -37,7 +37,7 @@ SceneManager::~SceneManager()
         _sceneReadyTimer->reset();
         _sceneReadyTimer->removeEventListener(platform::TimerEvent::TIMER, this, &SceneManager::handleSceneReadyTimer);
     }
-    cancelEffector();
+    releaseEffector();
 }
 
 std::shared_ptr<IScene> SceneManager::registerObject(std::shared_ptr<IScene> scene)
@@ -99,7 +99,7 @@ bool SceneManager::requests(const NavigationParams& params, const std::shared_pt
     return it != _scenesByID.end() && it->second == scene;
 }
 
-void SceneManager::cancelEffector()
+void SceneManager::releaseEffector()
 {
     if (!transitionEffector)
         return;
@@ -114,7 +114,7 @@ void SceneManager::abandonTransition()
 {
     if (!transitionEffector)
         return;
-    cancelEffector();
+    releaseEffector();
     // The scene that was being entered stays prepared but is not shown; the one being left stays current.
     if (_surfaceController) {
         _surfaceController->removeSceneFromSurface(_nextScene);
@@ -219,7 +219,7 @@ void SceneManager::transitionScenes(const TransitionObject& transition)
     // Asked again for the scene being entered: the same effector starts afresh by itself, another one
     // takes over from a running one that must then neither go on nor call back.
     if (transitionEffector != effector)
-        cancelEffector();
+        releaseEffector();
     transitionEffector = effector;
     if (std::dynamic_pointer_cast<IUpdateSceneOnMidpoint>(effector)) {
         effector->addEventListener(TransitionEvent::MIDPOINT, this, &SceneManager::handleTransitionMidPoint);
@@ -283,10 +283,7 @@ void SceneManager::onTransitionEnd(const TransitionObject& transition)
     auto current = _nextScene;
     _currentScene = current;
     _nextScene.reset();
-    if (transitionEffector)
-        transitionEffector->removeEventListener(TransitionEvent::MIDPOINT, this,
-                                                &SceneManager::handleTransitionMidPoint);
-    transitionEffector.reset();
+    releaseEffector(); // it has ended
     // Requests for the scene just entered are met by this transition; the last of them says whether it
     // is activated. Handed on, they would find it current and end the chain with it never activated.
     bool autoActivate = transition.autoActivate;
