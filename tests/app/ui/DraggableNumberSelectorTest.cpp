@@ -168,3 +168,13 @@ TEST_F(StripTest, DestroyStopsTheSnapAndEveryListener)
     EXPECT_TRUE(sent.empty());
     strip.reset();
 }
+
+TEST_F(StripTest, ASkinWithoutItsWindowOrStripIsRefused)
+{
+    for (const char* part : { "mask_clip", "draggable_area" }) {
+        SCOPED_TRACE(part);
+        auto broken = std::dynamic_pointer_cast<platform::Sprite>(library.createDisplayObject("NumberStripTestSkin"));
+        broken->removeChild(*broken->getChildByName(part));
+        EXPECT_THROW(DraggableNumberSelector::create(broken), std::runtime_error);
+    }
+}

@@ -415,3 +415,28 @@ TEST_F(WheelTest, AfterDestroyPressesAndStepsDoNothing)
     EXPECT_TRUE(keys.empty());
     wheel.reset();
 }
+
+TEST_F(WheelTest, ASkinWithoutOneOfItsPartsIsRefusedByName)
+{
+    for (const char* part : { "button_container", "maskClip", "upperTouchRegion", "lowerTouchRegion" }) {
+        SCOPED_TRACE(part);
+        auto broken = library.createMovieClip("ActivityWheelTestSkin");
+        broken->removeChild(*broken->getChildByName(part));
+        try {
+            ScrollWheel::create(broken, navigation);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("ScrollWheel: the skin has no part named ") + part);
+        }
+    }
+}
+
+TEST_F(WheelTest, WithoutItsSoundsTheWheelTurnsSilently)
+{
+    hive::SoundManager::releaseSound(TURN);
+    hive::SoundManager::releaseSound(SELECT);
+    drag(0, -88);
+    settle();
+    EXPECT_EQ(keys, std::vector<std::string>{ "activity_5" });
+    EXPECT_EQ(playing(TURN) + playing(SELECT), 0);
+}
