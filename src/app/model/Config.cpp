@@ -61,6 +61,22 @@ the device is online.</p>
 </html>
 )html";
 
+// Sets a switch. Only a change runs onChange and then sends changed.
+template <class OnChange>
+void setSwitch(bool& flag, bool on, platform::Signal<>& changed, OnChange onChange)
+{
+    if (flag == on)
+        return;
+    flag = on;
+    onChange();
+    changed.dispatch();
+}
+
+void setSwitch(bool& flag, bool on, platform::Signal<>& changed)
+{
+    setSwitch(flag, on, changed, [] {});
+}
+
 } // namespace
 
 Config::Config(std::shared_ptr<pugi::xml_document> configXML, platform::SymbolLibrary* applicationDomain)
@@ -119,20 +135,12 @@ std::string Config::parseVideoSource(const std::string& src)
 
 void Config::pauseOn()
 {
-    if (_paused)
-        return;
-    _paused = true;
-    DebugHelper::log("pause on");
-    pausedStateChanged.dispatch();
+    setSwitch(_paused, true, pausedStateChanged, [] { DebugHelper::log("pause on"); });
 }
 
 void Config::pauseOff()
 {
-    if (!_paused)
-        return;
-    _paused = false;
-    DebugHelper::log("pause off");
-    pausedStateChanged.dispatch();
+    setSwitch(_paused, false, pausedStateChanged, [] { DebugHelper::log("pause off"); });
 }
 
 void Config::onPanelSummonBegin()
@@ -190,52 +198,32 @@ void Config::onDirectedPlayRoundCompleted()
 
 void Config::mute()
 {
-    if (_muteActive)
-        return;
-    _muteActive = true;
-    hive::SoundManager::mute();
-    muteStateChangedSignal.dispatch();
+    setSwitch(_muteActive, true, muteStateChangedSignal, [] { hive::SoundManager::mute(); });
 }
 
 void Config::unmute()
 {
-    if (!_muteActive)
-        return;
-    _muteActive = false;
-    hive::SoundManager::unmute();
-    muteStateChangedSignal.dispatch();
+    setSwitch(_muteActive, false, muteStateChangedSignal, [] { hive::SoundManager::unmute(); });
 }
 
 void Config::vfxOn()
 {
-    if (_vfxActive)
-        return;
-    _vfxActive = true;
-    vfxStateChangedSignal.dispatch();
+    setSwitch(_vfxActive, true, vfxStateChangedSignal);
 }
 
 void Config::vfxOff()
 {
-    if (!_vfxActive)
-        return;
-    _vfxActive = false;
-    vfxStateChangedSignal.dispatch();
+    setSwitch(_vfxActive, false, vfxStateChangedSignal);
 }
 
 void Config::helpOn()
 {
-    if (_helpActive)
-        return;
-    _helpActive = true;
-    helpActiveStateChangedSignal.dispatch();
+    setSwitch(_helpActive, true, helpActiveStateChangedSignal);
 }
 
 void Config::helpOff()
 {
-    if (!_helpActive)
-        return;
-    _helpActive = false;
-    helpActiveStateChangedSignal.dispatch();
+    setSwitch(_helpActive, false, helpActiveStateChangedSignal);
 }
 
 void Config::onStageResize(const platform::Stage& stage)
