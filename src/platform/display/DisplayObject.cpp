@@ -6,13 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 
 namespace platform {
 
 namespace {
-
-constexpr double PI = 3.14159265358979323846;
 
 double normaliseDegrees(double deg)
 {
@@ -38,7 +37,7 @@ void sinCosDegrees(double deg, double& s, double& c)
         c = COS[k];
         return;
     }
-    double r = deg * PI / 180.0;
+    double r = deg * std::numbers::pi / 180.0;
     s = std::sin(r);
     c = std::cos(r);
 }
@@ -129,9 +128,9 @@ void DisplayObject::setTransform(const Matrix& m)
     double xAngle = 0;
     double yAngle = 0;
     if (sx != 0)
-        xAngle = std::atan2(m.b / sx, m.a / sx) * 180.0 / PI;
+        xAngle = std::atan2(m.b / sx, m.a / sx) * 180.0 / std::numbers::pi;
     if (sy != 0)
-        yAngle = std::atan2(-m.c / sy, m.d / sy) * 180.0 / PI;
+        yAngle = std::atan2(-m.c / sy, m.d / sy) * 180.0 / std::numbers::pi;
     if (sx == 0)
         xAngle = yAngle;
     if (sy == 0)
