@@ -42,15 +42,6 @@ void sinCosDegrees(double deg, double& s, double& c)
     c = std::cos(r);
 }
 
-bool toLocal(const Matrix& m, const Point& p, Point& out)
-{
-    Matrix inv = m;
-    if (!inv.invert())
-        return false;
-    out = inv.transformPoint(p);
-    return true;
-}
-
 } // namespace
 
 DisplayObject::DisplayObject() = default;
@@ -364,7 +355,7 @@ bool DisplayObject::maskCovers(const Point& rootPoint) const
     Matrix maskToRoot = m._parent ? m.concatenatedMatrix()
                                   : (_parent ? m._matrix.then(_parent->concatenatedMatrix()) : m._matrix);
     Point local;
-    if (!toLocal(maskToRoot, rootPoint, local))
+    if (!maskToRoot.toLocal(rootPoint, local))
         return false;
     return m.shapeHitLocal(rootPoint, local, false);
 }
@@ -380,7 +371,7 @@ bool DisplayObject::shapeHitLocal(const Point& rootPoint, const Point& local, bo
             if (child.isMask() || (respectVisible && !child._visible))
                 continue;
             Point cl;
-            if (toLocal(child._matrix, local, cl) && child.shapeHitLocal(rootPoint, cl, respectVisible))
+            if (child._matrix.toLocal(local, cl) && child.shapeHitLocal(rootPoint, cl, respectVisible))
                 return true;
         }
     }
@@ -393,7 +384,7 @@ bool DisplayObject::hitTestPoint(double x, double y, bool shapeFlag) const
         return getBounds(topmostAncestor()).contains(x, y);
     Point root{x, y};
     Point local;
-    if (!toLocal(concatenatedMatrix(), root, local))
+    if (!concatenatedMatrix().toLocal(root, local))
         return false;
     return shapeHitLocal(root, local, false);
 }
