@@ -308,8 +308,8 @@ void DisplayObject::collectBounds(const Matrix& toSpace, bool includeStrokes, Re
         acc = acc.united(toSpace.transformRect(own));
         any = true;
     }
-    if (isContainer()) {
-        for (const auto& child : static_cast<const DisplayObjectContainer*>(this)->children())
+    if (const DisplayObjectContainer* container = asContainer()) {
+        for (const auto& child : container->children())
             child->collectBounds(child->_matrix.then(toSpace), includeStrokes, acc, any);
     }
 }
@@ -364,8 +364,8 @@ bool DisplayObject::shapeHitLocal(const Point& rootPoint, const Point& local, bo
 {
     if (!maskCovers(rootPoint))
         return false;
-    if (isContainer()) {
-        const auto& kids = static_cast<const DisplayObjectContainer*>(this)->children();
+    if (const DisplayObjectContainer* container = asContainer()) {
+        const auto& kids = container->children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
             const DisplayObject& child = **it;
             if (child.isMask() || (respectVisible && !child._visible))

@@ -42,8 +42,8 @@ struct HitFinder {
         if (!o.maskCovers(root))
             return nullptr;
         InteractiveObject* owner = nullptr;
-        if (o.isContainer()) {
-            auto& c = static_cast<const DisplayObjectContainer&>(o);
+        if (const DisplayObjectContainer* container = o.asContainer()) {
+            const auto& c = *container;
             InteractiveObject* f = forced ? forced
                                           : (!c.mouseChildren() ? const_cast<DisplayObjectContainer*>(&c) : nullptr);
             const auto& kids = c.children();
