@@ -387,8 +387,7 @@ void drawObject(Pass& p, const DisplayObject& o, const Matrix& parentDevice, dou
         drawIsolated(p, o, device, parentDevice, alpha);
         return;
     }
-    const DisplayObjectContainer* container = o.asContainer();
-    if (alpha < 1 && container) {
+    if (const DisplayObjectContainer* container = o.asContainer(); alpha < 1 && container) {
         // Overlapping parts of a translucent container must not show through each other; with a
         // single part the alpha can go down to it instead.
         const auto& children = container->children();
