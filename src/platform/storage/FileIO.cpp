@@ -1,6 +1,7 @@
 #include "platform/storage/FileIO.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 
@@ -21,6 +22,10 @@ std::string describe(std::string_view what, const std::filesystem::path& path, i
     s += std::strerror(err);
     return s;
 }
+
+// The temporary file of an atomic write: "<name>.tmp-" and six characters of mkostemp.
+constexpr std::string_view TEMP_INFIX = ".tmp-";
+constexpr std::size_t TEMP_UNIQUE_CHARS = 6;
 
 struct FaultHook {
     std::mutex mutex;
@@ -71,7 +76,15 @@ bool writeAll(int fd, std::string_view bytes)
     return true;
 }
 
-FileReadResult readFileUnguarded(const std::filesystem::path& path)
+FileReadResult tooLarge(const std::filesystem::path& path, std::size_t maxBytes)
+{
+    FileReadResult r;
+    r.status = FileStatus::TooLarge;
+    r.error = "cannot read " + path.string() + ": larger than " + std::to_string(maxBytes) + " bytes";
+    return r;
+}
+
+FileReadResult readFileUnguarded(const std::filesystem::path& path, std::size_t maxBytes)
 {
     FileReadResult r;
     int fd;
@@ -98,6 +111,10 @@ FileReadResult readFileUnguarded(const std::filesystem::path& path)
         ::close(fd);
         return r;
     }
+    if (st.st_size > 0 && static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+        ::close(fd);
+        return tooLarge(path, maxBytes);
+    }
     try {
         if (st.st_size > 0)
             r.bytes.reserve(static_cast<std::size_t>(st.st_size));
@@ -115,6 +132,11 @@ FileReadResult readFileUnguarded(const std::filesystem::path& path)
             }
             if (n == 0)
                 break;
+            // The size from fstat can be wrong (a file still growing, or one of /proc).
+            if (static_cast<std::size_t>(n) > maxBytes - r.bytes.size()) {
+                ::close(fd);
+                return tooLarge(path, maxBytes);
+            }
             r.bytes.append(buf, static_cast<std::size_t>(n));
         }
     } catch (const std::exception& e) {
@@ -128,10 +150,10 @@ FileReadResult readFileUnguarded(const std::filesystem::path& path)
 
 } // namespace
 
-FileReadResult readFile(const std::filesystem::path& path)
+FileReadResult readFile(const std::filesystem::path& path, std::size_t maxBytes)
 {
     try {
-        return readFileUnguarded(path);
+        return readFileUnguarded(path, maxBytes);
     } catch (const std::exception& e) {
         FileReadResult r;
         r.status = FileStatus::CannotRead;
@@ -140,9 +162,9 @@ FileReadResult readFile(const std::filesystem::path& path)
     }
 }
 
-FileReadResult readTextFile(const std::filesystem::path& path)
+FileReadResult readTextFile(const std::filesystem::path& path, std::size_t maxBytes)
 {
-    FileReadResult r = readFile(path);
+    FileReadResult r = readFile(path, maxBytes);
     if (r.ok() && !isValidUtf8(r.bytes)) {
         r.status = FileStatus::CannotRead;
         r.error = "cannot read " + path.string() + ": not UTF-8 text";
@@ -163,7 +185,8 @@ FileWriteResult writeFileAtomically(const std::filesystem::path& path, std::stri
         if (dir.empty())
             dir = ".";
         // A unique name, so that two writers of the same file never share a temporary file.
-        std::string tmpl = (dir / (path.filename().string() + ".tmp-XXXXXX")).string();
+        std::string tmpl =
+            (dir / (path.filename().string() + std::string(TEMP_INFIX) + std::string(TEMP_UNIQUE_CHARS, 'X'))).string();
 
         int fd = -1;
         if (!step(AtomicWriteStep::CreateTemp, [&] { return (fd = ::mkostemp(tmpl.data(), O_CLOEXEC)) >= 0; })) {
@@ -214,6 +237,29 @@ FileWriteResult writeFileAtomically(const std::filesystem::path& path, std::stri
         r.error = "cannot write " + path.string() + ": " + e.what();
     }
     return r;
+}
+
+int removeStaleTemporaryFiles(const std::filesystem::path& path)
+{
+    int removed = 0;
+    try {
+        const std::string prefix = path.filename().string() + std::string(TEMP_INFIX);
+        std::filesystem::path dir = path.parent_path();
+        if (dir.empty())
+            dir = ".";
+        std::error_code ec;
+        for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+            std::string name = it->path().filename().string();
+            if (name.size() != prefix.size() + TEMP_UNIQUE_CHARS || name.compare(0, prefix.size(), prefix) != 0)
+                continue;
+            std::error_code typeError;
+            if (it->is_regular_file(typeError) && std::filesystem::remove(it->path(), typeError))
+                ++removed;
+        }
+    } catch (const std::exception&) {
+        // Left for the next start.
+    }
+    return removed;
 }
 
 bool isValidUtf8(std::string_view text)
