@@ -1,5 +1,6 @@
 #include "platform/storage/FileIO.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -235,6 +236,79 @@ FileWriteResult writeFileAtomically(const std::filesystem::path& path, std::stri
     } catch (const std::exception& e) {
         r.ok = false;
         r.error = "cannot write " + path.string() + ": " + e.what();
+    }
+    return r;
+}
+
+namespace {
+
+// Where the text after the last line break begins: 0 for a file with none, size when it ends with
+// one. -1 when it cannot be read.
+off_t endOfLastLine(int fd, off_t size)
+{
+    char buf[4096];
+    for (off_t end = size; end > 0;) {
+        off_t begin = std::max<off_t>(0, end - static_cast<off_t>(sizeof buf));
+        ssize_t n = ::pread(fd, buf, static_cast<std::size_t>(end - begin), begin);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n != end - begin)
+            return -1;
+        for (off_t i = n; i > 0; --i)
+            if (buf[i - 1] == '\n')
+                return begin + i;
+        end = begin;
+    }
+    return 0;
+}
+
+} // namespace
+
+FileWriteResult appendLine(const std::filesystem::path& path, std::string_view line)
+{
+    FileWriteResult r;
+    int fd = -1;
+    try {
+        std::string bytes;
+        bytes.reserve(line.size() + 1);
+        bytes.append(line).push_back('\n');
+        do
+            fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+        while (fd < 0 && errno == EINTR);
+        if (fd < 0) {
+            r.error = describe("cannot open", path, errno);
+            return r;
+        }
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) {
+            r.error = describe("cannot open", path, errno);
+            ::close(fd);
+            return r;
+        }
+        off_t start = endOfLastLine(fd, st.st_size);
+        if (start < 0 || (start < st.st_size && ::ftruncate(fd, start) != 0)) {
+            r.error = describe("cannot mend the last line of", path, errno);
+            ::close(fd);
+            return r;
+        }
+        if (!writeAll(fd, bytes)) {
+            int err = errno;
+            // All or nothing: the part that fitted goes again.
+            [[maybe_unused]] int cut = ::ftruncate(fd, start);
+            r.error = describe("cannot append to", path, err);
+            ::close(fd);
+            return r;
+        }
+        if (::close(fd) != 0) {
+            r.error = describe("cannot append to", path, errno);
+            return r;
+        }
+        r.ok = true;
+    } catch (const std::exception& e) {
+        if (fd >= 0)
+            ::close(fd);
+        r.ok = false;
+        r.error = "cannot append to " + path.string() + ": " + e.what();
     }
     return r;
 }

@@ -49,6 +49,12 @@ FileReadResult readTextFile(const std::filesystem::path& path, std::size_t maxBy
 // a reader, or a crash at any moment, sees either the old content or the new one, never a mix.
 FileWriteResult writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// Appends line and a line break to the file (made when missing) as one step: on a short write (a
+// full disk) the file is cut back to where the line began, so a reader never sees half a line. A
+// torn last line left by an earlier crash is cut off first, so every append starts a line of its
+// own. Never throws.
+FileWriteResult appendLine(const std::filesystem::path& path, std::string_view line);
+
 // Removes the temporary files that writes of this file left when the process died mid-write (a kill,
 // a power cut), and returns how many it removed. Only call it where no write of the file is under
 // way. Never throws.
