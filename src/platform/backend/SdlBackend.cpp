@@ -1,5 +1,6 @@
 #include "platform/backend/SdlBackend.h"
 
+#include "platform/backend/LeakCheckSupport.h"
 #include "platform/backend/NativeApplication.h"
 #include "platform/core/Debug.h"
 #include "platform/display/Stage.h"
@@ -73,6 +74,7 @@ SdlBackend::SdlBackend(const WindowOptions& options)
         _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
     if (!_renderer)
         throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
+    keepGraphicsDriversForLeakCheck();
 }
 
 SdlBackend::~SdlBackend()
