@@ -40,15 +40,7 @@ public:
             problem(0, "no root element");
             return problems;
         }
-        for (auto child : root.children()) {
-            if (child.type() != pugi::node_element)
-                continue;
-            if (std::string_view(child.name()) != "sound") {
-                problem(child, std::string("unknown element <") + child.name() + ">");
-                continue;
-            }
-            element(child, true);
-        }
+        childSounds(root, true);
         duplicates();
         return problems;
     }
@@ -75,6 +67,23 @@ private:
 
     static std::string attr(const pugi::xml_node& node, const char* name) { return node.attribute(name).value(); }
 
+    // Checks the node's child elements; true when it has `sound` children.
+    bool childSounds(const pugi::xml_node& node, bool topLevel)
+    {
+        bool any = false;
+        for (auto child : node.children()) {
+            if (child.type() != pugi::node_element)
+                continue;
+            if (std::string_view(child.name()) != "sound") {
+                problem(child, std::string("unknown element <") + child.name() + ">");
+                continue;
+            }
+            any = true;
+            element(child, topLevel);
+        }
+        return any;
+    }
+
     void element(const pugi::xml_node& node, bool topLevel)
     {
         for (auto a : node.attributes())
@@ -83,17 +92,7 @@ private:
         filter(node);
         modes(node);
 
-        bool hasChildSounds = false;
-        for (auto child : node.children()) {
-            if (child.type() != pugi::node_element)
-                continue;
-            if (std::string_view(child.name()) != "sound") {
-                problem(child, std::string("unknown element <") + child.name() + ">");
-                continue;
-            }
-            hasChildSounds = true;
-            element(child, false);
-        }
+        const bool hasChildSounds = childSounds(node, false);
         const std::string id = attr(node, "id");
         if (hasChildSounds) {
             if (!id.empty())

@@ -65,16 +65,12 @@ void VoxManager::destroy()
 
 void VoxManager::playIntroVox(bool interrupt, Callback callback, FilterPtr filter)
 {
-    if (_destroyed)
-        return;
     playVox(defaultCollectionIDs[INTRO], interrupt, std::move(callback), std::move(filter), SoundManager::CHANNEL_VOX,
             record(LocalStatsLogging::EVENT_VOX_INTRO));
 }
 
 void VoxManager::playInstructionVox(bool interrupt, Callback callback, FilterPtr filter)
 {
-    if (_destroyed)
-        return;
     DebugHelper::log("playong instrux vox");
     playVox(defaultCollectionIDs[INSTRUCTION], interrupt, std::move(callback), std::move(filter),
             SoundManager::CHANNEL_VOX, record(LocalStatsLogging::EVENT_VOX_INSTRUX));
@@ -82,15 +78,11 @@ void VoxManager::playInstructionVox(bool interrupt, Callback callback, FilterPtr
 
 void VoxManager::playInteractionVox(bool interrupt, Callback callback, FilterPtr filter)
 {
-    if (_destroyed)
-        return;
     playVox(defaultCollectionIDs[INTERACTION], interrupt, std::move(callback), std::move(filter));
 }
 
 void VoxManager::playTimeoutVox(bool interrupt, Callback callback, FilterPtr filter)
 {
-    if (_destroyed)
-        return;
     auto stats = record(LocalStatsLogging::EVENT_VOX_TIMEOUT);
     stats.description = "";
     playVox(defaultCollectionIDs[TIMEOUT], interrupt, std::move(callback), std::move(filter), SoundManager::CHANNEL_VOX,
@@ -100,8 +92,6 @@ void VoxManager::playTimeoutVox(bool interrupt, Callback callback, FilterPtr fil
 void VoxManager::playCorrectVox(bool interrupt, Callback callback, FilterPtr filter,
                                 std::optional<LoggingParams> statsParams)
 {
-    if (_destroyed)
-        return;
     playVox(defaultCollectionIDs[CORRECT], interrupt, std::move(callback), std::move(filter), SoundManager::CHANNEL_VOX,
             std::move(statsParams));
 }
@@ -109,30 +99,22 @@ void VoxManager::playCorrectVox(bool interrupt, Callback callback, FilterPtr fil
 void VoxManager::playIncorrectVox(bool interrupt, Callback callback, FilterPtr filter,
                                   std::optional<LoggingParams> statsParams)
 {
-    if (_destroyed)
-        return;
     playVox(defaultCollectionIDs[INCORRECT], interrupt, std::move(callback), std::move(filter),
             SoundManager::CHANNEL_VOX, std::move(statsParams));
 }
 
 void VoxManager::playCompleteVox(bool interrupt, Callback callback, FilterPtr filter)
 {
-    if (_destroyed)
-        return;
     playVox(defaultCollectionIDs[COMPLETE], interrupt, std::move(callback), std::move(filter));
 }
 
 void VoxManager::playOutroVox(bool interrupt, Callback callback, FilterPtr filter)
 {
-    if (_destroyed)
-        return;
     playVox(defaultCollectionIDs[OUTRO], interrupt, std::move(callback), std::move(filter));
 }
 
 void VoxManager::playMusic(FilterPtr filter)
 {
-    if (_destroyed)
-        return;
     playVox(defaultCollectionIDs[MUSIC], false, {}, std::move(filter), SoundManager::CHANNEL_MUSIC);
 }
 
