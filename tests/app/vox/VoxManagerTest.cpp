@@ -191,6 +191,15 @@ TEST_F(VoxManagerTest, ALineThatCannotStartFinishesOnTheNextTurn)
     SoundManager::unlockChannel(SoundManager::CHANNEL_VOX);
     ASSERT_FALSE(trace->events.empty());
     EXPECT_EQ(trace->events.back(), "callback");
+
+    // Without an audio device the engine gives a handle that is on no channel; the same again.
+    platform::AudioSystem::shutdown();
+    trace->events.clear();
+    m->playTimeoutVox(false, note("callback"));
+    EXPECT_TRUE(m->lastPlayedSound());
+    platform::Scheduler::runTurn();
+    EXPECT_EQ(trace->events, (Events{"begin timeout", "sound t1", "done t1", "end timeout", "callback"}));
+    device = &platform::AudioSystem::startNull();
 }
 
 TEST_F(VoxManagerTest, ALineStoppedFromOutsideCountsAsEndedAtTheNextPlay)
