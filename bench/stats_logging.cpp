@@ -35,25 +35,41 @@ std::filesystem::path freshDir(const char* name)
     return d;
 }
 
-void settle()
+void settleAll()
 {
     do {
         platform::SqlConnection::waitUntilAllIdle();
     } while (platform::drainMainQueue() > 0);
 }
 
+// The facade on a fresh file in a directory of its own, for one benchmark.
+struct OpenFacade {
+    explicit OpenFacade(const char* name) : dir(freshDir(name))
+    {
+        platform::PrivateDirectory::setOverride(dir);
+        LocalStatsLogging::init();
+        settleAll();
+        params.timeStamp = app::LocalDateTime::now();
+    }
+    ~OpenFacade()
+    {
+        settleAll();
+        LocalStatsLogging::destroy();
+        platform::PrivateDirectory::clearOverride();
+        std::filesystem::remove_all(dir);
+    }
+    Quiet quiet;
+    std::filesystem::path dir;
+    app::LoggingParams params;
+};
+
 // One LocalStatsLogging::log call as the app makes it, timed one by one; the worker is let catch up
 // between batches, outside the timing, so the queue never grows without bound.
 void BM_LogOneEvent(benchmark::State& state)
 {
-    Quiet quiet;
-    auto dir = freshDir("log");
-    platform::PrivateDirectory::setOverride(dir);
-    LocalStatsLogging::init();
-    settle();
-    app::LoggingParams p;
+    OpenFacade facade("log");
+    app::LoggingParams& p = facade.params;
     p.activity = LocalStatsLogging::ACTIVITY_TRACE;
-    p.timeStamp = app::LocalDateTime::now();
     std::vector<double> us;
     int n = 0;
     for (auto _ : state) {
@@ -65,42 +81,30 @@ void BM_LogOneEvent(benchmark::State& state)
         us.push_back(d);
         state.SetIterationTime(d / 1e6);
         if (n % 200 == 0)
-            settle();
+            settleAll();
     }
-    settle();
     std::sort(us.begin(), us.end());
     if (!us.empty()) {
         state.counters["median_us"] = us[us.size() / 2];
         state.counters["p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
     }
-    LocalStatsLogging::destroy();
-    platform::PrivateDirectory::clearOverride();
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_LogOneEvent)->UseManualTime()->Iterations(4000);
 
 // Events through the facade until the worker has committed them all; reported as items per second.
 void BM_WorkerEventsPerSecond(benchmark::State& state)
 {
-    Quiet quiet;
-    auto dir = freshDir("worker");
-    platform::PrivateDirectory::setOverride(dir);
-    LocalStatsLogging::init();
-    settle();
-    app::LoggingParams p;
-    p.timeStamp = app::LocalDateTime::now();
+    OpenFacade facade("worker");
+    app::LoggingParams& p = facade.params;
     const int batch = 500;
     for (auto _ : state) {
         for (int i = 0; i < batch; ++i) {
             p.number = 1 + i % 20;
             LocalStatsLogging::log(LocalStatsLogging::EVENT_NUMBER_CHOSEN, p);
         }
-        settle();
+        settleAll();
     }
     state.SetItemsProcessed(state.iterations() * batch);
-    LocalStatsLogging::destroy();
-    platform::PrivateDirectory::clearOverride();
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_WorkerEventsPerSecond)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
@@ -115,12 +119,12 @@ void BM_CommittedUpdates(benchmark::State& state)
     c->execute({"CREATE TABLE t( number INTEGER, n INTEGER )", {}});
     for (std::int64_t i = 1; i <= 20; ++i)
         c->execute({"INSERT INTO t VALUES ( :number, 0 )", {{":number", i}}});
-    settle();
+    settleAll();
     const int batch = 500;
     for (auto _ : state) {
         for (std::int64_t i = 0; i < batch; ++i)
             c->execute({"UPDATE t SET n = n + 1 WHERE number = :number", {{":number", 1 + i % 20}}});
-        settle();
+        settleAll();
     }
     state.SetItemsProcessed(state.iterations() * batch);
     state.SetLabel(state.range(0) == 0 ? "synchronous=FULL" : "synchronous=NORMAL");
