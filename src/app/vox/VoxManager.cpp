@@ -6,7 +6,7 @@
 #include "hive/sound/HiveSoundChannel.h"
 #include "hive/sound/ISoundInstance.h"
 #include "platform/time/Scheduler.h"
-#include "utils/LocalTimeStamp.h"
+#include "utils/LocalDateTime.h"
 
 #include <algorithm>
 #include <array>
@@ -324,7 +324,7 @@ void VoxManager::logStatistics(const std::optional<LoggingParams>& stats, const 
         return;
     LoggingParams copy = *stats;
     copy.vo = line->id;
-    copy.timeStamp = LocalTimeStamp::now();
+    copy.timeStamp = LocalDateTime::now();
     statsLogger(copy.eventType, copy);
 }
 
