@@ -6,8 +6,8 @@
 
 namespace app {
 
-// A scene's navigation keys: its view (skin buttons, panels, widgets) dispatches a key, and the
-// scene's navigateTo hears it.
+// The signal on which a view, its buttons, panels and widgets send navigation keys to their scene.
+// A class of its own (not an alias), so headers can name it without pulling in the signal.
 class NavigationSignal : public platform::Signal<std::string> {};
 
 } // namespace app
