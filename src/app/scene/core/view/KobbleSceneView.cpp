@@ -6,6 +6,7 @@
 #include "app/ui/KobbleMobileMovieClipButton.h"
 #include "app/utils/DebugHelper.h"
 #include "app/utils/ScreenPositioningHelper.h"
+#include "app/utils/SnapshotHelper.h"
 #include "app/utils/StageHelper.h"
 #include "hive/scene/NavigationTable.h"
 #include "hive/sound/SoundManager.h"
@@ -15,6 +16,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/timeline/MovieClip.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -208,44 +210,59 @@ void KobbleSceneView::stopBackgroundMusic()
     SoundManager::stopSound(music);
 }
 
-double KobbleSceneView::sideBandWidth()
+SnapshotHelper::Span KobbleSceneView::snapshotSpan() const
 {
-    double band = ScreenPositioningHelper::pillarBoxWidth / ScreenPositioningHelper::scaleFactor;
-    return std::isfinite(band) && band > 0 ? band : 0;
+    return SnapshotHelper::screenSpan(config ? config->rasterizableRect().width : 1440);
 }
 
-std::shared_ptr<platform::Bitmap> KobbleSceneView::factoryRasterisedView()
+std::shared_ptr<platform::Bitmap> KobbleSceneView::drawSnapshot(
+    std::initializer_list<const platform::DisplayObject*> sources, double shiftX) const
 {
-    // The design width and both side bands, so the snapshot also covers the screen's edges.
-    const double band = sideBandWidth();
-    const double height = config ? config->rasterizableRect().height : 800;
-    const int w = static_cast<int>(std::ceil(1280 + 2 * band));
-    const int h = static_cast<int>(std::ceil(height > 0 ? height : 800));
+    const auto span = snapshotSpan();
+    const double height = config && config->rasterizableRect().height > 0 ? config->rasterizableRect().height : 800;
+    const int w = std::max(1, static_cast<int>(std::ceil(span.width)));
+    const int h = static_cast<int>(std::ceil(height));
     auto data = platform::BitmapData::create(w, h, false, 0xFF000000);
-    platform::Rectangle clip(0, 0, w, h);
-    platform::Matrix shift;
-    shift.translate(band, 0);
+    const platform::Rectangle clip(0, 0, w, h);
+    const auto shift = platform::Matrix::translation(shiftX, 0);
 
+    // Back to whatever was set before afterwards (a shown panel keeps "high", the hidden-number game
+    // "medium").
     auto stage = StageHelper::stage();
     const std::string found = stage ? stage->qualityName() : std::string();
     if (stage)
         StageHelper::setQuality("high");
-    if (sceneSubViewContainer)
-        platform::Renderer::drawInto(*data, *sceneSubViewContainer, shift, &clip, platform::StageQuality::High, true);
-    if (auto own = rasterableContainer.lock())
-        platform::Renderer::drawInto(*data, *own, shift, &clip, platform::StageQuality::High, true);
-    // Back to whatever was set before (a shown panel keeps "high", the hidden-number game "medium").
+    for (const auto* source : sources)
+        if (source)
+            platform::Renderer::drawInto(*data, *source, shift, &clip, platform::StageQuality::High, true);
     if (stage)
         StageHelper::setQuality(found);
     return std::make_shared<platform::Bitmap>(data, platform::PixelSnapping::Never, true);
+}
+
+void KobbleSceneView::disposeSnapshot()
+{
+    auto bitmap = std::move(rasterisedContentView);
+    rasterisedContentView.reset();
+    if (bitmap->parent())
+        bitmap->parent()->removeChild(*bitmap);
+    if (bitmap->bitmapData())
+        bitmap->bitmapData()->dispose();
+}
+
+std::shared_ptr<platform::Bitmap> KobbleSceneView::factoryRasterisedView()
+{
+    // The whole screen width, side bands included, so nothing at the screen's edges is lost.
+    auto own = rasterableContainer.lock();
+    return drawSnapshot({sceneSubViewContainer.get(), own.get()}, -snapshotSpan().left);
 }
 
 void KobbleSceneView::addRasterisedView(std::shared_ptr<platform::Bitmap> bitmap)
 {
     rasterisedContentView = std::move(bitmap);
     addChild(rasterisedContentView);
-    // Its pixel 0 is the left screen edge.
-    rasterisedContentView->setX(-sideBandWidth());
+    // Its first pixel column is the left screen edge.
+    rasterisedContentView->setX(snapshotSpan().left);
     if (sceneSkin)
         sceneSkin->setVisible(false);
 }
@@ -256,12 +273,7 @@ void KobbleSceneView::removeRasterisedView()
         throw std::runtime_error("no rasterisedContentView");
     if (sceneSkin)
         sceneSkin->setVisible(true);
-    auto bitmap = std::move(rasterisedContentView);
-    rasterisedContentView.reset();
-    if (bitmap->parent())
-        bitmap->parent()->removeChild(*bitmap);
-    if (bitmap->bitmapData())
-        bitmap->bitmapData()->dispose();
+    disposeSnapshot();
 }
 
 std::shared_ptr<KobbleMobileMovieClipButton> KobbleSceneView::addMovieClipButton(

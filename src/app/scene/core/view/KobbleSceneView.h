@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/signals/NavigationSignal.h"
+#include "app/utils/SnapshotHelper.h"
 #include "hive/scene/AbstractSceneView.h"
 #include "hive/ui/MobileMovieClipButton.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,6 +101,12 @@ protected:
     virtual std::shared_ptr<platform::Bitmap> factoryRasterisedView();
     virtual void addRasterisedView(std::shared_ptr<platform::Bitmap> bitmap);
     virtual void removeRasterisedView();
+    // An opaque black bitmap of the whole screen's width holding the sources drawn in their own
+    // coordinates, shifted right by shiftX, at stage quality "high" (the quality found is restored).
+    std::shared_ptr<platform::Bitmap> drawSnapshot(std::initializer_list<const platform::DisplayObject*> sources,
+                                                   double shiftX) const;
+    // Takes the snapshot off the display list and frees its pixels.
+    void disposeSnapshot();
 
     // None without a skin; throws "Could not find button skin with instance name: " + name when the
     // lookup does not reach such a clip. The button starts disabled.
@@ -109,8 +117,8 @@ protected:
     void dispatchComplete();
     virtual void onPausedStateChanged();
     bool isPausable() const;
-    // The side band's width in design units (0 before the screen geometry is known).
-    static double sideBandWidth();
+    // The real screen's width in design units, from its left edge.
+    SnapshotHelper::Span snapshotSpan() const;
 
     std::shared_ptr<NavigationSignal> navigationSignal;
     std::shared_ptr<hive::NavigationTable> navigationTable;
