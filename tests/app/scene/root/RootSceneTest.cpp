@@ -97,8 +97,8 @@ protected:
     std::shared_ptr<platform::DisplayObject> keyButton(const std::string& sceneID, const std::string& key) const
     {
         auto view = std::dynamic_pointer_cast<KobbleSceneView>(scene(sceneID)->currentView());
-        for (const auto& b : view->viewButtons())
-            if (b->clip() && b->clip()->name() == key)
+        for (const auto& e : view->viewButtons())
+            if (auto b = std::dynamic_pointer_cast<hive::MobileMovieClipButton>(e); b && b->clip() && b->clip()->name() == key)
                 return b;
         ADD_FAILURE() << "no button " << key << " in " << sceneID;
         return nullptr;
