@@ -1,9 +1,9 @@
-// The launcher: the runtime's own options, the runtime, the symbol library and the first screen.
+// The launcher: the runtime's own options, the runtime, the symbol library and the scene tree.
 
 #include "launcher/AssetsLocation.h"
 #include "launcher/LaunchOptions.h"
+#include "launcher/SceneTreeStart.h"
 #include "hive/sound/SoundManager.h"
-#include "launcher/TitleCard.h"
 #include "platform/backend/Runtime.h"
 #include "platform/display/Stage.h"
 #include "platform/library/SymbolLibrary.h"
@@ -47,15 +47,14 @@ int main(int argc, char** argv)
         hive::SoundManager::setSoundResolver(
             [](const std::string& name) { return platform::SymbolLibrary::defaultLibrary().createSound(name); });
 
-        auto card = launcher::TitleCard::make(runtime.stage());
-        runtime.stage().addChild(card);
+        launcher::SceneTreeStart start(runtime.stage(), platform::SymbolLibrary::defaultLibrary(), assets);
 
         int code = runtime.run(o.frames);
         if (!o.screenshot.empty() && !runtime.writeScreenshot(o.screenshot)) {
             std::fprintf(stderr, "zimzam: cannot write %s\n", o.screenshot.c_str());
             code = 1;
         }
-        card->destroy();
+        start.destroy();
         hive::SoundManager::flush();
         return code;
     } catch (const std::exception& e) {

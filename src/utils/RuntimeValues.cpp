@@ -145,6 +145,62 @@ double RuntimeValues::toNumber(std::string_view text)
     return negative ? -value : value;
 }
 
+double RuntimeValues::parseInt(std::string_view text)
+{
+    while (!text.empty() && isSpace(text.front()))
+        text.remove_prefix(1);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    double value = 0;
+    std::size_t digits = 0;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X') && hexDigit(text[2]) >= 0) {
+        for (std::size_t i = 2; i < text.size() && hexDigit(text[i]) >= 0; ++i, ++digits)
+            value = value * 16 + hexDigit(text[i]);
+    } else {
+        for (std::size_t i = 0; i < text.size() && isDigit(text[i]); ++i, ++digits)
+            value = value * 10 + (text[i] - '0');
+    }
+    if (digits == 0)
+        return NaN;
+    return negative ? -value : value;
+}
+
+double RuntimeValues::parseFloat(std::string_view text)
+{
+    while (!text.empty() && isSpace(text.front()))
+        text.remove_prefix(1);
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    if (text.substr(i).substr(0, 8) == "Infinity")
+        return toNumber(text.substr(0, i + 8));
+    std::size_t digits = 0;
+    while (i < text.size() && isDigit(text[i]))
+        ++i, ++digits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && isDigit(text[i]))
+            ++i, ++digits;
+    }
+    if (digits == 0)
+        return NaN;
+    // An exponent counts only when digits follow it.
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-'))
+            ++j;
+        if (j < text.size() && isDigit(text[j])) {
+            while (j < text.size() && isDigit(text[j]))
+                ++j;
+            i = j;
+        }
+    }
+    return toNumber(text.substr(0, i));
+}
+
 double RuntimeValues::round(double x)
 {
     return std::floor(x + 0.5);

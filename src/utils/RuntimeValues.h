@@ -20,6 +20,14 @@ public:
     // digits, and "Infinity" with an optional sign. Anything else is NaN.
     static double toNumber(std::string_view text);
 
+    // The leading whole number of a text, as the configuration reads integers: leading white space
+    // skipped, an optional sign, then decimal digits, or hex digits after "0x"; the rest is ignored.
+    // No digits: NaN.
+    static double parseInt(std::string_view text);
+    // The leading decimal number of a text (sign, digits, fraction, exponent, or "Infinity"); the
+    // rest is ignored. None: NaN.
+    static double parseFloat(std::string_view text);
+
     // floor(x + 0.5): halves go up, also below zero (-2.5 gives -2). NaN stays NaN.
     static double round(double x);
 

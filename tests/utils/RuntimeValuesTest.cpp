@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <tuple>
 
 using app::RuntimeValues;
 
@@ -37,6 +38,30 @@ TEST(RuntimeValuesTest, TextToNumber)
             EXPECT_TRUE(std::isnan(v)) << '"' << c.text << "\" gave " << v;
         else
             EXPECT_EQ(v, c.expected) << '"' << c.text << '"';
+    }
+}
+
+TEST(RuntimeValuesTest, LeadingNumbersOfText)
+{
+    struct Case {
+        const char* text;
+        double asInt;
+        double asFloat;
+    };
+    const Case cases[] = {
+        {"  -12abc", -12, -12},  {"0x1F", 31, 0},      {"0x", 0, 0},        {"+7 px", 7, 7},
+        {"3.5x", 3, 3.5},        {"-2e3q", -2, -2000}, {"1e", 1, 1},        {".5", NaN, 0.5},
+        {"abc", NaN, NaN},       {"", NaN, NaN},       {"- 1", NaN, NaN},   {"Infinity!", NaN, INF},
+        {"-0x10", -16, -0},      {"\t42", 42, 42},
+    };
+    for (const auto& c : cases) {
+        for (auto [got, want, what] : {std::tuple{RuntimeValues::parseInt(c.text), c.asInt, "parseInt"},
+                                       std::tuple{RuntimeValues::parseFloat(c.text), c.asFloat, "parseFloat"}}) {
+            if (std::isnan(want))
+                EXPECT_TRUE(std::isnan(got)) << what << " \"" << c.text << "\" gave " << got;
+            else
+                EXPECT_EQ(got, want) << what << " \"" << c.text << '"';
+        }
     }
 }
 

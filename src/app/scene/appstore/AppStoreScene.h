@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/scene/core/KobbleScene.h"
+
+namespace app {
+
+// The scene of the store page. It stands as a plain scene with its skin until its own behaviour is built.
+class AppStoreScene : public KobbleScene {
+public:
+    static const SceneClass& sceneClass();
+};
+
+} // namespace app

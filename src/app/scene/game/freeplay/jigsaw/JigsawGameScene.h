@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/scene/core/KobbleScene.h"
+
+namespace app {
+
+// The scene of the jigsaw. It stands as a plain scene with its skin until its own behaviour is built.
+class JigsawGameScene : public KobbleScene {
+public:
+    static const SceneClass& sceneClass();
+};
+
+} // namespace app
