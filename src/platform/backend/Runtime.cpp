@@ -18,6 +18,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace platform {
@@ -43,6 +44,8 @@ Runtime::Runtime(const RuntimeOptions& options) : _options(options)
             AudioSystem::startNull();
     } else {
         Clock::useReal();
+        if (const char* still = std::getenv("ZIMZAM_STILL"); still && *still && std::string(still) != "0")
+            _options.holdTimelines = true;
         WindowOptions w;
         w.title = options.title;
         w.fullScreen = options.fullScreen;
@@ -115,7 +118,8 @@ void Runtime::runTurn()
     guarded("events", [&] { _backend->pollEvents(*_stage); });
     guarded("results", [] { drainMainQueue(); });
     guarded("timers", [] { Scheduler::runTurn(); });
-    guarded("playheads", [] { MovieClip::advancePlayheads(); });
+    if (!_options.holdTimelines)
+        guarded("playheads", [] { MovieClip::advancePlayheads(); });
     guarded("enterFrame", [] { EventDispatcher::broadcastEnterFrame(); });
     guarded("tweens", [] { Tweener::step(); });
     guarded("render", [&] { renderAndPresent(); });

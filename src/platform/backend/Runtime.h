@@ -22,6 +22,7 @@ struct RuntimeOptions {
     int height = 800;
     double frameRate = 30;
     bool audio = true;     // headless runs use the null audio device
+    bool holdTimelines = false; // timeline clips keep their frame (measuring a still screen)
     std::string title = "Zimzam";
 };
 
