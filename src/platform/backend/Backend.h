@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/geom/Rectangle.h"
+
 #include <cairo.h>
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -15,8 +18,9 @@ public:
     virtual ~Backend() = default;
     // Delivers pending window and input events to the stage and the application.
     virtual void pollEvents(Stage& stage) = 0;
-    // Shows a rendered frame (ARGB32, stage pixel size).
-    virtual void present(cairo_surface_t* frame) = 0;
+    // Shows the regions (whole device pixels) of a rendered frame (ARGB32, stage pixel size) that
+    // changed since the frame shown before; the rest of the screen still shows that frame.
+    virtual void present(cairo_surface_t* frame, const std::vector<Rectangle>& regions) = 0;
     virtual bool isHeadless() const = 0;
     // Full-screen on or off, as the stage's display state asks.
     virtual void setFullScreen(bool on) { (void)on; }

@@ -142,8 +142,13 @@ void Runtime::renderAndPresent()
     bool resized = !_frame || cairo_image_surface_get_width(_frame) != std::max(1, _stage->stageWidth()) ||
                    cairo_image_surface_get_height(_frame) != std::max(1, _stage->stageHeight());
     ensureFrame();
-    if (_renderer->render(*_stage, _frame, false) || resized)
-        _backend->present(_frame);
+    if (_renderer->render(*_stage, _frame, false) && !resized) {
+        _backend->present(_frame, _renderer->lastRepaintedRegions());
+    } else if (resized) {
+        const Rectangle whole{0, 0, double(cairo_image_surface_get_width(_frame)),
+                              double(cairo_image_surface_get_height(_frame))};
+        _backend->present(_frame, {whole});
+    }
 }
 
 int Runtime::run(std::int64_t maxTurns)

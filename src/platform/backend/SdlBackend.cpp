@@ -4,7 +4,11 @@
 #include "platform/core/Debug.h"
 #include "platform/display/Stage.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 
 namespace platform {
 
@@ -45,6 +49,26 @@ unsigned stageKeyCode(SDL_Keycode k)
     return 0;
 }
 
+Presentation askedPresentation()
+{
+    const char* asked = std::getenv("ZIMZAM_PRESENT");
+    if (!asked || !*asked || std::string_view(asked) == "surface")
+        return Presentation::Surface;
+    if (std::string_view(asked) == "texture")
+        return Presentation::Texture;
+    throw std::runtime_error(std::string("ZIMZAM_PRESENT is surface or texture, not ") + asked);
+}
+
+// Whole pixels of r inside a w by h image.
+SDL_Rect clipped(const Rectangle& r, int w, int h)
+{
+    const int l = std::clamp(static_cast<int>(std::floor(r.x)), 0, w);
+    const int t = std::clamp(static_cast<int>(std::floor(r.y)), 0, h);
+    const int rr = std::clamp(static_cast<int>(std::ceil(r.right())), l, w);
+    const int b = std::clamp(static_cast<int>(std::ceil(r.bottom())), t, h);
+    return {l, t, rr - l, b - t};
+}
+
 } // namespace
 
 SdlBackend::SdlBackend(const WindowOptions& options)
@@ -60,11 +84,30 @@ SdlBackend::SdlBackend(const WindowOptions& options)
                                options.height, flags);
     if (!_window)
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    const Presentation asked = askedPresentation();
+    // The framebuffer SDL would otherwise emulate with a GL texture costs a full upload per frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    _presentation = asked;
+    if (asked == Presentation::Surface && !SDL_GetWindowSurface(_window)) {
+        if (std::getenv("ZIMZAM_PRESENT"))
+            throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
+        _presentation = Presentation::Texture;
+    }
+    if (_presentation == Presentation::Texture && !openRenderer())
+        throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
+    // SDL keeps the screen awake for every window; only the application's idle mode should.
+    if (NativeApplication::instance().systemIdleMode() == NativeApplication::IDLE_KEEP_AWAKE)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
+bool SdlBackend::openRenderer()
+{
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!_renderer)
         _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
-    if (!_renderer)
-        throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
+    return _renderer != nullptr;
 }
 
 SdlBackend::~SdlBackend()
@@ -80,7 +123,10 @@ SdlBackend::~SdlBackend()
 
 void SdlBackend::pixelSize(int& w, int& h) const
 {
-    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    if (_renderer)
+        SDL_GetRendererOutputSize(_renderer, &w, &h);
+    else
+        SDL_GetWindowSizeInPixels(_window, &w, &h);
 }
 
 void SdlBackend::desktopSize(int& w, int& h) const
@@ -149,6 +195,9 @@ void SdlBackend::handle(const SDL_Event& e, Stage& stage)
         case SDL_WINDOWEVENT_RESIZED:
             stage.setStageSize(pixW, pixH);
             break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            showAgain();
+            break;
         case SDL_WINDOWEVENT_CLOSE:
             if (app.requestExit())
                 app.exit();
@@ -210,12 +259,58 @@ void SdlBackend::handle(const SDL_Event& e, Stage& stage)
     }
 }
 
-bool SdlBackend::upload(cairo_surface_t* frame)
+bool SdlBackend::copyToSurface(cairo_surface_t* frame, const std::vector<Rectangle>& regions)
+{
+    SDL_Surface* ws = SDL_GetWindowSurface(_window);
+    if (!ws) {
+        trace(std::string("cannot draw into the window: ") + SDL_GetError());
+        return false;
+    }
+    cairo_surface_flush(frame);
+    const int w = cairo_image_surface_get_width(frame);
+    const int h = cairo_image_surface_get_height(frame);
+    // A new window surface (after a resize) holds nothing yet: it gets the whole frame.
+    const bool fresh = ws != _surface || ws->w != _surfaceW || ws->h != _surfaceH;
+    _surface = ws;
+    _surfaceW = ws->w;
+    _surfaceH = ws->h;
+    // The frame is opaque, so its memory reads as the window's 32-bit format without conversion.
+    const Uint32 format = ws->format->format == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888
+                                                                        : SDL_PIXELFORMAT_ARGB8888;
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(frame), w, h, 32,
+                                                             cairo_image_surface_get_stride(frame), format);
+    if (!source) {
+        trace(std::string("cannot read the frame: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+    std::vector<SDL_Rect> shown;
+    auto copy = [&](const Rectangle& r) {
+        SDL_Rect from = clipped(r, std::min(w, ws->w), std::min(h, ws->h));
+        if (from.w <= 0 || from.h <= 0)
+            return;
+        SDL_Rect to = from;
+        if (SDL_BlitSurface(source, &from, ws, &to) == 0)
+            shown.push_back(to);
+    };
+    if (fresh)
+        copy({0, 0, double(w), double(h)});
+    else
+        for (const auto& r : regions)
+            copy(r);
+    SDL_FreeSurface(source);
+    if (!shown.empty())
+        SDL_UpdateWindowSurfaceRects(_window, shown.data(), static_cast<int>(shown.size()));
+    return true;
+}
+
+bool SdlBackend::copyToTexture(cairo_surface_t* frame, const std::vector<Rectangle>& regions)
 {
     cairo_surface_flush(frame);
-    int w = cairo_image_surface_get_width(frame);
-    int h = cairo_image_surface_get_height(frame);
-    if (!_texture || w != _texW || h != _texH) {
+    const int w = cairo_image_surface_get_width(frame);
+    const int h = cairo_image_surface_get_height(frame);
+    const bool fresh = !_texture || w != _texW || h != _texH;
+    if (fresh) {
         if (_texture)
             SDL_DestroyTexture(_texture);
         _texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
@@ -226,29 +321,75 @@ bool SdlBackend::upload(cairo_surface_t* frame)
             return false;
         }
     }
-    SDL_UpdateTexture(_texture, nullptr, cairo_image_surface_get_data(frame), cairo_image_surface_get_stride(frame));
+    const auto* data = cairo_image_surface_get_data(frame);
+    const int stride = cairo_image_surface_get_stride(frame);
+    auto update = [&](const Rectangle& r) {
+        SDL_Rect box = clipped(r, w, h);
+        if (box.w > 0 && box.h > 0)
+            SDL_UpdateTexture(_texture, &box, data + box.y * stride + box.x * 4, stride);
+    };
+    if (fresh)
+        update({0, 0, double(w), double(h)});
+    else
+        for (const auto& r : regions)
+            update(r);
+    // The back buffer's old content is undefined after a swap, so the whole texture is drawn.
     SDL_RenderClear(_renderer);
     SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
     return true;
 }
 
-void SdlBackend::present(cairo_surface_t* frame)
+void SdlBackend::showAgain()
 {
-    if (upload(frame))
+    if (_presentation == Presentation::Surface) {
+        SDL_Surface* ws = _surface ? SDL_GetWindowSurface(_window) : nullptr;
+        if (ws && ws == _surface && ws->w == _surfaceW && ws->h == _surfaceH)
+            SDL_UpdateWindowSurface(_window);
+    } else if (_texture) {
+        SDL_RenderClear(_renderer);
+        SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
+        SDL_RenderPresent(_renderer);
+    }
+}
+
+void SdlBackend::present(cairo_surface_t* frame, const std::vector<Rectangle>& regions)
+{
+    if (_presentation == Presentation::Surface)
+        copyToSurface(frame, regions);
+    else if (copyToTexture(frame, regions))
         SDL_RenderPresent(_renderer);
 }
 
 bool SdlBackend::presentAndCapture(cairo_surface_t* frame, const std::string& path)
 {
-    if (!upload(frame))
+    const int w = cairo_image_surface_get_width(frame);
+    const int h = cairo_image_surface_get_height(frame);
+    const std::vector<Rectangle> whole{{0, 0, double(w), double(h)}};
+    cairo_surface_t* shot = nullptr;
+    bool ok = false;
+    if (_presentation == Presentation::Surface) {
+        // What the window shows is the window surface the frame was copied into.
+        if (copyToSurface(frame, whole)) {
+            SDL_Surface* ws = _surface;
+            shot = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, ws->w, ws->h);
+            if (SDL_MUSTLOCK(ws))
+                SDL_LockSurface(ws);
+            ok = SDL_ConvertPixels(ws->w, ws->h, ws->format->format, ws->pixels, ws->pitch, SDL_PIXELFORMAT_ARGB8888,
+                                   cairo_image_surface_get_data(shot), cairo_image_surface_get_stride(shot)) == 0;
+            if (SDL_MUSTLOCK(ws))
+                SDL_UnlockSurface(ws);
+        }
+    } else if (copyToTexture(frame, whole)) {
+        int pw = 0, ph = 0;
+        pixelSize(pw, ph);
+        shot = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+        // Read back what the renderer holds for the window before it is shown.
+        ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, cairo_image_surface_get_data(shot),
+                                  cairo_image_surface_get_stride(shot)) == 0;
+        SDL_RenderPresent(_renderer);
+    }
+    if (!shot)
         return false;
-    int w = 0, h = 0;
-    pixelSize(w, h);
-    cairo_surface_t* shot = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    // Read back what the renderer holds for the window before it is shown.
-    bool ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, cairo_image_surface_get_data(shot),
-                                   cairo_image_surface_get_stride(shot)) == 0;
-    SDL_RenderPresent(_renderer);
     if (ok) {
         cairo_surface_mark_dirty(shot);
         ok = cairo_surface_write_to_png(shot, path.c_str()) == CAIRO_STATUS_SUCCESS;

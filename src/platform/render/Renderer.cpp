@@ -514,6 +514,10 @@ bool Renderer::render(Stage& stage, cairo_surface_t* target, bool force)
     _cache.endFrame();
     ++_framesDrawn;
     _lastDamage = full ? p.bounds.width * p.bounds.height : dirtyArea;
+    if (full)
+        _lastRegions.assign(1, p.bounds);
+    else
+        _lastRegions = std::move(damage);
     return true;
 }
 

@@ -1,0 +1,65 @@
+// bench-deps: platform_render platform_library platform_timeline
+// One frame of the title card at 1920x1080, headless: the host's clip advances one frame and the
+// renderer repaints what changed. The card is laid out as the launcher does (design height 800 scaled
+// to the stage, centred). stillFrame is the same screen with the playheads held. Targets: a title frame
+// in a few milliseconds, a still one in well under one.
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/library/SymbolLibrary.h"
+#include "platform/render/Renderer.h"
+#include "platform/timeline/MovieClip.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cairo.h>
+
+#include <memory>
+
+using namespace platform;
+
+namespace {
+
+struct TitleScene {
+    std::shared_ptr<Stage> stage;
+    cairo_surface_t* target;
+    Renderer renderer;
+
+    TitleScene(int width, int height)
+        : stage(std::make_shared<Stage>(width, height)),
+          target(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height))
+    {
+        SymbolLibrary::defaultLibrary().loadFolder(ZZ_ASSETS_DIR);
+        auto card = stage->addChild(std::make_shared<Sprite>());
+        card->addChild(SymbolLibrary::defaultLibrary().createMovieClip("TitleCardSkin"));
+        const double scale = height / 800.0;
+        card->setScaleX(scale);
+        card->setScaleY(scale);
+        card->setX((width - 1280 * scale) / 2);
+        renderer.render(*stage, target);
+    }
+    ~TitleScene() { cairo_surface_destroy(target); }
+};
+
+void titleFrame(benchmark::State& state)
+{
+    TitleScene scene(int(state.range(0)), int(state.range(1)));
+    double repainted = 0;
+    for (auto _ : state) {
+        MovieClip::advancePlayheads();
+        benchmark::DoNotOptimize(scene.renderer.render(*scene.stage, scene.target));
+        repainted += scene.renderer.lastRepaintedArea();
+    }
+    state.counters["repainted"] = repainted / double(state.iterations()) / double(state.range(0) * state.range(1));
+}
+
+void stillFrame(benchmark::State& state)
+{
+    TitleScene scene(int(state.range(0)), int(state.range(1)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(scene.renderer.render(*scene.stage, scene.target));
+}
+
+} // namespace
+
+BENCHMARK(titleFrame)->Args({1920, 1080})->Args({1280, 800})->Unit(benchmark::kMillisecond);
+BENCHMARK(stillFrame)->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
