@@ -28,7 +28,8 @@ struct TitleScene {
         : stage(std::make_shared<Stage>(width, height)),
           target(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height))
     {
-        SymbolLibrary::defaultLibrary().loadFolder(ZZ_ASSETS_DIR);
+        static const bool loaded = (SymbolLibrary::defaultLibrary().loadFolder(ZZ_ASSETS_DIR), true);
+        (void)loaded;
         auto card = stage->addChild(std::make_shared<Sprite>());
         card->addChild(SymbolLibrary::defaultLibrary().createMovieClip("TitleCardSkin"));
         const double scale = height / 800.0;

@@ -24,11 +24,9 @@ public:
     virtual bool isHeadless() const = 0;
     // Full-screen on or off, as the stage's display state asks.
     virtual void setFullScreen(bool on) { (void)on; }
-    // Presents the frame and writes what the window then shows as PNG; false when the backend has
-    // no window to read back.
-    virtual bool presentAndCapture(cairo_surface_t* frame, const std::string& path)
+    // Writes what the window shows now as PNG; false when the backend has no window to read back.
+    virtual bool capture(const std::string& path)
     {
-        (void)frame;
         (void)path;
         return false;
     }

@@ -182,9 +182,12 @@ void Runtime::renderNow()
 
 bool Runtime::writeScreenshot(const std::string& path)
 {
+    if (!_options.headless) {
+        // What the changed regions presented so far add up to, so a region left out shows.
+        renderAndPresent();
+        return _backend->capture(path);
+    }
     renderNow();
-    if (!_options.headless)
-        return _backend->presentAndCapture(_frame, path);
     return cairo_surface_write_to_png(_frame, path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 

@@ -70,8 +70,8 @@ public:
 
     // Renders the current stage into frame(), even when unchanged.
     void renderNow();
-    // Renders the current stage (even when unchanged) and writes it as PNG; with a window, what the
-    // window shows is read back.
+    // Renders the current stage (even when unchanged) and writes it as PNG; with a window, the
+    // frame is presented as usual (only what changed) and what the window then shows is read back.
     bool writeScreenshot(const std::string& path);
     cairo_surface_t* frame() const { return _frame; }
 

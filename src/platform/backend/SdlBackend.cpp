@@ -360,36 +360,35 @@ void SdlBackend::present(cairo_surface_t* frame, const std::vector<Rectangle>& r
         SDL_RenderPresent(_renderer);
 }
 
-bool SdlBackend::presentAndCapture(cairo_surface_t* frame, const std::string& path)
+bool SdlBackend::capture(const std::string& path)
 {
-    const int w = cairo_image_surface_get_width(frame);
-    const int h = cairo_image_surface_get_height(frame);
-    const std::vector<Rectangle> whole{{0, 0, double(w), double(h)}};
     cairo_surface_t* shot = nullptr;
     bool ok = false;
     if (_presentation == Presentation::Surface) {
-        // What the window shows is the window surface the frame was copied into.
-        if (copyToSurface(frame, whole)) {
-            SDL_Surface* ws = _surface;
-            shot = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, ws->w, ws->h);
-            if (SDL_MUSTLOCK(ws))
-                SDL_LockSurface(ws);
-            ok = SDL_ConvertPixels(ws->w, ws->h, ws->format->format, ws->pixels, ws->pitch, SDL_PIXELFORMAT_ARGB8888,
-                                   cairo_image_surface_get_data(shot), cairo_image_surface_get_stride(shot)) == 0;
-            if (SDL_MUSTLOCK(ws))
-                SDL_UnlockSurface(ws);
-        }
-    } else if (copyToTexture(frame, whole)) {
-        int pw = 0, ph = 0;
-        pixelSize(pw, ph);
-        shot = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
-        // Read back what the renderer holds for the window before it is shown.
+        // The window surface is the window's framebuffer: the presented regions add up in it.
+        SDL_Surface* ws = _surface ? SDL_GetWindowSurface(_window) : nullptr;
+        if (!ws || ws != _surface || ws->w != _surfaceW || ws->h != _surfaceH)
+            return false;
+        shot = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, ws->w, ws->h);
+        if (SDL_MUSTLOCK(ws))
+            SDL_LockSurface(ws);
+        ok = SDL_ConvertPixels(ws->w, ws->h, ws->format->format, ws->pixels, ws->pitch, SDL_PIXELFORMAT_ARGB8888,
+                               cairo_image_surface_get_data(shot), cairo_image_surface_get_stride(shot)) == 0;
+        if (SDL_MUSTLOCK(ws))
+            SDL_UnlockSurface(ws);
+    } else {
+        if (!_texture)
+            return false;
+        int w = 0, h = 0;
+        pixelSize(w, h);
+        shot = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        // The texture holds what the presented regions add up to; draw it and read the window's pixels.
+        SDL_RenderClear(_renderer);
+        SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
         ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, cairo_image_surface_get_data(shot),
                                   cairo_image_surface_get_stride(shot)) == 0;
         SDL_RenderPresent(_renderer);
     }
-    if (!shot)
-        return false;
     if (ok) {
         cairo_surface_mark_dirty(shot);
         ok = cairo_surface_write_to_png(shot, path.c_str()) == CAIRO_STATUS_SUCCESS;

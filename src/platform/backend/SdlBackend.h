@@ -33,7 +33,7 @@ public:
     void present(cairo_surface_t* frame, const std::vector<Rectangle>& regions) override;
     bool isHeadless() const override { return false; }
     void setFullScreen(bool on) override;
-    bool presentAndCapture(cairo_surface_t* frame, const std::string& path) override;
+    bool capture(const std::string& path) override;
 
     Presentation presentation() const { return _presentation; }
     // The window's drawable size in pixels.
