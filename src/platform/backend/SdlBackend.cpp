@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <string_view>
 
@@ -274,31 +275,42 @@ bool SdlBackend::copyToSurface(cairo_surface_t* frame, const std::vector<Rectang
     _surface = ws;
     _surfaceW = ws->w;
     _surfaceH = ws->h;
-    // The frame is opaque, so its memory reads as the window's 32-bit format without conversion.
-    const Uint32 format = ws->format->format == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888
-                                                                        : SDL_PIXELFORMAT_ARGB8888;
-    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(frame), w, h, 32,
-                                                             cairo_image_surface_get_stride(frame), format);
-    if (!source) {
-        trace(std::string("cannot read the frame: ") + SDL_GetError());
-        return false;
-    }
-    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+    unsigned char* data = cairo_image_surface_get_data(frame);
+    const int stride = cairo_image_surface_get_stride(frame);
     std::vector<SDL_Rect> shown;
-    auto copy = [&](const Rectangle& r) {
-        SDL_Rect from = clipped(r, std::min(w, ws->w), std::min(h, ws->h));
-        if (from.w <= 0 || from.h <= 0)
-            return;
-        SDL_Rect to = from;
-        if (SDL_BlitSurface(source, &from, ws, &to) == 0)
-            shown.push_back(to);
-    };
+    std::vector<SDL_Rect> pieces;
     if (fresh)
-        copy({0, 0, double(w), double(h)});
+        pieces.push_back(clipped({0, 0, double(w), double(h)}, std::min(w, ws->w), std::min(h, ws->h)));
     else
         for (const auto& r : regions)
-            copy(r);
-    SDL_FreeSurface(source);
+            pieces.push_back(clipped(r, std::min(w, ws->w), std::min(h, ws->h)));
+    std::erase_if(pieces, [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
+    const Uint32 f = ws->format->format;
+    if (f == SDL_PIXELFORMAT_RGB888 || f == SDL_PIXELFORMAT_ARGB8888) {
+        // The frame is opaque, so its memory is already in the window's format: rows are copied.
+        if (SDL_MUSTLOCK(ws) && SDL_LockSurface(ws) != 0)
+            return false;
+        auto* pixels = static_cast<unsigned char*>(ws->pixels);
+        for (const SDL_Rect& r : pieces)
+            for (int y = r.y; y < r.y + r.h; ++y)
+                std::memcpy(pixels + y * ws->pitch + r.x * 4, data + y * stride + r.x * 4, std::size_t(r.w) * 4);
+        shown = pieces;
+        if (SDL_MUSTLOCK(ws))
+            SDL_UnlockSurface(ws);
+    } else {
+        SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(data, w, h, 32, stride, SDL_PIXELFORMAT_ARGB8888);
+        if (!source) {
+            trace(std::string("cannot read the frame: ") + SDL_GetError());
+            return false;
+        }
+        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+        for (SDL_Rect r : pieces) {
+            SDL_Rect to = r;
+            if (SDL_BlitSurface(source, &r, ws, &to) == 0)
+                shown.push_back(to);
+        }
+        SDL_FreeSurface(source);
+    }
     if (!shown.empty())
         SDL_UpdateWindowSurfaceRects(_window, shown.data(), static_cast<int>(shown.size()));
     return true;
