@@ -18,6 +18,15 @@ public:
     virtual ~Backend() = default;
     // Delivers pending window and input events to the stage and the application.
     virtual void pollEvents(Stage& stage) = 0;
+    // A surface of w by h pixels whose memory is what the window shows, for the renderer to draw
+    // into so that presenting copies nothing; null when frames are drawn apart and copied. It stays
+    // valid until the next call; a different surface than before holds nothing yet.
+    virtual cairo_surface_t* frameTarget(int w, int h)
+    {
+        (void)w;
+        (void)h;
+        return nullptr;
+    }
     // Shows the regions (whole device pixels) of a rendered frame (ARGB32, stage pixel size) that
     // changed since the frame shown before; the rest of the screen still shows that frame.
     virtual void present(cairo_surface_t* frame, const std::vector<Rectangle>& regions) = 0;

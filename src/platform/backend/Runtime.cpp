@@ -75,8 +75,9 @@ Runtime::~Runtime()
     _stage->setDisplayStateHandler(nullptr);
     _stage->removeChildren();
     _stage.reset();
-    if (_frame)
-        cairo_surface_destroy(_frame);
+    if (_ownFrame)
+        cairo_surface_destroy(_ownFrame);
+    _frame = nullptr;
     _backend.reset();
     AudioSystem::shutdown();
     g_current = nullptr;
@@ -127,28 +128,27 @@ void Runtime::runTurn()
 
 void Runtime::ensureFrame()
 {
-    int w = std::max(1, _stage->stageWidth());
-    int h = std::max(1, _stage->stageHeight());
-    if (_frame && cairo_image_surface_get_width(_frame) == w && cairo_image_surface_get_height(_frame) == h)
+    const int w = std::max(1, _stage->stageWidth());
+    const int h = std::max(1, _stage->stageHeight());
+    // Drawn straight into the window where the backend allows it; the renderer repaints a new
+    // target whole, so a changed one is presented whole.
+    if (cairo_surface_t* target = _backend->frameTarget(w, h)) {
+        _frame = target;
         return;
-    if (_frame)
-        cairo_surface_destroy(_frame);
-    _frame = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    _renderer->render(*_stage, _frame, true);
+    }
+    if (!_ownFrame || cairo_image_surface_get_width(_ownFrame) != w || cairo_image_surface_get_height(_ownFrame) != h) {
+        if (_ownFrame)
+            cairo_surface_destroy(_ownFrame);
+        _ownFrame = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    }
+    _frame = _ownFrame;
 }
 
 void Runtime::renderAndPresent()
 {
-    bool resized = !_frame || cairo_image_surface_get_width(_frame) != std::max(1, _stage->stageWidth()) ||
-                   cairo_image_surface_get_height(_frame) != std::max(1, _stage->stageHeight());
     ensureFrame();
-    if (_renderer->render(*_stage, _frame, false) && !resized) {
+    if (_renderer->render(*_stage, _frame, false))
         _backend->present(_frame, _renderer->lastRepaintedRegions());
-    } else if (resized) {
-        const Rectangle whole{0, 0, double(cairo_image_surface_get_width(_frame)),
-                              double(cairo_image_surface_get_height(_frame))};
-        _backend->present(_frame, {whole});
-    }
 }
 
 int Runtime::run(std::int64_t maxTurns)

@@ -88,7 +88,8 @@ private:
     std::shared_ptr<Stage> _stage;
     std::unique_ptr<Renderer> _renderer;
     std::unique_ptr<Backend> _backend;
-    cairo_surface_t* _frame = nullptr;
+    cairo_surface_t* _frame = nullptr;    // what the renderer draws into: _ownFrame or the backend's
+    cairo_surface_t* _ownFrame = nullptr;
     std::int64_t _turns = 0;
     bool _rethrow = false;
     int _uncaught = 0;

@@ -113,6 +113,7 @@ bool SdlBackend::openRenderer()
 
 SdlBackend::~SdlBackend()
 {
+    dropTarget();
     if (_texture)
         SDL_DestroyTexture(_texture);
     if (_renderer)
@@ -272,6 +273,8 @@ bool SdlBackend::copyToSurface(cairo_surface_t* frame, const std::vector<Rectang
     const int h = cairo_image_surface_get_height(frame);
     // A new window surface (after a resize) holds nothing yet: it gets the whole frame.
     const bool fresh = ws != _surface || ws->w != _surfaceW || ws->h != _surfaceH;
+    if (fresh)
+        dropTarget();
     _surface = ws;
     _surfaceW = ws->w;
     _surfaceH = ws->h;
@@ -314,6 +317,43 @@ bool SdlBackend::copyToSurface(cairo_surface_t* frame, const std::vector<Rectang
     if (!shown.empty())
         SDL_UpdateWindowSurfaceRects(_window, shown.data(), static_cast<int>(shown.size()));
     return true;
+}
+
+void SdlBackend::dropTarget()
+{
+    if (_target) {
+        cairo_surface_finish(_target);
+        cairo_surface_destroy(_target);
+        _target = nullptr;
+    }
+}
+
+cairo_surface_t* SdlBackend::frameTarget(int w, int h)
+{
+    if (_presentation != Presentation::Surface)
+        return nullptr;
+    SDL_Surface* ws = SDL_GetWindowSurface(_window);
+    const bool same = ws && ws == _surface && ws->w == _surfaceW && ws->h == _surfaceH;
+    if (!same)
+        dropTarget(); // the memory it wrapped is gone with the old window surface
+    if (!ws || ws->w != w || ws->h != h || SDL_MUSTLOCK(ws))
+        return nullptr;
+    const Uint32 f = ws->format->format;
+    if (f != SDL_PIXELFORMAT_RGB888 && f != SDL_PIXELFORMAT_ARGB8888)
+        return nullptr;
+    if (!_target) {
+        _surface = ws;
+        _surfaceW = ws->w;
+        _surfaceH = ws->h;
+        // The frame is opaque, so drawing it as RGB24 fills the window's 32-bit pixels as they are.
+        _target = cairo_image_surface_create_for_data(static_cast<unsigned char*>(ws->pixels), CAIRO_FORMAT_RGB24,
+                                                      ws->w, ws->h, ws->pitch);
+        if (cairo_surface_status(_target) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(_target);
+            _target = nullptr;
+        }
+    }
+    return _target;
 }
 
 bool SdlBackend::copyToTexture(cairo_surface_t* frame, const std::vector<Rectangle>& regions)
@@ -366,7 +406,17 @@ void SdlBackend::showAgain()
 
 void SdlBackend::present(cairo_surface_t* frame, const std::vector<Rectangle>& regions)
 {
-    if (_presentation == Presentation::Surface)
+    if (_presentation == Presentation::Surface && frame == _target && _target) {
+        // Drawn in place: only the window system has to hear which regions changed.
+        std::vector<SDL_Rect> shown;
+        for (const auto& r : regions) {
+            SDL_Rect box = clipped(r, _surfaceW, _surfaceH);
+            if (box.w > 0 && box.h > 0)
+                shown.push_back(box);
+        }
+        if (!shown.empty())
+            SDL_UpdateWindowSurfaceRects(_window, shown.data(), static_cast<int>(shown.size()));
+    } else if (_presentation == Presentation::Surface)
         copyToSurface(frame, regions);
     else if (copyToTexture(frame, regions))
         SDL_RenderPresent(_renderer);

@@ -30,6 +30,7 @@ public:
     ~SdlBackend() override;
 
     void pollEvents(Stage& stage) override;
+    cairo_surface_t* frameTarget(int w, int h) override;
     void present(cairo_surface_t* frame, const std::vector<Rectangle>& regions) override;
     bool isHeadless() const override { return false; }
     void setFullScreen(bool on) override;
@@ -45,6 +46,7 @@ private:
     bool openRenderer();
     // Copies the regions of frame to the window and shows them; false when nothing could be shown.
     bool copyToSurface(cairo_surface_t* frame, const std::vector<Rectangle>& regions);
+    void dropTarget();
     bool copyToTexture(cairo_surface_t* frame, const std::vector<Rectangle>& regions);
     // Shows the last frame again, as after the window was uncovered.
     void showAgain();
@@ -54,6 +56,7 @@ private:
     SDL_Surface* _surface = nullptr; // the window surface last drawn into (owned by the window)
     int _surfaceW = 0;
     int _surfaceH = 0;
+    cairo_surface_t* _target = nullptr; // _surface's pixels as a cairo image, when the formats agree
     SDL_Renderer* _renderer = nullptr;
     SDL_Texture* _texture = nullptr;
     int _texW = 0;
