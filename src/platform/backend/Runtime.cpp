@@ -32,6 +32,15 @@ Runtime::Runtime(const RuntimeOptions& options) : _options(options)
     if (g_current)
         throw std::logic_error("only one runtime can run at a time");
     g_current = this;
+    // A runtime that fails to start (no window) must not keep the next one from starting.
+    struct Claim {
+        bool kept = false;
+        ~Claim()
+        {
+            if (!kept)
+                g_current = nullptr;
+        }
+    } claim;
     _stage = std::make_shared<Stage>(options.width, options.height);
     _stage->setFrameRate(options.frameRate);
     _renderer = std::make_unique<Renderer>();
@@ -68,6 +77,7 @@ Runtime::Runtime(const RuntimeOptions& options) : _options(options)
     _stage->setDisplayStateHandler([backend](const std::string& state) {
         backend->setFullScreen(state != Stage::DISPLAY_NORMAL);
     });
+    claim.kept = true;
 }
 
 Runtime::~Runtime()

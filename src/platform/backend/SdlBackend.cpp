@@ -1,6 +1,7 @@
 #include "platform/backend/SdlBackend.h"
 
 #include "platform/backend/NativeApplication.h"
+#include "platform/backend/X11Capture.h"
 #include "platform/core/Debug.h"
 #include "platform/display/Stage.h"
 
@@ -424,26 +425,36 @@ void SdlBackend::present(cairo_surface_t* frame, const std::vector<Rectangle>& r
 
 bool SdlBackend::capture(const std::string& path)
 {
-    cairo_surface_t* shot = nullptr;
+    int w = 0, h = 0;
+    pixelSize(w, h);
+    cairo_surface_t* shot = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, w), std::max(1, h));
+    // From the window system where it tells; else from what we last handed it.
+    bool ok = readX11Window(_window, shot) || readBack(shot);
+    if (ok)
+        ok = cairo_surface_write_to_png(shot, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    else
+        trace(std::string("cannot read the window back: ") + SDL_GetError());
+    cairo_surface_destroy(shot);
+    return ok;
+}
+
+bool SdlBackend::readBack(cairo_surface_t* shot)
+{
+    const int w = cairo_image_surface_get_width(shot), h = cairo_image_surface_get_height(shot);
     bool ok = false;
+    cairo_surface_flush(shot);
     if (_presentation == Presentation::Surface) {
         // The window surface is the window's framebuffer: the presented regions add up in it.
         SDL_Surface* ws = _surface ? SDL_GetWindowSurface(_window) : nullptr;
-        if (!ws || ws != _surface || ws->w != _surfaceW || ws->h != _surfaceH)
+        if (!ws || ws != _surface || ws->w != _surfaceW || ws->h != _surfaceH || ws->w != w || ws->h != h)
             return false;
-        shot = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, ws->w, ws->h);
         if (SDL_MUSTLOCK(ws))
             SDL_LockSurface(ws);
-        ok = SDL_ConvertPixels(ws->w, ws->h, ws->format->format, ws->pixels, ws->pitch, SDL_PIXELFORMAT_ARGB8888,
+        ok = SDL_ConvertPixels(w, h, ws->format->format, ws->pixels, ws->pitch, SDL_PIXELFORMAT_ARGB8888,
                                cairo_image_surface_get_data(shot), cairo_image_surface_get_stride(shot)) == 0;
         if (SDL_MUSTLOCK(ws))
             SDL_UnlockSurface(ws);
-    } else {
-        if (!_texture)
-            return false;
-        int w = 0, h = 0;
-        pixelSize(w, h);
-        shot = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    } else if (_texture) {
         // The texture holds what the presented regions add up to; draw it and read the window's pixels.
         SDL_RenderClear(_renderer);
         SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
@@ -451,13 +462,7 @@ bool SdlBackend::capture(const std::string& path)
                                   cairo_image_surface_get_stride(shot)) == 0;
         SDL_RenderPresent(_renderer);
     }
-    if (ok) {
-        cairo_surface_mark_dirty(shot);
-        ok = cairo_surface_write_to_png(shot, path.c_str()) == CAIRO_STATUS_SUCCESS;
-    } else {
-        trace(std::string("cannot read the window back: ") + SDL_GetError());
-    }
-    cairo_surface_destroy(shot);
+    cairo_surface_mark_dirty(shot);
     return ok;
 }
 } // namespace platform

@@ -48,6 +48,8 @@ private:
     bool copyToSurface(cairo_surface_t* frame, const std::vector<Rectangle>& regions);
     void dropTarget();
     bool copyToTexture(cairo_surface_t* frame, const std::vector<Rectangle>& regions);
+    // What we last handed the window, read from our side (window systems that cannot be read).
+    bool readBack(cairo_surface_t* shot);
     // Shows the last frame again, as after the window was uncovered.
     void showAgain();
 
