@@ -1,8 +1,10 @@
 // bench-deps: platform_render platform_library platform_timeline
 // One frame of the title card at 1920x1080, headless: the host's clip advances one frame and the
 // renderer repaints what changed. The card is laid out as the launcher does (design height 800 scaled
-// to the stage, centred). stillFrame is the same screen with the playheads held. Targets: a title frame
-// in a few milliseconds, a still one in well under one.
+// to the stage, centred): the sun's rays turn, the button pulses, the clouds drift, the host bobs and
+// waves, about a quarter of the screen in all. stillFrame is the same screen with the playheads held.
+// Targets: <= 3 ms per title frame at 1920x1080 on one core (so the windowed app at 30 frames a second
+// stays under a tenth of a core), < 1 us for a still one.
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/library/SymbolLibrary.h"

@@ -45,7 +45,8 @@ private:
 //   3. the playheads of playing timeline clips on the stage advance one frame;
 //   4. the per-frame event, to its listeners in registration order;
 //   5. tweens step;
-//   6. render (skipped when nothing changed) and present.
+//   6. render (skipped when nothing changed) and present only the regions that changed.
+// With a window the loop then sleeps until the next turn is due.
 // Anything posted during a turn runs on the next one. Headless, the clock is virtual and moves one frame
 // period per turn; sound is mixed on that clock into the null device.
 class Runtime {
