@@ -75,6 +75,7 @@ SDL_Rect clipped(const Rectangle& r, int w, int h)
 
 SdlBackend::SdlBackend(const WindowOptions& options)
 {
+    const Presentation asked = askedPresentation();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("cannot start the window system: ") + SDL_GetError());
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -86,7 +87,6 @@ SdlBackend::SdlBackend(const WindowOptions& options)
                                options.height, flags);
     if (!_window)
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-    const Presentation asked = askedPresentation();
     // The framebuffer SDL would otherwise emulate with a GL texture costs a full upload per frame.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     _presentation = asked;
