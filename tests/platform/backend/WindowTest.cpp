@@ -115,7 +115,7 @@ TEST_P(WindowPresentation, WhatTheWindowShowsIsWhatWasRendered)
     EXPECT_EQ(differingFromStage(path, rt.stage()), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, WindowPresentation, ::testing::Values("surface", "texture"));
+INSTANTIATE_TEST_SUITE_P(Window, WindowPresentation, ::testing::Values("surface", "texture"));
 
 TEST(Window, AnUnknownPresentationIsRefused)
 {
