@@ -11,10 +11,14 @@ if(ZZ_BUILD_TESTS AND TARGET zimzam)
   # The launcher end to end: headless frames to a PNG, and a real window when a display is there.
   add_test(NAME app_headless_screenshot
     COMMAND ${CMAKE_SOURCE_DIR}/cmake/smoke-test.sh $<TARGET_FILE:zimzam> ${CMAKE_BINARY_DIR}/smoke/headless.png headless)
-  add_test(NAME app_window_screenshot
-    COMMAND ${CMAKE_SOURCE_DIR}/cmake/smoke-test.sh $<TARGET_FILE:zimzam> ${CMAKE_BINARY_DIR}/smoke/window.png window)
+  # Once per way of presenting frames: the window's own framebuffer, and a texture through SDL's renderer.
+  foreach(path surface texture)
+    add_test(NAME app_window_screenshot_${path}
+      COMMAND ${CMAKE_SOURCE_DIR}/cmake/smoke-test.sh $<TARGET_FILE:zimzam> ${CMAKE_BINARY_DIR}/smoke/window-${path}.png window)
+    set_tests_properties(app_window_screenshot_${path} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120
+      ENVIRONMENT "ZIMZAM_PRESENT=${path}")
+  endforeach()
   add_test(NAME app_no_display_is_an_error
     COMMAND ${CMAKE_SOURCE_DIR}/cmake/smoke-test.sh $<TARGET_FILE:zimzam> ${CMAKE_BINARY_DIR}/smoke/none.png nodisplay)
-  set_tests_properties(app_window_screenshot PROPERTIES SKIP_RETURN_CODE 77)
-  set_tests_properties(app_headless_screenshot app_window_screenshot app_no_display_is_an_error PROPERTIES TIMEOUT 120)
+  set_tests_properties(app_headless_screenshot app_no_display_is_an_error PROPERTIES TIMEOUT 120)
 endif()
