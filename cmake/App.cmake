@@ -15,7 +15,7 @@ if(ZZ_BUILD_TESTS AND TARGET zimzam)
   foreach(path surface texture)
     add_test(NAME app_window_screenshot_${path}
       COMMAND ${CMAKE_SOURCE_DIR}/cmake/smoke-test.sh $<TARGET_FILE:zimzam> ${CMAKE_BINARY_DIR}/smoke/window-${path}.png window)
-    set_tests_properties(app_window_screenshot_${path} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120
+    set_tests_properties(app_window_screenshot_${path} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 RESOURCE_LOCK x_display
       ENVIRONMENT "ZIMZAM_PRESENT=${path}")
   endforeach()
   add_test(NAME app_no_display_is_an_error
