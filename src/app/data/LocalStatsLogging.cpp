@@ -119,13 +119,13 @@ void LocalStatsLogging::init()
 
     // Everything below is queued behind the open, in this order: the creation (when the schema
     // version says the file is new), each table's select-all, then whatever is logged or asked.
-    s.sessionDataTable = makeTable<SessionDataTable>(s.connection);
-    s.numberDataTable = makeTable<NumberDataTable>(s.connection);
-    s.activityDataTable = makeTable<ActivityDataTable>(s.connection);
-    s.jigsawDataTable = makeTable<JigsawDataTable>(s.connection);
-    s.oneToOneDataTable = makeTable<OneToOneDataTable>(s.connection);
-    s.additionDataTable = makeTable<AdditionDataTable>(s.connection);
-    s.subtractionDataTable = makeTable<SubtractionDataTable>(s.connection);
+    s.sessionDataTable = std::make_shared<SessionDataTable>(s.connection);
+    s.numberDataTable = std::make_shared<NumberDataTable>(s.connection);
+    s.activityDataTable = std::make_shared<ActivityDataTable>(s.connection);
+    s.jigsawDataTable = std::make_shared<JigsawDataTable>(s.connection);
+    s.oneToOneDataTable = std::make_shared<OneToOneDataTable>(s.connection);
+    s.additionDataTable = std::make_shared<AdditionDataTable>(s.connection);
+    s.subtractionDataTable = std::make_shared<SubtractionDataTable>(s.connection);
     s.gameDataTables = {s.sessionDataTable,  s.numberDataTable,   s.activityDataTable,   s.jigsawDataTable,
                         s.oneToOneDataTable, s.additionDataTable, s.subtractionDataTable};
     std::vector<platform::SqlCommand> creation;
