@@ -78,6 +78,8 @@ struct LocalStatsLogging::State {
     std::vector<std::shared_ptr<GameDataTable>> gameDataTables;
 
     std::shared_ptr<platform::Timer> activityTimer;
+    // From a deactivation until the next "game.start": events still count but move no end time.
+    bool away = false;
     platform::Connection tickListener;
     platform::Connection deactivateListener;
 };
@@ -172,6 +174,7 @@ void LocalStatsLogging::destroy()
         s.connection->close();
     s.connection.reset();
     s.open = false;
+    s.away = false;
     s.run.reset();
     _gameStarted = false;
 }
@@ -189,6 +192,7 @@ void LocalStatsLogging::log(const std::string& eventType, const LoggingParams& p
 
     if (eventType == EVENT_GAME_START) {
         s.sessionDataTable->addStartTime(time);
+        s.away = false;
         _gameStarted = true;
         s.activityTimer->reset();
         s.activityTimer->start();
@@ -246,7 +250,8 @@ void LocalStatsLogging::logAnswer(const LoggingParams& params)
 
 void LocalStatsLogging::addEndTime(std::int64_t time)
 {
-    state().sessionDataTable->addEndTime(time);
+    if (!state().away)
+        state().sessionDataTable->addEndTime(time);
 }
 
 void LocalStatsLogging::onTick()
@@ -258,10 +263,14 @@ void LocalStatsLogging::onTick()
 void LocalStatsLogging::onDeactivate()
 {
     auto& s = state();
-    if (!isOpen() || !s.activityTimer || !s.activityTimer->running())
+    if (!isOpen())
         return;
-    addEndTime(platform::systemTimeMs());
-    s.activityTimer->stop();
+    // Timed prompts go on in the background and log events; they must not stretch the session.
+    if (s.activityTimer && s.activityTimer->running()) {
+        addEndTime(platform::systemTimeMs());
+        s.activityTimer->stop();
+    }
+    s.away = true;
 }
 
 // The reads. Each goes to its table while the database is usable, and is otherwise answered empty.
