@@ -77,13 +77,4 @@ private:
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
-// Makes a table and runs its set-up (two steps, so the most derived init runs).
-template <class T, class... Args>
-std::shared_ptr<T> makeTable(Args&&... args)
-{
-    auto t = std::make_shared<T>(std::forward<Args>(args)...);
-    t->init();
-    return t;
-}
-
 } // namespace app

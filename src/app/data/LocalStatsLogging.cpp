@@ -78,6 +78,8 @@ struct LocalStatsLogging::State {
     std::vector<std::shared_ptr<GameDataTable>> gameDataTables;
 
     std::shared_ptr<platform::Timer> activityTimer;
+    // From a deactivation until the next "game.start": events still count but move no end time.
+    bool away = false;
     platform::Connection tickListener;
     platform::Connection deactivateListener;
 };
@@ -119,13 +121,13 @@ void LocalStatsLogging::init()
 
     // Everything below is queued behind the open, in this order: the creation (when the schema
     // version says the file is new), each table's select-all, then whatever is logged or asked.
-    s.sessionDataTable = makeTable<SessionDataTable>(s.connection);
-    s.numberDataTable = makeTable<NumberDataTable>(s.connection);
-    s.activityDataTable = makeTable<ActivityDataTable>(s.connection);
-    s.jigsawDataTable = makeTable<JigsawDataTable>(s.connection);
-    s.oneToOneDataTable = makeTable<OneToOneDataTable>(s.connection);
-    s.additionDataTable = makeTable<AdditionDataTable>(s.connection);
-    s.subtractionDataTable = makeTable<SubtractionDataTable>(s.connection);
+    s.sessionDataTable = std::make_shared<SessionDataTable>(s.connection);
+    s.numberDataTable = std::make_shared<NumberDataTable>(s.connection);
+    s.activityDataTable = std::make_shared<ActivityDataTable>(s.connection);
+    s.jigsawDataTable = std::make_shared<JigsawDataTable>(s.connection);
+    s.oneToOneDataTable = std::make_shared<OneToOneDataTable>(s.connection);
+    s.additionDataTable = std::make_shared<AdditionDataTable>(s.connection);
+    s.subtractionDataTable = std::make_shared<SubtractionDataTable>(s.connection);
     s.gameDataTables = {s.sessionDataTable,  s.numberDataTable,   s.activityDataTable,   s.jigsawDataTable,
                         s.oneToOneDataTable, s.additionDataTable, s.subtractionDataTable};
     std::vector<platform::SqlCommand> creation;
@@ -172,6 +174,7 @@ void LocalStatsLogging::destroy()
         s.connection->close();
     s.connection.reset();
     s.open = false;
+    s.away = false;
     s.run.reset();
     _gameStarted = false;
 }
@@ -189,6 +192,7 @@ void LocalStatsLogging::log(const std::string& eventType, const LoggingParams& p
 
     if (eventType == EVENT_GAME_START) {
         s.sessionDataTable->addStartTime(time);
+        s.away = false;
         _gameStarted = true;
         s.activityTimer->reset();
         s.activityTimer->start();
@@ -246,7 +250,8 @@ void LocalStatsLogging::logAnswer(const LoggingParams& params)
 
 void LocalStatsLogging::addEndTime(std::int64_t time)
 {
-    state().sessionDataTable->addEndTime(time);
+    if (!state().away)
+        state().sessionDataTable->addEndTime(time);
 }
 
 void LocalStatsLogging::onTick()
@@ -258,10 +263,14 @@ void LocalStatsLogging::onTick()
 void LocalStatsLogging::onDeactivate()
 {
     auto& s = state();
-    if (!isOpen() || !s.activityTimer || !s.activityTimer->running())
+    if (!isOpen())
         return;
-    addEndTime(platform::systemTimeMs());
-    s.activityTimer->stop();
+    // Timed prompts go on in the background and log events; they must not stretch the session.
+    if (s.activityTimer && s.activityTimer->running()) {
+        addEndTime(platform::systemTimeMs());
+        s.activityTimer->stop();
+    }
+    s.away = true;
 }
 
 // The reads. Each goes to its table while the database is usable, and is otherwise answered empty.

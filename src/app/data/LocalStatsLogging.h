@@ -44,8 +44,8 @@ class GameDataTable;
 //
 // Sessions: "game.start" starts a session row and the 30 s tick, which moves the session's end time;
 // every other event moves it to the event's time. When the app is deactivated the tick writes one
-// last end time and stops, so time in the background is not counted; the next "game.start" starts a
-// new session and the tick again.
+// last end time and stops, and events logged in the background still count but move no end time, so
+// time in the background is not counted; the next "game.start" starts a new session and the tick again.
 class LocalStatsLogging {
 public:
     static constexpr const char* GAME_ID = "Zimzamjoy";

@@ -139,22 +139,23 @@ private:
         }
     }
 
+    // The registry keeps, per id, the collection that ends last (collections are listed in the order
+    // they end). A top-level collection is shadowed only when another one of its id ends after it.
     void duplicates()
     {
         std::map<std::string, std::vector<const Collection*>> byId;
         for (const auto& c : collections)
             byId[c.id].push_back(&c);
         for (const auto& [id, list] : byId) {
-            if (list.size() < 2)
+            const Collection* winner = list.back();
+            const auto earlier = list.end() - 1;
+            const auto shadowed =
+                std::find_if(list.begin(), earlier, [](const Collection* c) { return c->topLevel; });
+            if (shadowed == earlier)
                 continue;
-            const auto top = std::find_if(list.begin(), list.end(), [](const Collection* c) { return c->topLevel; });
-            if (top == list.end())
-                continue;
-            for (const Collection* c : list)
-                if (c != *top)
-                    problems.push_back(fileName + ":" + std::to_string(c->line) + ": collection id \"" + id +
-                                       "\" is also the top-level collection of line " + std::to_string((*top)->line) +
-                                       "; a request for it would play only the one that ends later");
+            problems.push_back(fileName + ":" + std::to_string(winner->line) + ": collection id \"" + id +
+                               "\" is also the top-level collection of line " + std::to_string((*shadowed)->line) +
+                               "; a request for it would play only the one that ends later");
         }
     }
 

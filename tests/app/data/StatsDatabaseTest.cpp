@@ -3,6 +3,7 @@
 #include "app/utils/DebugHelper.h"
 #include "platform/core/Debug.h"
 
+#include <algorithm>
 #include <fstream>
 
 using namespace stats_testing;
@@ -91,4 +92,28 @@ TEST_F(StatsDatabaseTest, AFileThatIsNoDatabaseIsKeptAsideAndAFreshOneMade)
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), junk);
     expectFreshContent();
     EXPECT_EQ(counts()["numberData/4/numTimesSelected"], 1) << "events logged right after init count";
+}
+
+// Each table's rows go to the debug log once per start, and a new database logs no error for tables
+// that are only about to be made.
+TEST_F(StatsDatabaseTest, EachStartLogsEveryTablesRowsOnceAndNoError)
+{
+    auto rowLines = [](const platform::TraceCapture& t) {
+        return std::count_if(t.lines().begin(), t.lines().end(),
+                             [](const std::string& l) { return l.rfind("row[", 0) == 0; });
+    };
+    app::DebugHelper::traceLogs = true;
+    platform::TraceCapture trace;
+    LocalStatsLogging::init();
+    settle();
+    for (const auto& line : trace.lines())
+        EXPECT_EQ(line.find("no such table"), std::string::npos) << line;
+    EXPECT_EQ(rowLines(trace), 220);
+    LocalStatsLogging::destroy();
+
+    trace.clear();
+    LocalStatsLogging::init();
+    settle();
+    app::DebugHelper::traceLogs = false;
+    EXPECT_EQ(rowLines(trace), 220) << "20 number rows, 120 activity rows, 20 in each of four more";
 }

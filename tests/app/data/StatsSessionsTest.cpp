@@ -95,6 +95,35 @@ TEST_F(StatsSessionsTest, DeactivationWritesOneEndTimeAndStopsTheTickUntilTheNex
     EXPECT_NEAR(s[1].end - back, 30000, 1100);
 }
 
+// Timed prompts go on in the background and log their events; those still count in their tables
+// but do not stretch the session over the time away.
+TEST_F(StatsSessionsTest, EventsInTheBackgroundCountButMoveNoEndTimeUntilTheNextStart)
+{
+    log(L::EVENT_GAME_START);
+    play(5000);
+    platform::NativeApplication::instance().setActive(false);
+    const std::int64_t left = now();
+    play(20000);
+    for (const char* type : {L::EVENT_VOX_TIMEOUT, L::EVENT_VOX_INSTRUX, L::EVENT_ROUND_END, L::EVENT_GAME_END})
+        log(type);
+    log(L::EVENT_NUMBER_CHOSEN, "", 4);
+    play(1000);
+    ASSERT_EQ(sessions().size(), 1u);
+    EXPECT_EQ(sessions()[0].end, left);
+    EXPECT_EQ(counts()["numberData/4/numTimesSelected"], 1) << "the event itself still counts";
+
+    platform::NativeApplication::instance().setActive(true);
+    log(L::EVENT_GAME_START);
+    play(2000);
+    const std::int64_t later = now() / 1000 * 1000;
+    log(L::EVENT_ROUND_START);
+    settle();
+    auto s = sessions();
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[0].end, left);
+    EXPECT_EQ(s[1].end, later) << "after the next start events move the new session's end again";
+}
+
 TEST_F(StatsSessionsTest, GameEndStopsTheTickAndGameStartedStaysTrue)
 {
     log(L::EVENT_GAME_START);

@@ -75,6 +75,10 @@ TEST(VoxConfigFile, AcceptsEverythingTheFormatAllows)
       </sound>
       <sound><sound id="a" filter="none(p:true)"/></sound>
       <sound id="b"/>
+      <!-- an inner id that a later top-level collection takes again: the top-level one ends later and
+           answers requests, so nothing is shadowed -->
+      <sound id="two"><sound id="greeting"><sound id="a"/></sound><sound id="c"/></sound>
+      <sound id="greeting"><sound id="b"/></sound>
     </anyRootName>)xml";
     EXPECT_TRUE(VoxConfigFile::check(good, "g.xml", known).empty());
     auto doc = VoxConfigFile::parse(good, "g.xml", known);
