@@ -2,11 +2,9 @@
 
 #include "app/vox/VoxFilter.h"
 #include "platform/library/SymbolLibrary.h"
-#include "utils/RuntimeValues.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -131,12 +129,7 @@ private:
         const std::string sequence = attr(node, "sequenceMode");
         if (!sequence.empty() && sequence != "single" && sequence != "group")
             problem(node, "sequenceMode \"" + sequence + "\" is neither \"single\" nor \"group\"");
-        const std::string loops = attr(node, "loops");
-        if (!loops.empty() && loops != "max") {
-            const double n = RuntimeValues::toNumber(loops);
-            if (std::isnan(n) || n < 0 || n != std::floor(n) || n > 2147483647.0)
-                problem(node, "loops \"" + loops + "\" is neither a whole number from 0 nor \"max\"");
-        }
+        // Any loops value is playable: the player clamps it to 0..2147483647.
     }
 
     // The registry keeps, per id, the collection that ends last (collections are listed in the order

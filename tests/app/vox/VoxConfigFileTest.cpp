@@ -45,8 +45,6 @@ TEST(VoxConfigFile, NamesTheFileAndLineOfEachFault)
          "selectionMode \"liner\""},
         {"<voxConfig><sound id=\"s\" sequenceMode=\"groups\"><sound id=\"a\"/></sound></voxConfig>",
          "sequenceMode \"groups\""},
-        {"<voxConfig><sound id=\"s\"><sound id=\"a\" loops=\"-1\"/></sound></voxConfig>", "loops \"-1\""},
-        {"<voxConfig><sound id=\"s\"><sound id=\"a\" loops=\"2.5\"/></sound></voxConfig>", "loops \"2.5\""},
         {"<voxConfig>\n<sound id=\"s\"><sound id=\"a\"/></sound>\n<sound id=\"t\">\n<sound id=\"s\"><sound id=\"b\"/>"
          "</sound></sound></voxConfig>",
          "t.xml:4: collection id \"s\" is also the top-level collection of line 2"},
@@ -72,6 +70,8 @@ TEST(VoxConfigFile, AcceptsEverythingTheFormatAllows)
         <sound id="inner"><sound id="a" filter="not(n:1)" loops="max"/></sound>
         <sound id="inner"><sound id="b" filter="(n:gte:2, m=x)" loops="3"/></sound>
         <sound id="c" filter="" selectionMode=""/>
+        <!-- loops the player clamps: negative or not a number is 0, a fraction its whole part -->
+        <sound id="a" loops="-1"/><sound id="b" loops="2.5"/><sound id="c" loops="abc"/>
       </sound>
       <sound><sound id="a" filter="none(p:true)"/></sound>
       <sound id="b"/>
