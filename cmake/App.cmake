@@ -23,8 +23,9 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/src/main.cpp)
 endif()
 
 if(ZZ_BUILD_TESTS AND TARGET zimzam)
-  # Each edition end to end: headless frames to a PNG, and a real window when a display is there.
-  # The store edition gets the expansion file in its data directory, so it starts to the title too.
+  # Each edition end to end: headless frames to a PNG, a real window when a display is there, and a
+  # clear error when a window is asked for with no display. The store edition gets the expansion
+  # file in its data directory, so it starts to the title too.
   foreach(edition zimzam zimzam-store)
     add_test(NAME ${edition}_headless_screenshot
       COMMAND ${CMAKE_SOURCE_DIR}/cmake/smoke-test.sh $<TARGET_FILE:${edition}>
@@ -32,9 +33,11 @@ if(ZZ_BUILD_TESTS AND TARGET zimzam)
     add_test(NAME ${edition}_window_screenshot
       COMMAND ${CMAKE_SOURCE_DIR}/cmake/smoke-test.sh $<TARGET_FILE:${edition}>
         ${CMAKE_BINARY_DIR}/smoke/${edition}-window.png window ${ZZ_EXPANSION_FILE})
-    # The X and GL drivers SDL loads keep a few allocations to the end; they are not ours to mend.
-    set_tests_properties(${edition}_window_screenshot PROPERTIES SKIP_RETURN_CODE 77
-      ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
-    set_tests_properties(${edition}_headless_screenshot ${edition}_window_screenshot PROPERTIES TIMEOUT 120)
+    add_test(NAME ${edition}_no_display_is_an_error
+      COMMAND ${CMAKE_SOURCE_DIR}/cmake/smoke-test.sh $<TARGET_FILE:${edition}>
+        ${CMAKE_BINARY_DIR}/smoke/${edition}-none.png nodisplay)
+    set_tests_properties(${edition}_window_screenshot PROPERTIES SKIP_RETURN_CODE 77)
+    set_tests_properties(${edition}_headless_screenshot ${edition}_window_screenshot
+      ${edition}_no_display_is_an_error PROPERTIES TIMEOUT 120)
   endforeach()
 endif()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the app for a few frames and checks that it started the system (the title screen) and wrote a
 # non-trivial PNG. An expansion file, when given, is put into the fresh data directory first.
-# usage: smoke-test.sh APP OUT.png headless|window [EXPANSION_FILE]
+# With nodisplay, checks instead that a window asked for with no display to show it on is an error.
+# usage: smoke-test.sh APP OUT.png headless|window|nodisplay [EXPANSION_FILE]
 set -u
 app=$1 out=$2 mode=$3 expansion=${4:-}
 dir=$(dirname "$out")
@@ -12,6 +13,19 @@ rm -rf "$data"
 mkdir -p "$data"
 if [ -n "$expansion" ]; then
   cp "$expansion" "$data/" || { echo "cannot copy $expansion"; exit 1; }
+fi
+if [ "$mode" = nodisplay ]; then
+  message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 "$app" --window --frames 5 \
+    --data-dir "$data" 2>&1 >/dev/null)
+  rc=$?
+  if [ "$rc" -eq 0 ] || [ "$rc" -eq 124 ]; then
+    echo "the app ran with no display (exit $rc)"
+    exit 1
+  fi
+  case "$message" in
+    *"no display"*--headless*) echo "ok: $message"; exit 0 ;;
+    *) echo "no clear message (exit $rc): $message"; exit 1 ;;
+  esac
 fi
 if [ "$mode" = window ]; then
   if [ -z "${DISPLAY:-}" ]; then

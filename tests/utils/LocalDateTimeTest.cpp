@@ -87,3 +87,18 @@ TEST_F(LocalDateTimeTest, ParsesOnlyWhatNamesOneInstant)
     for (const auto& c : cases)
         EXPECT_EQ(LocalDateTime::parse(c.text), c.ms) << '"' << c.text << '"';
 }
+
+TEST_F(LocalDateTimeTest, WritesOffsetsWestOfUtcAndOfHalfHours)
+{
+    const std::int64_t when = 1798549509000; // 2026-12-29T13:05:09Z
+    const std::pair<const char*, const char*> zones[] = {
+        {"UTC0", "2026-12-29T13:05:09+00:00"},
+        {"NST+3:30", "2026-12-29T09:35:09-03:30"},
+    };
+    for (const auto& [tz, expected] : zones) {
+        setenv("TZ", tz, 1);
+        tzset();
+        EXPECT_EQ(LocalDateTime::format(when), expected) << tz;
+        EXPECT_EQ(LocalDateTime::parse(expected), when) << tz;
+    }
+}

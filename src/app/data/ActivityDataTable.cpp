@@ -43,27 +43,13 @@ void ActivityDataTable::requestFavouriteActivity(std::function<void(const std::s
 
 void ActivityDataTable::requestActivityData(std::function<void(const std::vector<ActivityItem>&)> callback)
 {
-    readItems(ACTIVITY_ROWS_REQUEST, {}, std::move(callback));
+    readItems<ActivityItem>(ACTIVITY_ROWS_REQUEST, {}, std::move(callback));
 }
 
 void ActivityDataTable::requestActivityDataByActivity(const std::string& activity, int number,
                                                       std::function<void(const std::vector<ActivityItem>&)> callback)
 {
-    readItems(ACTIVITY_BY_NAME_REQUEST, {{":name", activity}, {":number", std::int64_t{number}}}, std::move(callback));
-}
-
-void ActivityDataTable::readItems(const char* text, platform::SqlParameters parameters,
-                                  std::function<void(const std::vector<ActivityItem>&)> callback)
-{
-    read(text, std::move(parameters), [callback = std::move(callback)](const platform::SqlResult* r) {
-        std::vector<ActivityItem> items;
-        if (r)
-            for (const auto& row : r->rows) {
-                items.push_back(ActivityItem::fromRow(row));
-                DebugHelper::log(items.back());
-            }
-        callback(items);
-    });
+    readItems<ActivityItem>(ACTIVITY_BY_NAME_REQUEST, {{":name", activity}, {":number", std::int64_t{number}}}, std::move(callback));
 }
 
 } // namespace app

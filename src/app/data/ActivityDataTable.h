@@ -49,10 +49,6 @@ public:
 
 protected:
     void insertInitialValues(std::vector<platform::SqlCommand>& commands) const override;
-
-private:
-    void readItems(const char* text, platform::SqlParameters parameters,
-                   std::function<void(const std::vector<ActivityItem>&)> callback);
 };
 
 } // namespace app

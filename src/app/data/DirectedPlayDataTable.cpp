@@ -6,32 +6,41 @@
 namespace app {
 
 DirectedPlayDataTable::DirectedPlayDataTable(std::shared_ptr<platform::SqlConnection> connection,
-                                             const Requests& requests)
-    : GameDataTable(std::move(connection), requests.create, requests.reset, requests.rows), _requests(requests)
+                                             const std::string& table, const char* createRequest,
+                                             const char* resetRequest)
+    : GameDataTable(std::move(connection), createRequest, resetRequest,
+                    "SELECT number, numIncorrect, numCorrect, numAttempts FROM main." + table),
+      _insertRequest("INSERT INTO main." + table + " ( number )VALUES ( :number )"),
+      _incorrectRequest("UPDATE main." + table +
+                        " SET numIncorrect = numIncorrect + 1, numAttempts = numAttempts + 1 WHERE number = :number"),
+      _correctRequest("UPDATE main." + table +
+                      " SET numCorrect = numCorrect + 1, numAttempts = numAttempts + 1 WHERE number = :number"),
+      _percentRequest("SELECT SUM( numCorrect ) AS numCorrectTotal, SUM( numAttempts ) AS numAttemptsTotal FROM main." +
+                      table)
 {
 }
 
 void DirectedPlayDataTable::insertInitialValues(std::vector<platform::SqlCommand>& commands) const
 {
     for (std::int64_t n = 1; n <= 20; ++n)
-        commands.push_back({_requests.insert, {{":number", n}}});
+        commands.push_back({_insertRequest, {{":number", n}}});
 }
 
 void DirectedPlayDataTable::incrementNumCorrectForNumber(int number)
 {
     DebugHelper::log("INCREMENTING CORRECT FOR:", number);
-    write(_requests.correct, {{":number", std::int64_t{number}}});
+    write(_correctRequest.c_str(), {{":number", std::int64_t{number}}});
 }
 
 void DirectedPlayDataTable::incrementNumIncorrectForNumber(int number)
 {
     DebugHelper::log("INCREMENTING NUM INCORRECT FOR:", number);
-    write(_requests.incorrect, {{":number", std::int64_t{number}}});
+    write(_incorrectRequest.c_str(), {{":number", std::int64_t{number}}});
 }
 
 void DirectedPlayDataTable::requestPercentCorrectOverall(std::function<void(unsigned, double)> callback)
 {
-    read(_requests.percent, {}, [callback = std::move(callback)](const platform::SqlResult* r) {
+    read(_percentRequest.c_str(), {}, [callback = std::move(callback)](const platform::SqlResult* r) {
         if (!r || r->rows.empty())
             return callback(0, 0);
         unsigned attempts = uintColumn(r->rows[0], "numAttemptsTotal");
@@ -42,15 +51,7 @@ void DirectedPlayDataTable::requestPercentCorrectOverall(std::function<void(unsi
 
 void DirectedPlayDataTable::requestRows(std::function<void(const std::vector<DirectedPlayItem>&)> callback)
 {
-    read(_requests.rows, {}, [callback = std::move(callback)](const platform::SqlResult* r) {
-        std::vector<DirectedPlayItem> items;
-        if (r)
-            for (const auto& row : r->rows) {
-                items.push_back(DirectedPlayItem::fromRow(row));
-                DebugHelper::log(items.back());
-            }
-        callback(items);
-    });
+    readItems<DirectedPlayItem>(_selectAllRequest.c_str(), {}, std::move(callback));
 }
 
 } // namespace app

@@ -6,20 +6,12 @@
 namespace app {
 
 // The answers of one directed-play game, per number 1 to 20: all the behaviour of the three
-// directed-play tables, which only supply their statement texts.
+// directed-play tables, which only supply their table name and their CREATE and DROP texts. The
+// other statements are the same for the three but for the table's name.
 class DirectedPlayDataTable : public GameDataTable {
 public:
-    struct Requests {
-        const char* create;
-        const char* reset;
-        const char* insert;
-        const char* incorrect;
-        const char* correct;
-        const char* percent;
-        const char* rows;
-    };
-
-    DirectedPlayDataTable(std::shared_ptr<platform::SqlConnection> connection, const Requests& requests);
+    DirectedPlayDataTable(std::shared_ptr<platform::SqlConnection> connection, const std::string& table,
+                          const char* createRequest, const char* resetRequest);
 
     // Each adds one attempt as well.
     void incrementNumCorrectForNumber(int number);
@@ -32,7 +24,10 @@ protected:
     void requestRows(std::function<void(const std::vector<DirectedPlayItem>&)> callback);
 
 private:
-    Requests _requests;
+    std::string _insertRequest;
+    std::string _incorrectRequest;
+    std::string _correctRequest;
+    std::string _percentRequest;
 };
 
 } // namespace app

@@ -56,6 +56,11 @@ void GameDataTable::logSQLError(const platform::SqlError& error)
     DebugHelper::log(error.details);
 }
 
+void GameDataTable::logItem(const std::string& text)
+{
+    DebugHelper::log(text);
+}
+
 void GameDataTable::write(const char* text, platform::SqlParameters parameters,
                           std::function<void(const platform::SqlResult&)> onResult)
 {

@@ -39,6 +39,7 @@ public:
 
     // A failed statement's message and details, as two debug lines.
     static void logSQLError(const platform::SqlError& error);
+    static void logItem(const std::string& text);
 
 protected:
     virtual void insertInitialValues(std::vector<platform::SqlCommand>& commands) const;
@@ -50,6 +51,21 @@ protected:
                std::function<void(const platform::SqlResult&)> onResult = {});
     // Queues a read; the answer comes once, on the app's thread, also after destroy.
     void read(const char* text, platform::SqlParameters parameters, ReadAnswer answer);
+    // A read of row records (Item::fromRow), each written to the debug log; empty when it failed.
+    template <class Item>
+    void readItems(const char* text, platform::SqlParameters parameters,
+                   std::function<void(const std::vector<Item>&)> callback)
+    {
+        read(text, std::move(parameters), [callback = std::move(callback)](const platform::SqlResult* r) {
+            std::vector<Item> items;
+            if (r)
+                for (const auto& row : r->rows) {
+                    items.push_back(Item::fromRow(row));
+                    logItem(items.back().toString());
+                }
+            callback(items);
+        });
+    }
 
     std::shared_ptr<platform::SqlConnection> _connection;
     std::string _createRequest;

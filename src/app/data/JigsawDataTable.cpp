@@ -38,15 +38,7 @@ void JigsawDataTable::incrementNumTimesNinePieceCompletedForNumber(int number)
 
 void JigsawDataTable::requestNumTimesCompletedBreakdown(std::function<void(const std::vector<JigsawItem>&)> callback)
 {
-    read(SELECT_ALL_REQUEST, {}, [callback = std::move(callback)](const platform::SqlResult* r) {
-        std::vector<JigsawItem> items;
-        if (r)
-            for (const auto& row : r->rows) {
-                items.push_back(JigsawItem::fromRow(row));
-                DebugHelper::log(items.back());
-            }
-        callback(items);
-    });
+    readItems<JigsawItem>(SELECT_ALL_REQUEST, {}, std::move(callback));
 }
 
 } // namespace app

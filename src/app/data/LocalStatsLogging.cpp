@@ -266,136 +266,112 @@ void LocalStatsLogging::onDeactivate()
 
 // The reads. Each goes to its table while the database is usable, and is otherwise answered empty.
 
-platform::Connection LocalStatsLogging::requestFavouriteNumber(FavouriteNumberCallback callback)
-{
-    auto [handle, deliver] = answerOnce(std::move(callback));
-    if (isOpen())
-        state().numberDataTable->requestFavouriteNumber(std::move(deliver));
-    else
-        answerEmpty(std::move(deliver), 0u, 0u);
-    return std::move(handle);
-}
-
-platform::Connection LocalStatsLogging::requestFavouriteActivity(FavouriteActivityCallback callback)
-{
-    auto [handle, deliver] = answerOnce(std::move(callback));
-    if (isOpen())
-        state().activityDataTable->requestFavouriteActivity(std::move(deliver));
-    else
-        answerEmpty(std::move(deliver), std::string(), 0u);
-    return std::move(handle);
-}
-
-platform::Connection LocalStatsLogging::requestLastTimePlayed(LastTimePlayedCallback callback)
-{
-    auto [handle, deliver] = answerOnce(std::move(callback));
-    if (isOpen())
-        state().sessionDataTable->requestLastTimePlayed(std::move(deliver));
-    else
-        answerEmpty(std::move(deliver), std::int64_t{0});
-    return std::move(handle);
-}
-
-platform::Connection LocalStatsLogging::requestAverageTimePlayed(AverageTimePlayedCallback callback)
-{
-    auto [handle, deliver] = answerOnce(std::move(callback));
-    if (isOpen())
-        state().sessionDataTable->requestAverageTimePlayed(std::move(deliver));
-    else
-        answerEmpty(std::move(deliver), 0.0);
-    return std::move(handle);
-}
-
 namespace {
-template <class Table>
-platform::Connection requestPercent(const std::shared_ptr<Table>& table, bool open,
-                                    LocalStatsLogging::PercentCorrectCallback callback)
+template <class F, class Ask, class... Empty>
+platform::Connection request(F callback, bool open, Ask ask, Empty... empty)
 {
     auto [handle, deliver] = answerOnce(std::move(callback));
     if (open)
-        table->requestPercentCorrectOverall(std::move(deliver));
+        ask(std::move(deliver));
     else
-        answerEmpty(std::move(deliver), 0u, 0.0);
+        answerEmpty(std::move(deliver), empty...);
     return std::move(handle);
 }
 } // namespace
 
+platform::Connection LocalStatsLogging::requestFavouriteNumber(FavouriteNumberCallback callback)
+{
+    return request(
+        std::move(callback), isOpen(), [](auto d) { state().numberDataTable->requestFavouriteNumber(std::move(d)); },
+        0u, 0u);
+}
+
+platform::Connection LocalStatsLogging::requestFavouriteActivity(FavouriteActivityCallback callback)
+{
+    return request(
+        std::move(callback), isOpen(),
+        [](auto d) { state().activityDataTable->requestFavouriteActivity(std::move(d)); }, std::string(), 0u);
+}
+
+platform::Connection LocalStatsLogging::requestLastTimePlayed(LastTimePlayedCallback callback)
+{
+    return request(
+        std::move(callback), isOpen(), [](auto d) { state().sessionDataTable->requestLastTimePlayed(std::move(d)); },
+        std::int64_t{0});
+}
+
+platform::Connection LocalStatsLogging::requestAverageTimePlayed(AverageTimePlayedCallback callback)
+{
+    return request(
+        std::move(callback), isOpen(),
+        [](auto d) { state().sessionDataTable->requestAverageTimePlayed(std::move(d)); }, 0.0);
+}
+
 platform::Connection LocalStatsLogging::requestOneToOnePercentCorrect(PercentCorrectCallback callback)
 {
-    return requestPercent(state().oneToOneDataTable, isOpen(), std::move(callback));
+    return request(
+        std::move(callback), isOpen(),
+        [](auto d) { state().oneToOneDataTable->requestPercentCorrectOverall(std::move(d)); }, 0u, 0.0);
 }
 
 platform::Connection LocalStatsLogging::requestAdditionPercentCorrect(PercentCorrectCallback callback)
 {
-    return requestPercent(state().additionDataTable, isOpen(), std::move(callback));
+    return request(
+        std::move(callback), isOpen(),
+        [](auto d) { state().additionDataTable->requestPercentCorrectOverall(std::move(d)); }, 0u, 0.0);
 }
 
 platform::Connection LocalStatsLogging::requestSubtractionPercentCorrect(PercentCorrectCallback callback)
 {
-    return requestPercent(state().subtractionDataTable, isOpen(), std::move(callback));
+    return request(
+        std::move(callback), isOpen(),
+        [](auto d) { state().subtractionDataTable->requestPercentCorrectOverall(std::move(d)); }, 0u, 0.0);
 }
 
 platform::Connection LocalStatsLogging::requestActivityData(ActivityItemsCallback callback)
 {
-    auto [handle, deliver] = answerOnce(std::move(callback));
-    if (isOpen())
-        state().activityDataTable->requestActivityData(std::move(deliver));
-    else
-        answerEmpty(std::move(deliver), std::vector<ActivityItem>());
-    return std::move(handle);
+    return request(
+        std::move(callback), isOpen(), [](auto d) { state().activityDataTable->requestActivityData(std::move(d)); },
+        std::vector<ActivityItem>());
 }
 
 platform::Connection LocalStatsLogging::requestActivityDataByActivity(const std::string& activity, int number,
                                                                       ActivityItemsCallback callback)
 {
-    auto [handle, deliver] = answerOnce(std::move(callback));
-    if (isOpen())
-        state().activityDataTable->requestActivityDataByActivity(activity, number, std::move(deliver));
-    else
-        answerEmpty(std::move(deliver), std::vector<ActivityItem>());
-    return std::move(handle);
+    return request(
+        std::move(callback), isOpen(),
+        [&](auto d) { state().activityDataTable->requestActivityDataByActivity(activity, number, std::move(d)); },
+        std::vector<ActivityItem>());
 }
 
 platform::Connection LocalStatsLogging::requestNumTimesJigsawCompletedBreakdown(JigsawItemsCallback callback)
 {
-    auto [handle, deliver] = answerOnce(std::move(callback));
-    if (isOpen())
-        state().jigsawDataTable->requestNumTimesCompletedBreakdown(std::move(deliver));
-    else
-        answerEmpty(std::move(deliver), std::vector<JigsawItem>());
-    return std::move(handle);
+    return request(
+        std::move(callback), isOpen(),
+        [](auto d) { state().jigsawDataTable->requestNumTimesCompletedBreakdown(std::move(d)); },
+        std::vector<JigsawItem>());
 }
-
-namespace {
-template <class Table, class Ask>
-platform::Connection requestRows(const std::shared_ptr<Table>& table, bool open, Ask ask,
-                                 LocalStatsLogging::DirectedPlayItemsCallback callback)
-{
-    auto [handle, deliver] = answerOnce(std::move(callback));
-    if (open)
-        ((*table).*ask)(std::move(deliver));
-    else
-        answerEmpty(std::move(deliver), std::vector<DirectedPlayItem>());
-    return std::move(handle);
-}
-} // namespace
 
 platform::Connection LocalStatsLogging::requestOneToOneData(DirectedPlayItemsCallback callback)
 {
-    return requestRows(state().oneToOneDataTable, isOpen(), &OneToOneDataTable::requestOneToOneData,
-                       std::move(callback));
+    return request(
+        std::move(callback), isOpen(), [](auto d) { state().oneToOneDataTable->requestOneToOneData(std::move(d)); },
+        std::vector<DirectedPlayItem>());
 }
 
 platform::Connection LocalStatsLogging::requestAdditionData(DirectedPlayItemsCallback callback)
 {
-    return requestRows(state().additionDataTable, isOpen(), &AdditionDataTable::requestAdditionData,
-                       std::move(callback));
+    return request(
+        std::move(callback), isOpen(), [](auto d) { state().additionDataTable->requestAdditionData(std::move(d)); },
+        std::vector<DirectedPlayItem>());
 }
 
 platform::Connection LocalStatsLogging::requestSubtractionData(DirectedPlayItemsCallback callback)
 {
-    return requestRows(state().subtractionDataTable, isOpen(), &SubtractionDataTable::requestSubtractionData,
-                       std::move(callback));
+    return request(
+        std::move(callback), isOpen(),
+        [](auto d) { state().subtractionDataTable->requestSubtractionData(std::move(d)); },
+        std::vector<DirectedPlayItem>());
 }
 
 } // namespace app

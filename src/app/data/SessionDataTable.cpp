@@ -12,35 +12,31 @@ SessionDataTable::SessionDataTable(std::shared_ptr<platform::SqlConnection> conn
 void SessionDataTable::addStartTime(std::int64_t time)
 {
     DebugHelper::log("INSERTING START TIME:", time);
-    const std::uint64_t start = ++_starts;
-    _sessionID.reset();
-    _waitingEndTime.reset();
-    _startPending = true;
-    write(INSERT_REQUEST, {{":startTime", time}}, [this, start](const platform::SqlResult& r) {
-        if (start != _starts)
-            return; // a later start has taken over
-        _startPending = false;
-        _sessionID = r.lastInsertRowId;
-        if (_waitingEndTime) {
-            auto t = *_waitingEndTime;
-            _waitingEndTime.reset();
-            writeEndTime(t);
+    auto session = std::make_shared<Session>();
+    _session = session;
+    write(INSERT_REQUEST, {{":startTime", time}}, [this, session](const platform::SqlResult& r) {
+        session->id = r.lastInsertRowId;
+        if (auto waiting = session->waitingEndTime) {
+            session->waitingEndTime.reset();
+            writeEndTime(*session->id, *waiting);
         }
     });
 }
 
 void SessionDataTable::addEndTime(std::int64_t time)
 {
-    if (_sessionID)
-        writeEndTime(time);
-    else if (_startPending)
-        _waitingEndTime = time;
+    if (!_session)
+        return;
+    if (_session->id)
+        writeEndTime(*_session->id, time);
+    else
+        _session->waitingEndTime = time;
 }
 
-void SessionDataTable::writeEndTime(std::int64_t time)
+void SessionDataTable::writeEndTime(std::int64_t id, std::int64_t time)
 {
     DebugHelper::log("INSERTING END TIME:", time);
-    write(UPDATE_REQUEST, {{":endTime", time}, {":sessionID", *_sessionID}},
+    write(UPDATE_REQUEST, {{":endTime", time}, {":sessionID", id}},
           [](const platform::SqlResult&) { DebugHelper::log("THIS IS THE END..."); });
 }
 

@@ -9,8 +9,9 @@ namespace app {
 
 // Play sessions: one row per session start, whose end time every later event and the session tick
 // move. The end time goes to the row that this table's own start insert made, named by the id the
-// insert gave back; until that id is known the latest end time waits, and it is written once the id
-// arrives. An end time with no session started in this run changes nothing.
+// insert gave back. Until that id is known the session's latest end time waits, and it is written
+// once the id arrives, also when a newer session has started meanwhile (so a read asked in that
+// moment may not see it yet). An end time with no session started in this run changes nothing.
 class SessionDataTable : public GameDataTable {
 public:
     static constexpr const char* CREATE_REQUEST =
@@ -39,15 +40,17 @@ public:
     void requestAverageTimePlayed(std::function<void(double)> callback);
 
     // The row of the latest start of this run, once its insert has answered.
-    std::optional<std::int64_t> sessionID() const { return _sessionID; }
+    std::optional<std::int64_t> sessionID() const { return _session ? _session->id : std::nullopt; }
 
 private:
-    void writeEndTime(std::int64_t time);
+    struct Session {
+        std::optional<std::int64_t> id;
+        std::optional<std::int64_t> waitingEndTime;
+    };
+    void writeEndTime(std::int64_t id, std::int64_t time);
 
-    std::optional<std::int64_t> _sessionID;
-    std::uint64_t _starts = 0;
-    bool _startPending = false;
-    std::optional<std::int64_t> _waitingEndTime;
+    // The session of the latest start in this run.
+    std::shared_ptr<Session> _session;
 };
 
 } // namespace app

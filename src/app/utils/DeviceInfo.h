@@ -6,9 +6,9 @@
 
 namespace app {
 
-// The device record read from the device-info string: six text fields from its "|"-separated
-// pieces 0 to 5. A piece the string lacks leaves its field undefined; an empty string still gives
-// an empty MANUFACTURER.
+// The device record read from the device-info string: six text fields from the string split at
+// "|", in order; anything after the sixth is ignored. A field the string does not reach stays
+// undefined; an empty string still gives an empty MANUFACTURER.
 struct DeviceInfo {
     std::optional<std::string> MANUFACTURER;
     std::optional<std::string> MODEL;

@@ -172,7 +172,7 @@ private:
         for (const auto& p : c.parameters) {
             std::string name = p.name;
             if (name.empty() || (name[0] != ':' && name[0] != '@' && name[0] != '$'))
-                name.insert(0, ":");
+                name = std::string(":") + p.name;
             int index = sqlite3_bind_parameter_index(stmt, name.c_str());
             if (index == 0) {
                 error = {"no parameter " + name, "in: " + c.text};

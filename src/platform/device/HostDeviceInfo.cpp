@@ -123,10 +123,19 @@ std::string HostDeviceInfo::describe(const std::filesystem::path& root, const Ke
     std::string model = firstOf({ dmi("product_name"), dmi("board_name") }, "unknown");
     std::string brand = firstOf({ os["ID"], lower(sysname) }, "unknown");
     std::string device = firstOf({ field(kernel.nodename) }, "unknown");
-    std::string product = firstOf({ os["PRETTY_NAME"], os["NAME"], trim(sysname + " " + release) }, "unknown");
+    std::string kernelName = sysname;
+    if (!release.empty())
+        kernelName += (kernelName.empty() ? "" : " ") + release;
+    std::string product = firstOf({ os["PRETTY_NAME"], os["NAME"], kernelName }, "unknown");
     if (level.empty())
-        level = "0";
-    return manufacturer + "|" + model + "|" + brand + "|" + device + "|" + product + "|" + level;
+        level.push_back('0');
+    std::string joined;
+    for (const std::string* part : { &manufacturer, &model, &brand, &device, &product, &level }) {
+        if (part != &manufacturer)
+            joined += '|';
+        joined += *part;
+    }
+    return joined;
 }
 
 } // namespace platform

@@ -298,10 +298,12 @@ void FileDownload::run()
     DownloadResult result = transfer();
     if (_cancelled)
         return;
-    if (result.outcome == DownloadOutcome::Failed) {
-        std::error_code ec;
-        std::filesystem::remove(partPath(_request.destination), ec);
-    }
+    // A failed file cannot be trusted to go on from; an empty one is not worth keeping.
+    const auto part = partPath(_request.destination);
+    std::error_code ec;
+    if (result.outcome == DownloadOutcome::Failed
+        || (result.outcome != DownloadOutcome::Completed && std::filesystem::file_size(part, ec) == 0 && !ec))
+        std::filesystem::remove(part, ec);
     finish(result);
 }
 

@@ -30,6 +30,7 @@ void StatsTest::TearDown()
 
 std::vector<platform::SqlRow> StatsTest::rows(const std::string& sql)
 {
+    settle(); // the test's connection has a worker of its own: let the facade's work land first
     if (!_probe)
         _probe = platform::SqlConnection::openAsync(databaseFile());
     std::vector<platform::SqlRow> out;

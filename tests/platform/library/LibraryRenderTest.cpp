@@ -70,18 +70,26 @@ TEST_F(LibraryFixture, SymbolsDrawTheirShapesArtAndFrames)
 }
 
 // The app's own library, as the build put it in the assets folder, loads and shows the title card.
-TEST(AppLibrary, LoadsAndTheTitleCardHasWhatItsViewNeeds)
+TEST(AppLibrary, LoadsAndTheTitleHasWhatItsViewNeeds)
 {
     SymbolLibrary library;
     library.loadFolder(ZZ_ASSETS_DIR);
-    auto title = library.createMovieClip("TitleCardSkin");
+    auto title = library.createMovieClip("RootSceneSkin");
     ASSERT_TRUE(title);
-    EXPECT_GE(title->totalFrames(), 2);
-    auto play = std::dynamic_pointer_cast<MovieClip>(title->getChildByName("play_game"));
-    ASSERT_TRUE(play) << "the play button is a frame-labelled clip";
-    for (const char* label : {"up", "over", "disabled", "highlight"})
-        EXPECT_TRUE(play->hasLabel(label)) << label;
-    EXPECT_FALSE(play->isPlaying());
+    auto panel = std::dynamic_pointer_cast<MovieClip>(title->getChildByName("titleDropDownPanel"));
+    ASSERT_TRUE(panel);
+    EXPECT_GE(panel->totalFrames(), 2);
+    EXPECT_GT(panel->height(), 800) << "the strip below the screen stays in view when the panel is pulled up";
+    for (const char* name : {"playButton", "parentsButton", "privacyPolicy", "showButton"}) {
+        auto button = std::dynamic_pointer_cast<MovieClip>(panel->getChildByName(name));
+        ASSERT_TRUE(button) << name << " is a frame-labelled clip";
+        for (const char* label : {"up", "over", "disabled"})
+            EXPECT_TRUE(button->hasLabel(label)) << name << " " << label;
+        EXPECT_FALSE(button->isPlaying());
+    }
+    for (const char* name : {"leftEdgeBorder", "rightEdgeBorder"})
+        EXPECT_TRUE(panel->getChildByName(name)) << name;
+    auto play = panel->getChildByName("playButton");
 
     auto frame = BitmapData::create(1280, 800, false, 0xFF000000);
     Renderer::drawInto(*frame, *title);
