@@ -244,6 +244,9 @@ void ZimzamGenericAndroid::init()
     });
     initConfig();
     LocalStatsLogging::init();
+    // The title panel sends an event as the root scene activates; a logger not yet started would drop
+    // it. initTracking's own start then finds it running.
+    RemoteAnalyticsLogger2::init();
     initRootScene();
     initTracking();
 }
