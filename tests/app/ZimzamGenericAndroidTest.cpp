@@ -4,6 +4,7 @@
 #include "app/data/LocalStatsLogging.h"
 #include "app/model/Config.h"
 #include "app/scene/root/RootScene.h"
+#include "app/utils/DebugHelper.h"
 #include "app/utils/DefaultFullScreenHelper.h"
 #include "app/utils/ImmersiveFullScreenHelper.h"
 #include "platform/backend/NativeApplication.h"
@@ -397,4 +398,16 @@ TEST_F(StartedApp, TheSystemsExitEventEndsTheAppToo)
 TEST_F(StartedApp, ThePlainModelPlaysVideoPathsAsTheyAre)
 {
     EXPECT_EQ(doc->config->parseVideoSource("video/mp4/hub_0.mp4"), "video/mp4/hub_0.mp4");
+}
+
+TEST_F(StartupTest, ABuildThatIsNoReleaseBuildShowsTheErrorPanelAboveTheTitle)
+{
+    auto doc = makePlain<ZimzamGenericAndroid>();
+    EXPECT_TRUE(doc->releaseBuild);
+    doc->releaseBuild = false;
+    addToStage(doc);
+    ASSERT_TRUE(doc->debugHelper);
+    EXPECT_EQ(doc->debugHelper->parent(), doc->baseContainer.get());
+    EXPECT_EQ(doc->baseContainer->getChildIndex(*doc->debugHelper), doc->baseContainer->numChildren() - 1);
+    EXPECT_EQ(doc->baseContainer->getChildIndex(*doc->rootScene->view()), 0);
 }
