@@ -23,21 +23,24 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/src/main.cpp)
 endif()
 
 if(ZZ_BUILD_TESTS AND TARGET zimzam)
-  # Each edition end to end: headless frames to a PNG, a real window when a display is there, and a
-  # clear error when a window is asked for with no display. The store edition gets the expansion
+  # Each edition end to end: headless frames to a PNG, a real window when a display is there (once per
+  # way of presenting frames: the window's own framebuffer, and a texture through SDL's renderer), and
+  # a clear error when a window is asked for with no display. The store edition gets the expansion
   # file in its data directory, so it starts to the title too.
   foreach(edition zimzam zimzam-store)
     add_test(NAME ${edition}_headless_screenshot
       COMMAND ${CMAKE_SOURCE_DIR}/cmake/smoke-test.sh $<TARGET_FILE:${edition}>
         ${CMAKE_BINARY_DIR}/smoke/${edition}-headless.png headless ${ZZ_EXPANSION_FILE})
-    add_test(NAME ${edition}_window_screenshot
-      COMMAND ${CMAKE_SOURCE_DIR}/cmake/smoke-test.sh $<TARGET_FILE:${edition}>
-        ${CMAKE_BINARY_DIR}/smoke/${edition}-window.png window ${ZZ_EXPANSION_FILE})
+    foreach(path surface texture)
+      add_test(NAME ${edition}_window_screenshot_${path}
+        COMMAND ${CMAKE_SOURCE_DIR}/cmake/smoke-test.sh $<TARGET_FILE:${edition}>
+          ${CMAKE_BINARY_DIR}/smoke/${edition}-window-${path}.png window ${ZZ_EXPANSION_FILE})
+      set_tests_properties(${edition}_window_screenshot_${path} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120
+        RESOURCE_LOCK x_display ENVIRONMENT "ZIMZAM_PRESENT=${path}")
+    endforeach()
     add_test(NAME ${edition}_no_display_is_an_error
       COMMAND ${CMAKE_SOURCE_DIR}/cmake/smoke-test.sh $<TARGET_FILE:${edition}>
         ${CMAKE_BINARY_DIR}/smoke/${edition}-none.png nodisplay)
-    set_tests_properties(${edition}_window_screenshot PROPERTIES SKIP_RETURN_CODE 77)
-    set_tests_properties(${edition}_headless_screenshot ${edition}_window_screenshot
-      ${edition}_no_display_is_an_error PROPERTIES TIMEOUT 120)
+    set_tests_properties(${edition}_headless_screenshot ${edition}_no_display_is_an_error PROPERTIES TIMEOUT 120)
   endforeach()
 endif()

@@ -4,12 +4,12 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libcairo2-dev libpango1.0-dev librsvg2-dev
+  libsdl2-dev libx11-dev libcairo2-dev libpango1.0-dev librsvg2-dev
   libpugixml-dev nlohmann-json3-dev libsndfile1-dev libsqlite3-dev
   libzip-dev libcurl4-openssl-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comic-neue fonts-dejavu-core
-  xvfb xauth
+  xvfb xauth x11-utils
   flite
 )
 

@@ -18,6 +18,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace platform {
@@ -31,6 +32,15 @@ Runtime::Runtime(const RuntimeOptions& options) : _options(options)
     if (g_current)
         throw std::logic_error("only one runtime can run at a time");
     g_current = this;
+    // A runtime that fails to start (no window) must not keep the next one from starting.
+    struct Claim {
+        bool kept = false;
+        ~Claim()
+        {
+            if (!kept)
+                g_current = nullptr;
+        }
+    } claim;
     _stage = std::make_shared<Stage>(options.width, options.height);
     _stage->setFrameRate(options.frameRate);
     _renderer = std::make_unique<Renderer>();
@@ -43,6 +53,8 @@ Runtime::Runtime(const RuntimeOptions& options) : _options(options)
             AudioSystem::startNull();
     } else {
         Clock::useReal();
+        if (const char* still = std::getenv("ZIMZAM_STILL"); still && *still && std::string(still) != "0")
+            _options.holdTimelines = true;
         WindowOptions w;
         w.title = options.title;
         w.fullScreen = options.fullScreen;
@@ -65,6 +77,7 @@ Runtime::Runtime(const RuntimeOptions& options) : _options(options)
     _stage->setDisplayStateHandler([backend](const std::string& state) {
         backend->setFullScreen(state != Stage::DISPLAY_NORMAL);
     });
+    claim.kept = true;
 }
 
 Runtime::~Runtime()
@@ -72,8 +85,9 @@ Runtime::~Runtime()
     _stage->setDisplayStateHandler(nullptr);
     _stage->removeChildren();
     _stage.reset();
-    if (_frame)
-        cairo_surface_destroy(_frame);
+    if (_ownFrame)
+        cairo_surface_destroy(_ownFrame);
+    _frame = nullptr;
     _backend.reset();
     AudioSystem::shutdown();
     g_current = nullptr;
@@ -116,7 +130,8 @@ void Runtime::runTurn()
     guarded("events", [&] { _backend->pollEvents(*_stage); });
     guarded("results", [] { drainMainQueue(); });
     guarded("timers", [] { Scheduler::runTurn(); });
-    guarded("playheads", [] { MovieClip::advancePlayheads(); });
+    if (!_options.holdTimelines)
+        guarded("playheads", [] { MovieClip::advancePlayheads(); });
     guarded("enterFrame", [] { EventDispatcher::broadcastEnterFrame(); });
     guarded("tweens", [] { Tweener::step(); });
     guarded("render", [&] { renderAndPresent(); });
@@ -124,23 +139,27 @@ void Runtime::runTurn()
 
 void Runtime::ensureFrame()
 {
-    int w = std::max(1, _stage->stageWidth());
-    int h = std::max(1, _stage->stageHeight());
-    if (_frame && cairo_image_surface_get_width(_frame) == w && cairo_image_surface_get_height(_frame) == h)
+    const int w = std::max(1, _stage->stageWidth());
+    const int h = std::max(1, _stage->stageHeight());
+    // Drawn straight into the window where the backend allows it; the renderer repaints a new
+    // target whole, so a changed one is presented whole.
+    if (cairo_surface_t* target = _backend->frameTarget(w, h)) {
+        _frame = target;
         return;
-    if (_frame)
-        cairo_surface_destroy(_frame);
-    _frame = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    _renderer->render(*_stage, _frame, true);
+    }
+    if (!_ownFrame || cairo_image_surface_get_width(_ownFrame) != w || cairo_image_surface_get_height(_ownFrame) != h) {
+        if (_ownFrame)
+            cairo_surface_destroy(_ownFrame);
+        _ownFrame = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    }
+    _frame = _ownFrame;
 }
 
 void Runtime::renderAndPresent()
 {
-    bool resized = !_frame || cairo_image_surface_get_width(_frame) != std::max(1, _stage->stageWidth()) ||
-                   cairo_image_surface_get_height(_frame) != std::max(1, _stage->stageHeight());
     ensureFrame();
-    if (_renderer->render(*_stage, _frame, false) || resized)
-        _backend->present(_frame);
+    if (_renderer->render(*_stage, _frame, false))
+        _backend->present(_frame, _renderer->lastRepaintedRegions());
 }
 
 int Runtime::run(std::int64_t maxTurns, const std::function<void()>& afterTurn)
@@ -176,9 +195,12 @@ void Runtime::renderNow()
 
 bool Runtime::writeScreenshot(const std::string& path)
 {
+    if (!_options.headless) {
+        // What the changed regions presented so far add up to, so a region left out shows.
+        renderAndPresent();
+        return _backend->capture(path);
+    }
     renderNow();
-    if (!_options.headless)
-        return _backend->presentAndCapture(_frame, path);
     return cairo_surface_write_to_png(_frame, path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 

@@ -22,6 +22,7 @@ struct RuntimeOptions {
     int height = 800;
     double frameRate = 30;
     bool audio = true;     // headless runs use the null audio device
+    bool holdTimelines = false; // timeline clips keep their frame (measuring a still screen)
     std::string title = "Zimzam";
 };
 
@@ -44,7 +45,8 @@ private:
 //   3. the playheads of playing timeline clips on the stage advance one frame;
 //   4. the per-frame event, to its listeners in registration order;
 //   5. tweens step;
-//   6. render (skipped when nothing changed) and present.
+//   6. render (skipped when nothing changed) and present only the regions that changed.
+// With a window the loop then sleeps until the next turn is due.
 // Anything posted during a turn runs on the next one. Headless, the clock is virtual and moves one frame
 // period per turn; sound is mixed on that clock into the null device.
 class Runtime {
@@ -70,8 +72,8 @@ public:
 
     // Renders the current stage into frame(), even when unchanged.
     void renderNow();
-    // Renders the current stage (even when unchanged) and writes it as PNG; with a window, what the
-    // window shows is read back.
+    // Renders the current stage (even when unchanged) and writes it as PNG; with a window, the
+    // frame is presented as usual (only what changed) and what the window then shows is read back.
     bool writeScreenshot(const std::string& path);
     cairo_surface_t* frame() const { return _frame; }
 
@@ -88,7 +90,8 @@ private:
     std::shared_ptr<Stage> _stage;
     std::unique_ptr<Renderer> _renderer;
     std::unique_ptr<Backend> _backend;
-    cairo_surface_t* _frame = nullptr;
+    cairo_surface_t* _frame = nullptr;    // what the renderer draws into: _ownFrame or the backend's
+    cairo_surface_t* _ownFrame = nullptr;
     std::int64_t _turns = 0;
     bool _rethrow = false;
     int _uncaught = 0;

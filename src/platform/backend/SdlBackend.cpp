@@ -2,11 +2,17 @@
 
 #include "platform/backend/LeakCheckSupport.h"
 #include "platform/backend/NativeApplication.h"
+#include "platform/backend/X11Capture.h"
 #include "platform/core/Debug.h"
 #include "platform/display/Stage.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -47,10 +53,31 @@ unsigned stageKeyCode(SDL_Keycode k)
     return 0;
 }
 
+Presentation askedPresentation()
+{
+    const char* asked = std::getenv("ZIMZAM_PRESENT");
+    if (!asked || !*asked || std::string_view(asked) == "surface")
+        return Presentation::Surface;
+    if (std::string_view(asked) == "texture")
+        return Presentation::Texture;
+    throw std::runtime_error(std::string("ZIMZAM_PRESENT is surface or texture, not ") + asked);
+}
+
+// Whole pixels of r inside a w by h image.
+SDL_Rect clipped(const Rectangle& r, int w, int h)
+{
+    const int l = std::clamp(static_cast<int>(std::floor(r.x)), 0, w);
+    const int t = std::clamp(static_cast<int>(std::floor(r.y)), 0, h);
+    const int rr = std::clamp(static_cast<int>(std::ceil(r.right())), l, w);
+    const int b = std::clamp(static_cast<int>(std::ceil(r.bottom())), t, h);
+    return {l, t, rr - l, b - t};
+}
+
 } // namespace
 
 SdlBackend::SdlBackend(const WindowOptions& options)
 {
+    const Presentation asked = askedPresentation();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("cannot start the window system: ") + SDL_GetError());
     // With no display SDL falls back to drivers that draw into memory: the app would run unseen.
@@ -69,16 +96,35 @@ SdlBackend::SdlBackend(const WindowOptions& options)
                                options.height, flags);
     if (!_window)
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    // The framebuffer SDL would otherwise emulate with a GL texture costs a full upload per frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    _presentation = asked;
+    if (asked == Presentation::Surface && !SDL_GetWindowSurface(_window)) {
+        if (std::getenv("ZIMZAM_PRESENT"))
+            throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
+        _presentation = Presentation::Texture;
+    }
+    if (_presentation == Presentation::Texture && !openRenderer())
+        throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
+    // SDL keeps the screen awake for every window; only the application's idle mode should.
+    if (NativeApplication::instance().systemIdleMode() == NativeApplication::IDLE_KEEP_AWAKE)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+    keepGraphicsDriversForLeakCheck();
+}
+
+bool SdlBackend::openRenderer()
+{
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!_renderer)
         _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
-    if (!_renderer)
-        throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
-    keepGraphicsDriversForLeakCheck();
+    return _renderer != nullptr;
 }
 
 SdlBackend::~SdlBackend()
 {
+    dropTarget();
     if (_texture)
         SDL_DestroyTexture(_texture);
     if (_renderer)
@@ -90,7 +136,10 @@ SdlBackend::~SdlBackend()
 
 void SdlBackend::pixelSize(int& w, int& h) const
 {
-    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    if (_renderer)
+        SDL_GetRendererOutputSize(_renderer, &w, &h);
+    else
+        SDL_GetWindowSizeInPixels(_window, &w, &h);
 }
 
 void SdlBackend::desktopSize(int& w, int& h) const
@@ -159,6 +208,9 @@ void SdlBackend::handle(const SDL_Event& e, Stage& stage)
         case SDL_WINDOWEVENT_RESIZED:
             stage.setStageSize(pixW, pixH);
             break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            showAgain();
+            break;
         case SDL_WINDOWEVENT_CLOSE:
             if (app.requestExit())
                 app.exit();
@@ -220,12 +272,108 @@ void SdlBackend::handle(const SDL_Event& e, Stage& stage)
     }
 }
 
-bool SdlBackend::upload(cairo_surface_t* frame)
+bool SdlBackend::copyToSurface(cairo_surface_t* frame, const std::vector<Rectangle>& regions)
+{
+    SDL_Surface* ws = SDL_GetWindowSurface(_window);
+    if (!ws) {
+        trace(std::string("cannot draw into the window: ") + SDL_GetError());
+        return false;
+    }
+    cairo_surface_flush(frame);
+    const int w = cairo_image_surface_get_width(frame);
+    const int h = cairo_image_surface_get_height(frame);
+    // A new window surface (after a resize) holds nothing yet: it gets the whole frame.
+    const bool fresh = ws != _surface || ws->w != _surfaceW || ws->h != _surfaceH;
+    if (fresh)
+        dropTarget();
+    _surface = ws;
+    _surfaceW = ws->w;
+    _surfaceH = ws->h;
+    unsigned char* data = cairo_image_surface_get_data(frame);
+    const int stride = cairo_image_surface_get_stride(frame);
+    std::vector<SDL_Rect> shown;
+    std::vector<SDL_Rect> pieces;
+    if (fresh)
+        pieces.push_back(clipped({0, 0, double(w), double(h)}, std::min(w, ws->w), std::min(h, ws->h)));
+    else
+        for (const auto& r : regions)
+            pieces.push_back(clipped(r, std::min(w, ws->w), std::min(h, ws->h)));
+    std::erase_if(pieces, [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
+    const Uint32 f = ws->format->format;
+    if (f == SDL_PIXELFORMAT_RGB888 || f == SDL_PIXELFORMAT_ARGB8888) {
+        // The frame is opaque, so its memory is already in the window's format: rows are copied.
+        if (SDL_MUSTLOCK(ws) && SDL_LockSurface(ws) != 0)
+            return false;
+        auto* pixels = static_cast<unsigned char*>(ws->pixels);
+        for (const SDL_Rect& r : pieces)
+            for (int y = r.y; y < r.y + r.h; ++y)
+                std::memcpy(pixels + y * ws->pitch + r.x * 4, data + y * stride + r.x * 4, std::size_t(r.w) * 4);
+        shown = pieces;
+        if (SDL_MUSTLOCK(ws))
+            SDL_UnlockSurface(ws);
+    } else {
+        SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(data, w, h, 32, stride, SDL_PIXELFORMAT_ARGB8888);
+        if (!source) {
+            trace(std::string("cannot read the frame: ") + SDL_GetError());
+            return false;
+        }
+        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+        for (SDL_Rect r : pieces) {
+            SDL_Rect to = r;
+            if (SDL_BlitSurface(source, &r, ws, &to) == 0)
+                shown.push_back(to);
+        }
+        SDL_FreeSurface(source);
+    }
+    if (!shown.empty())
+        SDL_UpdateWindowSurfaceRects(_window, shown.data(), static_cast<int>(shown.size()));
+    return true;
+}
+
+void SdlBackend::dropTarget()
+{
+    if (_target) {
+        cairo_surface_finish(_target);
+        cairo_surface_destroy(_target);
+        _target = nullptr;
+    }
+}
+
+cairo_surface_t* SdlBackend::frameTarget(int w, int h)
+{
+    if (_presentation != Presentation::Surface)
+        return nullptr;
+    SDL_Surface* ws = SDL_GetWindowSurface(_window);
+    const bool same = ws && ws == _surface && ws->w == _surfaceW && ws->h == _surfaceH;
+    if (!same)
+        dropTarget(); // the memory it wrapped is gone with the old window surface
+    if (!ws || ws->w != w || ws->h != h || SDL_MUSTLOCK(ws))
+        return nullptr;
+    const Uint32 f = ws->format->format;
+    if (f != SDL_PIXELFORMAT_RGB888 && f != SDL_PIXELFORMAT_ARGB8888)
+        return nullptr;
+    if (!_target) {
+        _surface = ws;
+        _surfaceW = ws->w;
+        _surfaceH = ws->h;
+        // The frame is opaque, so drawing it as RGB24 fills the window's 32-bit pixels as they are.
+        _target = cairo_image_surface_create_for_data(static_cast<unsigned char*>(ws->pixels), CAIRO_FORMAT_RGB24,
+                                                      ws->w, ws->h, ws->pitch);
+        if (cairo_surface_status(_target) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(_target);
+            _target = nullptr;
+        }
+    }
+    return _target;
+}
+
+bool SdlBackend::copyToTexture(cairo_surface_t* frame, const std::vector<Rectangle>& regions)
 {
     cairo_surface_flush(frame);
-    int w = cairo_image_surface_get_width(frame);
-    int h = cairo_image_surface_get_height(frame);
-    if (!_texture || w != _texW || h != _texH) {
+    const int w = cairo_image_surface_get_width(frame);
+    const int h = cairo_image_surface_get_height(frame);
+    const bool fresh = !_texture || w != _texW || h != _texH;
+    if (fresh) {
         if (_texture)
             SDL_DestroyTexture(_texture);
         _texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
@@ -236,36 +384,95 @@ bool SdlBackend::upload(cairo_surface_t* frame)
             return false;
         }
     }
-    SDL_UpdateTexture(_texture, nullptr, cairo_image_surface_get_data(frame), cairo_image_surface_get_stride(frame));
+    const auto* data = cairo_image_surface_get_data(frame);
+    const int stride = cairo_image_surface_get_stride(frame);
+    auto update = [&](const Rectangle& r) {
+        SDL_Rect box = clipped(r, w, h);
+        if (box.w > 0 && box.h > 0)
+            SDL_UpdateTexture(_texture, &box, data + box.y * stride + box.x * 4, stride);
+    };
+    if (fresh)
+        update({0, 0, double(w), double(h)});
+    else
+        for (const auto& r : regions)
+            update(r);
+    // The back buffer's old content is undefined after a swap, so the whole texture is drawn.
     SDL_RenderClear(_renderer);
     SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
     return true;
 }
 
-void SdlBackend::present(cairo_surface_t* frame)
+void SdlBackend::showAgain()
 {
-    if (upload(frame))
+    if (_presentation == Presentation::Surface) {
+        SDL_Surface* ws = _surface ? SDL_GetWindowSurface(_window) : nullptr;
+        if (ws && ws == _surface && ws->w == _surfaceW && ws->h == _surfaceH)
+            SDL_UpdateWindowSurface(_window);
+    } else if (_texture) {
+        SDL_RenderClear(_renderer);
+        SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
+        SDL_RenderPresent(_renderer);
+    }
+}
+
+void SdlBackend::present(cairo_surface_t* frame, const std::vector<Rectangle>& regions)
+{
+    if (_presentation == Presentation::Surface && frame == _target && _target) {
+        // Drawn in place: only the window system has to hear which regions changed.
+        std::vector<SDL_Rect> shown;
+        for (const auto& r : regions) {
+            SDL_Rect box = clipped(r, _surfaceW, _surfaceH);
+            if (box.w > 0 && box.h > 0)
+                shown.push_back(box);
+        }
+        if (!shown.empty())
+            SDL_UpdateWindowSurfaceRects(_window, shown.data(), static_cast<int>(shown.size()));
+    } else if (_presentation == Presentation::Surface)
+        copyToSurface(frame, regions);
+    else if (copyToTexture(frame, regions))
         SDL_RenderPresent(_renderer);
 }
 
-bool SdlBackend::presentAndCapture(cairo_surface_t* frame, const std::string& path)
+bool SdlBackend::capture(const std::string& path)
 {
-    if (!upload(frame))
-        return false;
     int w = 0, h = 0;
     pixelSize(w, h);
-    cairo_surface_t* shot = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    // Read back what the renderer holds for the window before it is shown.
-    bool ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, cairo_image_surface_get_data(shot),
-                                   cairo_image_surface_get_stride(shot)) == 0;
-    SDL_RenderPresent(_renderer);
-    if (ok) {
-        cairo_surface_mark_dirty(shot);
+    cairo_surface_t* shot = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, w), std::max(1, h));
+    // From the window system where it tells; else from what we last handed it.
+    bool ok = readX11Window(_window, shot) || readBack(shot);
+    if (ok)
         ok = cairo_surface_write_to_png(shot, path.c_str()) == CAIRO_STATUS_SUCCESS;
-    } else {
+    else
         trace(std::string("cannot read the window back: ") + SDL_GetError());
-    }
     cairo_surface_destroy(shot);
+    return ok;
+}
+
+bool SdlBackend::readBack(cairo_surface_t* shot)
+{
+    const int w = cairo_image_surface_get_width(shot), h = cairo_image_surface_get_height(shot);
+    bool ok = false;
+    cairo_surface_flush(shot);
+    if (_presentation == Presentation::Surface) {
+        // The window surface is the window's framebuffer: the presented regions add up in it.
+        SDL_Surface* ws = _surface ? SDL_GetWindowSurface(_window) : nullptr;
+        if (!ws || ws != _surface || ws->w != _surfaceW || ws->h != _surfaceH || ws->w != w || ws->h != h)
+            return false;
+        if (SDL_MUSTLOCK(ws))
+            SDL_LockSurface(ws);
+        ok = SDL_ConvertPixels(w, h, ws->format->format, ws->pixels, ws->pitch, SDL_PIXELFORMAT_ARGB8888,
+                               cairo_image_surface_get_data(shot), cairo_image_surface_get_stride(shot)) == 0;
+        if (SDL_MUSTLOCK(ws))
+            SDL_UnlockSurface(ws);
+    } else if (_texture) {
+        // The texture holds what the presented regions add up to; draw it and read the window's pixels.
+        SDL_RenderClear(_renderer);
+        SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
+        ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, cairo_image_surface_get_data(shot),
+                                  cairo_image_surface_get_stride(shot)) == 0;
+        SDL_RenderPresent(_renderer);
+    }
+    cairo_surface_mark_dirty(shot);
     return ok;
 }
 } // namespace platform

@@ -14,7 +14,35 @@ Rectangle roundOut(const Rectangle& r)
     return {l, t, std::ceil(r.right()) - l, std::ceil(r.bottom()) - t};
 }
 
+double area(const Rectangle& r)
+{
+    return r.width * r.height;
+}
+
 } // namespace
+
+void mergeRegions(std::vector<Rectangle>& regions)
+{
+    // A moved object's old and new boxes nearly coincide, and neighbours often touch: one box over
+    // both costs less to paint and copy than two, as long as it adds little that did not change.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < regions.size(); ++i) {
+            for (std::size_t j = i + 1; j < regions.size(); ++j) {
+                const Rectangle& a = regions[i];
+                const Rectangle& b = regions[j];
+                const Rectangle both = a.united(b);
+                const double covered = area(a) + area(b) - area(a.intersection(b));
+                if (area(both) > 1.25 * covered)
+                    continue;
+                regions[i] = both;
+                regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(j));
+                merged = true;
+                --j;
+            }
+        }
+    }
+}
 
 void DamageTracker::beginFrame()
 {
@@ -51,6 +79,7 @@ std::vector<Rectangle> DamageTracker::endFrame()
             add(before.record.box);
     _previous.swap(_current);
     _current.clear();
+    mergeRegions(damage);
     return damage;
 }
 

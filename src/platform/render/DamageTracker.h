@@ -19,9 +19,14 @@ struct DrawRecord {
     Matrix matrix;                // where it lands
     double alpha = 1;
     std::uint64_t group = 0;      // signature of the groups, effects and masks around it
+    int form = 0;                 // how it is drawn: 0 its raster, 1 a raster of another scale, 2 its vectors
     Rectangle box;                // the device pixels it can touch, effects of enclosing groups included
     bool operator==(const DrawRecord&) const = default;
 };
+
+// Joins regions whose common box adds little area to what they cover, so overlapping and touching
+// pieces become one.
+void mergeRegions(std::vector<Rectangle>& regions);
 
 // Finds the regions of a frame that can differ from the one before: the old and new boxes of every
 // record that appeared, disappeared, changed or moved in the paint order.
@@ -31,7 +36,8 @@ public:
     // owner tells apart two objects that lived at the same address one after the other; an object
     // without one (not held by a shared_ptr) always counts as changed.
     void record(const DrawRecord& r, std::weak_ptr<const void> owner);
-    // Device boxes (whole pixels) to redraw, after which this frame is the one compared against.
+    // Device boxes (whole pixels) to redraw, overlapping ones merged, after which this frame is the
+    // one compared against.
     std::vector<Rectangle> endFrame();
     // The next frame is compared against nothing (everything in it is new).
     void reset();

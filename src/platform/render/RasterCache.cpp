@@ -46,6 +46,7 @@ void RasterCache::release(Entry& e)
 
 void RasterCache::clear()
 {
+    _interim = _unsettled = false;
     for (auto& [key, e] : _entries)
         release(e);
     _entries.clear();
@@ -127,10 +128,32 @@ RasterCache::Result RasterCache::place(const DisplayObject& object, const Matrix
 
     Entry& e = _entries[&object];
     auto owner = e.owner.lock();
-    const bool valid = owner && owner.get() == static_cast<const EventDispatcher*>(&object) &&
-                       e.revision == object.contentRevision() && e.quality == quality &&
-                       nearlyEqual(e.scale.a, scale.a) && nearlyEqual(e.scale.d, scale.d);
-    if (!valid)
+    const bool sameContent = owner && owner.get() == static_cast<const EventDispatcher*>(&object) &&
+                             e.revision == object.contentRevision() && e.quality == quality;
+    const bool sameScale = nearlyEqual(e.scale.a, scale.a) && nearlyEqual(e.scale.d, scale.d);
+    const std::uint64_t thisFrame = _frame + 1;
+    if (e.askedFrame != thisFrame) {
+        const bool consecutive = e.askedFrame != 0 && e.askedFrame + 1 == thisFrame;
+        const bool moved = sameContent && consecutive &&
+                           !(nearlyEqual(e.asked.a, scale.a) && nearlyEqual(e.asked.d, scale.d));
+        e.movingFrames = moved ? e.movingFrames + 1 : 0;
+        e.turning = consecutive && !axisAligned &&
+                    !(nearlyEqual(e.askedRest.a, rest.a) && nearlyEqual(e.askedRest.b, rest.b) &&
+                      nearlyEqual(e.askedRest.c, rest.c) && nearlyEqual(e.askedRest.d, rest.d));
+        e.asked = scale;
+        e.askedRest = rest;
+        e.askedFrame = thisFrame;
+    }
+    if (e.turning && qualitySettings(quality).filter != CAIRO_FILTER_FAST) {
+        // Each angle is shown once: painting the vectors costs less than resampling the raster's
+        // box through a smoothing filter (an unsmoothed resample is cheaper still).
+        e.lastFrame = _frame;
+        _interim = true;
+        return Result::Direct;
+    }
+    // From the second frame in a row of a changing scale on, the raster is only resampled.
+    const bool animating = sameContent && !sameScale && e.surface && !e.direct && e.movingFrames >= 2;
+    if (!animating && (!sameContent || !sameScale))
         e.direct = !rasterise(object, scale, quality, e);
     e.lastFrame = _frame;
     if (e.direct)
@@ -140,7 +163,15 @@ RasterCache::Result RasterCache::place(const DisplayObject& object, const Matrix
 
     const double w = cairo_image_surface_get_width(e.surface), h = cairo_image_surface_get_height(e.surface);
     out.surface = e.surface;
-    if (axisAligned) {
+    out.interim = animating;
+    _interim = _interim || animating;
+    if (animating) {
+        // Raster pixels to content units at the raster's own scale, then the device matrix.
+        const double ra = a / e.scale.a, rb = b / e.scale.a, rc = c / e.scale.d, rd = d / e.scale.d;
+        out.toDevice = {ra, rb, rc, rd, device.tx - (ra * e.originX + rc * e.originY),
+                        device.ty - (rb * e.originX + rd * e.originY)};
+        out.aligned = false;
+    } else if (axisAligned) {
         out.toDevice = Matrix::translation(std::floor(device.tx + 0.5) - e.originX, std::floor(device.ty + 0.5) - e.originY);
         out.aligned = true;
     } else {
@@ -155,6 +186,8 @@ RasterCache::Result RasterCache::place(const DisplayObject& object, const Matrix
 void RasterCache::endFrame()
 {
     ++_frame;
+    _unsettled = _interim;
+    _interim = false;
     for (auto it = _entries.begin(); it != _entries.end();) {
         if (it->second.owner.expired() || it->second.lastFrame + KEEP_FRAMES < _frame) {
             release(it->second);

@@ -23,6 +23,7 @@ struct Pass {
     RasterCache* cache = nullptr;   // null: content is drawn straight from its vectors
     Matrix rootToDevice;            // the topmost ancestor's space to device pixels
     Rectangle clip;                 // the device box being drawn
+    const std::vector<Rectangle>* regions = nullptr; // the pieces of clip being repainted (null: all of it)
     Rectangle bounds;               // the pixels of the surface being drawn into
     bool forceSmoothing = false;
     std::vector<const DisplayObject*> masksInUse;
@@ -52,11 +53,14 @@ std::uint64_t mix(std::uint64_t h, const void* p)
     return mix(h, static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)));
 }
 
-void record(Pass& p, const DisplayObject& o, const Matrix& m, double alpha, const Rectangle& box)
+// form: see DrawRecord. A change of form alone repaints the object, so content that stops turning or
+// pulsing is shown from its settled raster.
+void record(Pass& p, const DisplayObject& o, const Matrix& m, double alpha, const Rectangle& box, int form = 0)
 {
     if (box.isEmpty())
         return;
     DrawRecord r;
+    r.form = form;
     r.object = &o;
     r.role = p.role;
     r.revision = o.contentRevision();
@@ -68,6 +72,16 @@ void record(Pass& p, const DisplayObject& o, const Matrix& m, double alpha, cons
 }
 
 void drawObject(Pass& p, const DisplayObject& o, const Matrix& parentDevice, double alphaMul);
+
+// Whether a device box reaches any pixel being repainted; what does not is skipped whole.
+bool touches(const Pass& p, const Rectangle& box)
+{
+    if (!box.intersects(p.clip))
+        return false;
+    if (!p.regions)
+        return true;
+    return std::any_of(p.regions->begin(), p.regions->end(), [&](const Rectangle& r) { return box.intersects(r); });
+}
 void drawBody(Pass& p, const DisplayObject& o, const Matrix& device, double alpha);
 
 bool translationOnly(const Matrix& m)
@@ -184,9 +198,12 @@ void drawBitmap(Pass& p, const Bitmap& bm, const Matrix& device, double alpha)
         record(p, bm, m, alpha, m.transformRect(data->rect()));
         return;
     }
+    const Matrix m = bitmapPlacement(bm, device);
+    if (!touches(p, m.transformRect(data->rect())))
+        return;
     cairo_t* cr = p.cr;
     cairo_save(cr);
-    setMatrix(cr, bitmapPlacement(bm, device));
+    setMatrix(cr, m);
     cairo_set_source_surface(cr, data->surface(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr),
                              bm.smoothing() || p.forceSmoothing ? p.qs.filter : CAIRO_FILTER_NEAREST);
@@ -209,10 +226,10 @@ void drawContent(Pass& p, const DisplayObject& o, const Matrix& device, double a
             return;
         case RasterCache::Result::Cached: {
             if (p.damage) {
-                record(p, o, pl.toDevice, alpha, pl.deviceBox);
+                record(p, o, pl.toDevice, alpha, pl.deviceBox, pl.interim ? 1 : 0);
                 return;
             }
-            if (!pl.deviceBox.intersects(p.clip))
+            if (!touches(p, pl.deviceBox))
                 return;
             cairo_save(cr);
             if (pl.aligned) {
@@ -236,13 +253,16 @@ void drawContent(Pass& p, const DisplayObject& o, const Matrix& device, double a
     if (p.damage) {
         Rectangle own = o.contentBounds(true);
         if (!own.isEmpty())
-            record(p, o, device, alpha, grow(device.transformRect(own), 4, 4));
+            record(p, o, device, alpha, grow(device.transformRect(own), 4, 4), 2);
         return;
     }
+    const Rectangle reach = grow(device.transformRect(o.contentBounds(true)), 4, 4);
+    if (!touches(p, reach))
+        return;
     cairo_save(cr);
     if (alpha < 1) {
         cairo_identity_matrix(cr);
-        Rectangle box = roundOut(grow(device.transformRect(o.contentBounds(true)), 4, 4).intersection(p.clip));
+        Rectangle box = roundOut(reach.intersection(p.clip));
         if (box.isEmpty()) {
             cairo_restore(cr);
             return;
@@ -329,7 +349,7 @@ void drawIsolated(Pass& p, const DisplayObject& o, const Matrix& device, const M
     // Sized by what the object paints, never by the region being redrawn: a blur needs its whole input.
     Rectangle box = p.cache ? grow(subtreeBox(p, o, device), ex, ey) : p.bounds;
     box = roundOut(box.intersection(p.bounds));
-    if (box.isEmpty() || !box.intersects(p.clip))
+    if (box.isEmpty() || !touches(p, box))
         return;
 
     cairo_surface_t* s = isolationSurface(box);
@@ -338,6 +358,7 @@ void drawIsolated(Pass& p, const DisplayObject& o, const Matrix& device, const M
     inner.cr = c;
     inner.clip = box;
     inner.bounds = box;
+    inner.regions = nullptr; // filters spread what lies outside the repainted pieces into them
     drawBody(inner, o, device, 1.0);
 
     if (maskUsable) {
@@ -403,7 +424,7 @@ void drawObject(Pass& p, const DisplayObject& o, const Matrix& parentDevice, dou
                 return;
             }
             Rectangle box = roundOut((p.cache ? subtreeBox(p, o, device) : p.clip).intersection(p.clip));
-            if (box.isEmpty())
+            if (box.isEmpty() || !touches(p, box))
                 return;
             cairo_t* cr = p.cr;
             cairo_save(cr);
@@ -447,7 +468,7 @@ bool Renderer::render(Stage& stage, cairo_surface_t* target, bool force)
     const bool sameTarget = _hasLast && _lastStage == &stage && _lastTarget == target && targetTag(target) == _lastTag &&
                             _lastWidth == w && _lastHeight == h;
     if (!force && sameTarget && _lastRevision == stage.revision() &&
-        _lastBitmapRevision == BitmapData::globalRevision())
+        _lastBitmapRevision == BitmapData::globalRevision() && !_cache.unsettled())
         return false;
 
     Pass p;
@@ -500,6 +521,7 @@ bool Renderer::render(Stage& stage, cairo_surface_t* target, bool force)
             cairo_rectangle(cr, r.x, r.y, r.width, r.height);
         cairo_clip(cr);
         p.clip = dirtyBox;
+        p.regions = &damage;
     }
     const std::uint32_t bg = stage.color();
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -514,6 +536,10 @@ bool Renderer::render(Stage& stage, cairo_surface_t* target, bool force)
     _cache.endFrame();
     ++_framesDrawn;
     _lastDamage = full ? p.bounds.width * p.bounds.height : dirtyArea;
+    if (full)
+        _lastRegions.assign(1, p.bounds);
+    else
+        _lastRegions = std::move(damage);
     return true;
 }
 

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -57,6 +58,9 @@ public:
     // raster cache, for tests and benchmarks.
     std::uint64_t framesDrawn() const { return _framesDrawn; }
     double lastRepaintedArea() const { return _lastDamage; }
+    // The whole-pixel regions the last drawn frame repainted (the whole target when it was painted
+    // whole): what a presenter has to copy to the screen.
+    const std::vector<Rectangle>& lastRepaintedRegions() const { return _lastRegions; }
     const RasterCache& cache() const { return _cache; }
     // Forgets the last frame and every raster.
     void reset();
@@ -65,6 +69,7 @@ private:
     RasterCache _cache;
     DamageTracker _damage;
     double _lastDamage = 0;
+    std::vector<Rectangle> _lastRegions;
     std::uint32_t _lastColor = 0;
     StageQuality _lastQuality = StageQuality::High;
     std::uint64_t _framesDrawn = 0;

@@ -157,6 +157,16 @@ TEST(Runtime, UnchangedFrameIsNotPresentedAgain)
     rt.stage().addChild(box);
     rt.step();
     EXPECT_EQ(backend.presentedFrames(), presented + 1);
+    // Only what changed goes to the screen; a new size shows the whole frame.
+    ASSERT_EQ(backend.lastPresentedRegions().size(), 1u);
+    const Rectangle shown = backend.lastPresentedRegions().front();
+    EXPECT_TRUE(shown.x <= 0 && shown.y <= 0 && shown.right() >= 8 && shown.bottom() >= 8);
+    EXPECT_LE(shown.width * shown.height, 12 * 12);
+    rt.stage().setStageSize(80, 70);
+    rt.step();
+    ASSERT_EQ(backend.lastPresentedRegions().size(), 1u);
+    const Rectangle whole = backend.lastPresentedRegions().front();
+    EXPECT_EQ(whole.width * whole.height, 80.0 * 70.0);
 }
 
 TEST(NativeApplication, ActivateAndDeactivateOnlyOnARealChange)

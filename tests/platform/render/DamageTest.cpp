@@ -133,6 +133,10 @@ TEST(Damage, OnlyTheChangedRegionIsRepainted)
     ASSERT_TRUE(r.render(*stage, frame));
     EXPECT_GT(r.lastRepaintedArea(), 0);
     EXPECT_LT(r.lastRepaintedArea(), 2 * 40 * 30);   // the old and the new place of one small blob
+    ASSERT_EQ(r.lastRepaintedRegions().size(), 1u) << "the old and the new place are one region";
+    const Rectangle moved = r.lastRepaintedRegions().front();
+    EXPECT_LE(moved.x, 50 - 15);
+    EXPECT_GE(moved.right(), 52 + 15);
 
     // A change nobody can see paints nothing.
     a->setVisible(false);
@@ -181,5 +185,33 @@ TEST(Damage, AFreshTargetIsPaintedWhole)
         auto corner = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(frame) + 60 * cairo_image_surface_get_stride(frame))[60];
         EXPECT_EQ(corner, 0xFF123456u);
         cairo_surface_destroy(frame);
+    }
+}
+
+TEST(Damage, OverlappingRegionsAreMergedAndDistantOnesKept)
+{
+    struct Case {
+        const char* name;
+        std::vector<Rectangle> in;
+        std::vector<Rectangle> out;
+    };
+    const Case cases[] = {
+        {"a box moved by a pixel", {{10, 10, 40, 30}, {11, 10, 40, 30}}, {{10, 10, 41, 30}}},
+        {"side by side", {{0, 0, 20, 20}, {20, 0, 20, 20}}, {{0, 0, 40, 20}}},
+        {"far apart", {{0, 0, 20, 20}, {200, 200, 20, 20}}, {{0, 0, 20, 20}, {200, 200, 20, 20}}},
+        {"an L shape stays two", {{0, 0, 100, 10}, {0, 0, 10, 100}}, {{0, 0, 100, 10}, {0, 0, 10, 100}}},
+        {"a merge that makes a later one fit", {{0, 0, 30, 30}, {40, 0, 30, 30}, {25, 0, 20, 30}}, {{0, 0, 70, 30}}},
+        {"nothing", {}, {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<Rectangle> regions = c.in;
+        mergeRegions(regions);
+        ASSERT_EQ(regions.size(), c.out.size()) << c.name;
+        for (std::size_t i = 0; i < regions.size(); ++i) {
+            EXPECT_EQ(regions[i].x, c.out[i].x) << c.name;
+            EXPECT_EQ(regions[i].y, c.out[i].y) << c.name;
+            EXPECT_EQ(regions[i].width, c.out[i].width) << c.name;
+            EXPECT_EQ(regions[i].height, c.out[i].height) << c.name;
+        }
     }
 }

@@ -12,6 +12,7 @@
 
 #include <cairo.h>
 
+#include <cstdlib>
 #include <memory>
 
 using namespace platform;
@@ -280,6 +281,102 @@ TEST(Render, RotatedRasterMatchesItsPlace)
     EXPECT_EQ(channel(s.px(41, 41), 8), 0);        // on the diagonal
     EXPECT_EQ(s.px(60, 20), WHITE);                // off it
     EXPECT_EQ(s.px(20, 60), WHITE);
+}
+
+namespace {
+
+// Share of pixels of a that no pixel of b within reach (in both directions) matches to within
+// tolerance in every channel.
+double differing(cairo_surface_t* a, cairo_surface_t* b, int tolerance, int reach = 0)
+{
+    cairo_surface_flush(a);
+    cairo_surface_flush(b);
+    const int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
+    auto at = [](cairo_surface_t* s, int x, int y) {
+        return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(s) +
+                                                      y * cairo_image_surface_get_stride(s))[x];
+    };
+    auto close = [&](std::uint32_t pa, std::uint32_t pb) {
+        for (int shift : {0, 8, 16})
+            if (std::abs(int((pa >> shift) & 0xFF) - int((pb >> shift) & 0xFF)) > tolerance)
+                return false;
+        return true;
+    };
+    int far = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            bool matched = false;
+            for (int dy = -reach; dy <= reach && !matched; ++dy)
+                for (int dx = -reach; dx <= reach && !matched; ++dx)
+                    if (x + dx >= 0 && x + dx < w && y + dy >= 0 && y + dy < h)
+                        matched = close(at(a, x, y), at(b, x + dx, y + dy));
+            far += !matched;
+        }
+    return double(far) / (w * h);
+}
+
+} // namespace
+
+TEST(Render, PulsingAndTurningContentStaysInPlaceWithoutARasterPerFrame)
+{
+    // A pulse resamples the raster it has and a turn paints the vectors; both must land where a
+    // fresh render puts the content, and once they hold, the frame settles to exactly that.
+    struct Case {
+        const char* name;
+        StageQuality quality;
+        bool turn;
+        bool interim; // drawn in a form that needs a frame to settle (an unsmoothed turn needs none)
+    };
+    auto cross = [](Stage& stage) {
+        auto shape = stage.addChild(std::make_shared<Shape>());
+        shape->graphics().beginFill(0x2040C0);
+        shape->graphics().drawRect(-30, -8, 60, 16);
+        shape->graphics().drawRect(-8, -30, 16, 60);
+        shape->graphics().endFill();
+        shape->setX(60);
+        shape->setY(60);
+        return shape;
+    };
+    for (const Case& c : {Case{"pulse", StageQuality::High, false, true}, Case{"turn", StageQuality::High, true, true},
+                          Case{"pulse low", StageQuality::Low, false, true},
+                          Case{"turn low", StageQuality::Low, true, false}}) {
+        SCOPED_TRACE(c.name);
+        Scene s(120, 120);
+        s.stage->setQuality(c.quality);
+        auto shape = cross(*s.stage);
+        auto pose = [&](Shape& target, int i) {
+            if (c.turn) {
+                target.setRotation(10 + 7 * i);
+            } else {
+                target.setScaleX(1 + 0.03 * i);
+                target.setScaleY(1 + 0.03 * i);
+            }
+        };
+        auto freshFrame = [&](int i, int tolerance, int reach) {
+            Scene fresh(120, 120);
+            fresh.stage->setQuality(c.quality);
+            pose(*cross(*fresh.stage), i);
+            fresh.draw();
+            return differing(s.target, fresh.target, tolerance, reach);
+        };
+        pose(*shape, 0);
+        s.draw();
+        const auto made = s.renderer.cache().rastersMade();
+        for (int i = 1; i <= 12; ++i) {
+            pose(*shape, i);
+            ASSERT_TRUE(s.draw());
+            // Edges may land a pixel apart; content out of place would not be within this.
+            EXPECT_LT(freshFrame(i, 96, 1), 0.002) << "frame " << i;
+        }
+        EXPECT_LE(s.renderer.cache().rastersMade(), made + 1) << "at most the first change makes a raster";
+
+        // Once it holds, one more frame shows it settled (a pulse from a raster at its final scale),
+        // exactly as a fresh render does, and then frames are skipped again.
+        EXPECT_EQ(s.draw(), c.interim);
+        EXPECT_EQ(freshFrame(12, 0, 0), 0.0);
+        EXPECT_FALSE(s.draw());
+        EXPECT_EQ(s.renderer.cache().rastersMade(), made + (c.turn ? 0 : 2));
+    }
 }
 
 TEST(Render, TextFieldsPaintInsideTheirBox)
