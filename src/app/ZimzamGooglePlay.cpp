@@ -74,14 +74,19 @@ void ZimzamGooglePlay::initOBBDownload()
     obbDownloadManager->beginDownload(storePublicKey);
 }
 
+void ZimzamGooglePlay::dropDownloadScreen()
+{
+    if (!obbDownloadManager)
+        return;
+    if (auto* parent = obbDownloadManager->parent())
+        parent->removeChild(*obbDownloadManager);
+    obbDownloadManager->destroy();
+    obbDownloadManager.reset();
+}
+
 void ZimzamGooglePlay::onOBBDownloadComplete()
 {
-    if (obbDownloadManager) {
-        if (auto* parent = obbDownloadManager->parent())
-            parent->removeChild(*obbDownloadManager);
-        obbDownloadManager->destroy();
-        obbDownloadManager.reset();
-    }
+    dropDownloadScreen();
     requestStatus();
 }
 
@@ -97,12 +102,7 @@ void ZimzamGooglePlay::destroy()
         _statusRequest->destroy();
         _statusRequest.reset();
     }
-    if (obbDownloadManager) {
-        if (auto* parent = obbDownloadManager->parent())
-            parent->removeChild(*obbDownloadManager);
-        obbDownloadManager->destroy();
-        obbDownloadManager.reset();
-    }
+    dropDownloadScreen();
     if (expansionFiles)
         expansionFiles->removeEventListener(ExpansionFilesEvent::STATUS, this, &ZimzamGooglePlay::expansionFilesStatusHandler);
     ZimzamGenericAndroid::destroy();

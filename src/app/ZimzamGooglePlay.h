@@ -45,6 +45,7 @@ public:
 
 private:
     void requestStatus();
+    void dropDownloadScreen();
 
     // Watches each status request, so a report that never comes ends in an alert with a retry.
     std::unique_ptr<OBBStatusRequest> _statusRequest;
