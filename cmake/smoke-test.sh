@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
-# Runs the app for a few frames and checks that it wrote a non-trivial PNG.
+# Runs the app for a few frames and checks that it started the system (the title screen) and wrote a
+# non-trivial PNG. An expansion file, when given, is put into the fresh data directory first.
 # With nodisplay, checks instead that a window asked for with no display to show it on is an error.
-# usage: smoke-test.sh APP OUT.png headless|window|nodisplay
+# usage: smoke-test.sh APP OUT.png headless|window|nodisplay [EXPANSION_FILE]
 set -u
-app=$1 out=$2 mode=$3
+app=$1 out=$2 mode=$3 expansion=${4:-}
 dir=$(dirname "$out")
 mkdir -p "$dir"
 rm -f "$out"
-data="$dir/data-$mode"
+data="$dir/data-$(basename "$out" .png)"
 rm -rf "$data"
+mkdir -p "$data"
+if [ -n "$expansion" ]; then
+  cp "$expansion" "$data/" || { echo "cannot copy $expansion"; exit 1; }
+fi
 if [ "$mode" = nodisplay ]; then
   message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 "$app" --window --frames 5 \
     --data-dir "$data" 2>&1 >/dev/null)
@@ -31,8 +36,16 @@ if [ "$mode" = window ]; then
 else
   args=(--headless --frames 30 --screenshot "$out" --data-dir "$data")
 fi
-if ! timeout 90 "$app" "${args[@]}"; then
+log="$dir/$(basename "$out" .png).log"
+if ! timeout 90 "$app" "${args[@]}" >"$log" 2>&1; then
+  cat "$log"
   echo "the app failed"
+  exit 1
+fi
+# The launch event is sent once the root scene, the title, is active.
+if ! grep -q "applaunch" "$log"; then
+  cat "$log"
+  echo "the app did not reach the title screen"
   exit 1
 fi
 [ -f "$out" ] || { echo "no screenshot written"; exit 1; }

@@ -162,7 +162,7 @@ void Runtime::renderAndPresent()
         _backend->present(_frame, _renderer->lastRepaintedRegions());
 }
 
-int Runtime::run(std::int64_t maxTurns)
+int Runtime::run(std::int64_t maxTurns, const std::function<void()>& afterTurn)
 {
     auto& app = NativeApplication::instance();
     const double period = 1000.0 / frameRate();
@@ -172,6 +172,8 @@ int Runtime::run(std::int64_t maxTurns)
     while (!app.exitRequested() && (maxTurns < 0 || n < maxTurns)) {
         runTurn();
         ++n;
+        if (afterTurn)
+            afterTurn();
         if (!_options.headless) {
             next += static_cast<Uint64>(period * freq / 1000.0);
             Uint64 now = SDL_GetPerformanceCounter();

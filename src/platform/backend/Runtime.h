@@ -66,8 +66,9 @@ public:
     std::int64_t turns() const { return _turns; }
 
     void runTurn();
-    // Runs until the application exits, or for maxTurns turns when given. Returns the exit code.
-    int run(std::int64_t maxTurns = -1);
+    // Runs until the application exits, or for maxTurns turns when given, calling afterTurn (when
+    // given) after each turn's present. Returns the exit code.
+    int run(std::int64_t maxTurns = -1, const std::function<void()>& afterTurn = {});
 
     // Renders the current stage into frame(), even when unchanged.
     void renderNow();

@@ -70,6 +70,8 @@ public:
     const std::string& orientation() const { return _orientation; }
     const std::string& deviceOrientation() const { return _deviceOrientation; }
     void setOrientation(std::string v) { _orientation = std::move(v); }
+    // How the device is held; a backend that knows it (or a test) sets it.
+    void setDeviceOrientation(std::string v) { _deviceOrientation = std::move(v); }
     bool supportsOrientationChange() const { return false; }
 
     // --- input -------------------------------------------------------------------------------------

@@ -1,4 +1,4 @@
-#include "launcher/SceneTreeStart.h"
+#include "StartupFixture.h"
 
 #include "app/model/Config.h"
 #include "app/scene/core/KobbleSceneFactory.h"
@@ -7,62 +7,33 @@
 #include "app/scene/root/RootSceneView.h"
 #include "app/scene/root/TitleDropDownPanel.h"
 #include "app/ui/KobbleMobileMovieClipButton.h"
-#include "app/utils/ScreenPositioningHelper.h"
-#include "app/utils/StageHelper.h"
-#include "app/utils/logging/RemoteAnalyticsLogger2.h"
-#include "hive/sound/SoundManager.h"
 #include "platform/core/Debug.h"
-#include "platform/library/SymbolLibrary.h"
-#include "platform/storage/FileWorker.h"
-#include "platform/storage/PrivateDirectory.h"
-#include "platform/storage/SharedObject.h"
-#include "platform/testing/TestRuntime.h"
 #include "platform/timeline/MovieClip.h"
-
-#include "TempDir.h"
-
-#include <gtest/gtest.h>
 
 #include <functional>
 
 using namespace app;
-using launcher::SceneTreeStart;
+using startup_testing::StartupTest;
 
 namespace {
 
-class SceneTreeStartTest : public ::testing::Test {
+// The plain edition started from the built assets, on a desktop run.
+class StartFromConfigurationTest : public StartupTest {
 protected:
-    SceneTreeStartTest()
-    {
-        platform::PrivateDirectory::setOverride(dir.path());
-        platform::SharedObject::forgetAll();
-        hive::SoundManager::reset();
-        KobbleSceneFactory::reset();
-        RemoteAnalyticsLogger2::reset();
-        library.loadFolder(ZZ_ASSETS_DIR);
-    }
-    ~SceneTreeStartTest() override
-    {
-        start.reset();
-        platform::FileWorker::waitUntilIdle();
-        hive::MobileMovieClipButton::defaultEnabledLabel = "_up";
-        hive::MobileMovieClipButton::overLabel = "_over";
-        KobbleSceneFactory::reset();
-        RemoteAnalyticsLogger2::reset();
-        ScreenPositioningHelper::reset();
-        StageHelper::reset();
-        hive::SoundManager::reset();
-        platform::SharedObject::forgetAll();
-        platform::PrivateDirectory::clearOverride();
-    }
+    StartFromConfigurationTest() { useNoDevice(); }
 
-    void launch() { start = std::make_unique<SceneTreeStart>(rt.stage(), library, ZZ_ASSETS_DIR); }
+    void launch()
+    {
+        doc = makePlain<ZimzamGenericAndroid>();
+        addToStage(doc);
+    }
+    std::shared_ptr<RootScene> root() const { return doc->rootScene; }
 
     // The current scene at each level, from the root down: "root/game_root/number_select_scene".
     std::string currentPath() const
     {
         std::string path = "root";
-        std::shared_ptr<hive::SceneManagerScene> at = start->root();
+        std::shared_ptr<hive::SceneManagerScene> at = root();
         while (at) {
             auto next = std::dynamic_pointer_cast<hive::SceneManagerScene>(at->sceneManager()->currentScene());
             if (next)
@@ -73,7 +44,7 @@ protected:
     }
     std::shared_ptr<KobbleScene> currentLeaf() const
     {
-        std::shared_ptr<KobbleScene> at = start->root();
+        std::shared_ptr<KobbleScene> at = root();
         while (auto next = std::dynamic_pointer_cast<KobbleScene>(at->sceneManager()->currentScene()))
             at = next;
         return at;
@@ -112,24 +83,20 @@ protected:
             }
             return nullptr;
         };
-        return find(start->root());
+        return find(root());
     }
-    std::shared_ptr<TitleDropDownPanel> panel() const { return start->root()->rootSceneView()->titleDropDownPanel(); }
+    std::shared_ptr<TitleDropDownPanel> panel() const { return root()->rootSceneView()->titleDropDownPanel(); }
 
-    testing_support::TempDir dir;
-    platform::TestRuntime rt{1280, 800};
-    platform::SymbolLibrary library;
-    std::unique_ptr<SceneTreeStart> start;
+    std::shared_ptr<ZimzamGenericAndroid> doc;
 };
 
 } // namespace
 
-TEST_F(SceneTreeStartTest, TheShippedConfigurationIsCheckedAndBuildsTheWholeTree)
+TEST_F(StartFromConfigurationTest, TheShippedConfigurationIsCheckedAndBuildsTheWholeTree)
 {
-    platform::TraceCapture trace;
+    platform::TraceCapture lines;
     launch();
-    auto root = start->root();
-    ASSERT_NE(root, nullptr);
+    ASSERT_NE(root(), nullptr);
     // Every scene of the tree was made with its class, and every scene but the hub's home has a skin.
     int scenes = 0;
     std::function<void(const pugi::xml_node&)> walk = [&](const pugi::xml_node& node) {
@@ -142,33 +109,37 @@ TEST_F(SceneTreeStartTest, TheShippedConfigurationIsCheckedAndBuildsTheWholeTree
         for (auto child : node.children("scene"))
             walk(child);
     };
-    walk(start->config()->rootSceneNode());
+    walk(doc->config->rootSceneNode());
     EXPECT_EQ(scenes, 21);
     EXPECT_EQ(currentPath(), "root");
     // The analytics logger was ready before the root's activation: the title's first event is recorded.
-    EXPECT_TRUE(trace.contains("REMOTE LOGGER 2 :: Tracking event :: SUCCESS : parents/utilityclick/backbutton"));
+    EXPECT_TRUE(lines.contains("REMOTE LOGGER 2 :: Tracking event :: SUCCESS : parents/utilityclick/backbutton"));
 }
 
-TEST_F(SceneTreeStartTest, ATamperedConfigurationStopsTheStartNamingTheFault)
+TEST_F(StartFromConfigurationTest, ATamperedConfigurationStopsTheStartNamingTheFault)
 {
     // A copy of the built assets whose hub entry names a scene that is not there.
     testing_support::TempDir assets;
     std::filesystem::copy(ZZ_ASSETS_DIR, assets.path(), std::filesystem::copy_options::recursive);
-    auto path = assets / SceneTreeStart::CONFIG_FILE;
+    auto path = assets / ZimzamGenericAndroid::CONFIG_FILE;
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file(path.c_str()));
     auto hub = doc.document_element().child("scene").find_child_by_attribute("scene", "sceneID", "game_root");
     hub.find_child_by_attribute("navigation", "signal", "colour_1").attribute("to").set_value("colouring");
     doc.save_file(path.c_str());
     try {
-        start = std::make_unique<SceneTreeStart>(rt.stage(), library, assets.path());
+        auto info = loaderInfo();
+        info.assetsDir = assets.path();
+        auto tampered = ZimzamGenericAndroid::create<ZimzamGenericAndroid>(info);
+        documents.push_back(tampered);
+        addToStage(tampered);
         ADD_FAILURE() << "started";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "config/ConfigXML.xml: scene \"game_root\": navigation to \"colouring\" names no scene");
     }
 }
 
-TEST_F(SceneTreeStartTest, AChildFindsItsWayFromTheTitleDown)
+TEST_F(StartFromConfigurationTest, AChildFindsItsWayFromTheTitleDown)
 {
     launch();
     // The title fills the screen: the play button's orange at its centre.
