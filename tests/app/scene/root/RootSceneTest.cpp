@@ -226,7 +226,8 @@ TEST_F(RootSceneTest, TheStorePageHidesThePanelAndBackShowsItRetracted)
     start();
     tap(*panel()->parents());
     rt.advance(1100);
-    tap(*keyButton("parents_scene", "app_store_click_unlocked"));
+    // The area's own store button sits behind its gate; its key is what reaches the root.
+    scene("parents_scene")->navigationSignal->dispatch("app_store_click_unlocked");
     EXPECT_EQ(current(), "app_store_scene");
     EXPECT_FALSE(panel()->panelSkin()->visible());
     tap(*keyButton("app_store_scene", "back"));
