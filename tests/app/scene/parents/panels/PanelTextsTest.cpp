@@ -3,50 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <ctime>
-#include <optional>
 #include <string>
+
+#include "FixedTimeZone.h"
 
 using namespace app;
 namespace T = app::PanelTexts;
 
+using testing_support::FixedTimeZone;
+
 namespace {
 
-// A zone five and a half hours east of UTC, so local midnight is not UTC midnight.
-class FixedZone {
-public:
-    explicit FixedZone(const char* zone)
-    {
-        if (const char* tz = std::getenv("TZ"))
-            _previous = tz;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~FixedZone()
-    {
-        if (_previous)
-            setenv("TZ", _previous->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> _previous;
-};
-
-// ms since the epoch of a local wall-clock time in the zone in force.
 std::int64_t localMs(int year, int month, int day, int hour, int minute)
 {
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_isdst = -1;
-    return static_cast<std::int64_t>(std::mktime(&t)) * 1000;
+    return FixedTimeZone::localMs(year, month, day, hour, minute);
 }
 
 } // namespace
@@ -66,7 +36,8 @@ TEST(PanelTextsTest, AverageTimeInWholeMinutesHalvesUp)
 
 TEST(PanelTextsTest, LastPlayedIsReadInLocalTime)
 {
-    FixedZone zone("ZZT-5:30");
+    // Five and a half hours east of UTC, so local midnight is not UTC midnight.
+    FixedTimeZone zone("ZZT-5:30");
     const struct {
         std::int64_t ms;
         const char* date;
