@@ -21,6 +21,7 @@
 #include "hive/scene/interfaces/SceneStates.h"
 #include "platform/core/Debug.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
 #include "platform/timeline/MovieClip.h"
 #include "utils/LocalDateTime.h"
 
@@ -380,13 +381,20 @@ TEST_F(ParentsSceneTest, LeavingWithAnswersPendingCallsNothing)
     trace.clear();
     // In and out again before any answer has come.
     root->navigationSignal->dispatch("parents_info");
-    auto panel = view()->summaryPanel;
+    auto number = std::dynamic_pointer_cast<platform::TextField>(
+        view()->summaryPanel->skin()->getChildByName(SummaryPanel::FAVOURITE_NUMBER));
+    auto traced = std::dynamic_pointer_cast<platform::TextField>(
+        view()->numbersPanel->skin()->getChildByName(NumbersPanel::TRACED));
+    ASSERT_TRUE(number && traced);
+    // Kept in memory past its destroy, as a dispatch in progress would keep it.
+    std::shared_ptr<Panel> kept[] = {view()->summaryPanel, view()->numbersPanel};
     parents()->navigationSignal->dispatch("app_store_click_unlocked");
     EXPECT_EQ(view(), nullptr);
     settleDatabase();
     rt.step(3);
     EXPECT_EQ(events(), std::vector<std::string>{}) << "the jigsaw rows would have sent numbers_1";
-    EXPECT_EQ(panel->fieldText(SummaryPanel::FAVOURITE_NUMBER), "");
+    EXPECT_EQ(number->text(), "") << "the favourite number would read None chosen";
+    EXPECT_EQ(traced->text(), "-");
 }
 
 TEST_F(ParentsSceneTest, ASkinWithoutItsPartsStopsTheBuild)
