@@ -25,6 +25,7 @@
 #include "platform/timeline/MovieClip.h"
 #include "utils/LocalDateTime.h"
 
+#include "AnalyticsEvents.h"
 #include "DatabaseSettle.h"
 #include "FixedTimeZone.h"
 
@@ -56,13 +57,8 @@ protected:
     {
         LocalStatsLogging::init();
         KobbleSceneFactory::activate({&RootScene::sceneClass(), &ParentsScene::sceneClass(), &KobbleScene::sceneClass()});
-        makeConfig(TREE);
-        RemoteAnalyticsLogger2::init();
-        root = std::dynamic_pointer_cast<RootScene>(KobbleSceneFactory::fromXML(config->rootSceneNode(), config));
-        base->setScaleX(1.25);
-        base->setScaleY(1.25);
-        base->setX(BAND * 1.25);
-        rt.stage().addChild(base);
+        root = buildTree<RootScene>(TREE);
+        base = designArea();
     }
     ~ParentsSceneTest() override
     {
@@ -113,16 +109,7 @@ protected:
     }
     std::shared_ptr<ParentsSceneView> view() const { return parents()->parentsSceneView(); }
 
-    // The analytics events sent since the capture began, as category/action/label.
-    std::vector<std::string> events() const
-    {
-        static const std::string PREFIX = "REMOTE LOGGER 2 :: Tracking event :: SUCCESS : ";
-        std::vector<std::string> out;
-        for (const auto& line : trace.lines())
-            if (line.rfind(PREFIX, 0) == 0)
-                out.push_back(line.substr(PREFIX.size()));
-        return out;
-    }
+    std::vector<std::string> events() const { return testing_support::analyticsEvents(trace); }
     std::vector<std::string> fields(const Panel& panel, std::initializer_list<std::string> names) const
     {
         std::vector<std::string> out;
@@ -169,7 +156,7 @@ protected:
     }
 
     FixedTimeZone zone;
-    std::shared_ptr<platform::Sprite> base = std::make_shared<platform::Sprite>();
+    std::shared_ptr<platform::Sprite> base;
     std::shared_ptr<RootScene> root;
     platform::TraceCapture trace;
 };

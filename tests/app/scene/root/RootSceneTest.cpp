@@ -13,6 +13,8 @@
 #include "platform/display/Sprite.h"
 #include "platform/timeline/MovieClip.h"
 
+#include "AnalyticsEvents.h"
+
 #include <map>
 
 using namespace app;
@@ -62,13 +64,8 @@ protected:
     {
         updateCounts.clear();
         KobbleSceneFactory::activate({&RootScene::sceneClass(), &PrivacyPolicyScene::sceneClass(), &Counting::sceneClass()});
-        makeConfig(TREE);
-        RemoteAnalyticsLogger2::init();
-        root = std::dynamic_pointer_cast<RootScene>(KobbleSceneFactory::fromXML(config->rootSceneNode(), config));
-        base->setScaleX(1.25);
-        base->setScaleY(1.25);
-        base->setX(BAND * 1.25);
-        rt.stage().addChild(base);
+        root = buildTree<RootScene>(TREE);
+        base = designArea();
     }
     ~RootSceneTest() override
     {
@@ -103,19 +100,10 @@ protected:
         ADD_FAILURE() << "no button " << key << " in " << sceneID;
         return nullptr;
     }
-    // The analytics events sent since the capture began, as category/action/label.
-    std::vector<std::string> events() const
-    {
-        static const std::string PREFIX = "REMOTE LOGGER 2 :: Tracking event :: SUCCESS : ";
-        std::vector<std::string> out;
-        for (const auto& line : trace.lines())
-            if (line.rfind(PREFIX, 0) == 0)
-                out.push_back(line.substr(PREFIX.size()));
-        return out;
-    }
+    std::vector<std::string> events() const { return testing_support::analyticsEvents(trace); }
     bool childScenesShown() const { return root->view()->getChildAt(0)->visible(); }
 
-    std::shared_ptr<platform::Sprite> base = std::make_shared<platform::Sprite>();
+    std::shared_ptr<platform::Sprite> base;
     std::shared_ptr<RootScene> root;
     platform::TraceCapture trace;
 };

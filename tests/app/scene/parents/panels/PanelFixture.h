@@ -17,6 +17,8 @@
 #include "platform/storage/SharedObject.h"
 #include "platform/testing/TestRuntime.h"
 
+#include "AnalyticsEvents.h"
+#include "StageTap.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -63,16 +65,7 @@ protected:
         return s;
     }
 
-    // The analytics events sent since the capture began, as category/action/label.
-    std::vector<std::string> events() const
-    {
-        static const std::string PREFIX = "REMOTE LOGGER 2 :: Tracking event :: SUCCESS : ";
-        std::vector<std::string> out;
-        for (const auto& line : trace.lines())
-            if (line.rfind(PREFIX, 0) == 0)
-                out.push_back(line.substr(PREFIX.size()));
-        return out;
-    }
+    std::vector<std::string> events() const { return testing_support::analyticsEvents(trace); }
     int linesWith(const std::string& text) const
     {
         int n = 0;
@@ -81,17 +74,8 @@ protected:
         return n;
     }
 
-    // The centre of an object on the stage, in stage pixels.
-    static platform::Point centre(const platform::DisplayObject& object)
-    {
-        auto box = object.getBounds(*object.stage());
-        return {box.x + box.width / 2, box.y + box.height / 2};
-    }
-    void tap(const platform::DisplayObject& object)
-    {
-        auto c = centre(object);
-        rt.click(c.x, c.y);
-    }
+    static platform::Point centre(const platform::DisplayObject& object) { return testing_support::stageCentre(object); }
+    void tap(const platform::DisplayObject& object) { testing_support::tapCentre(rt, object); }
 
     testing_support::TempDir dir;
     platform::TestRuntime rt;
