@@ -70,6 +70,18 @@ protected:
         }
         ADD_FAILURE() << "no button for " << key << " at " << currentPath();
     }
+    // Holds the parents' area's padlock long enough to open the gate to the store button.
+    void unlockStore()
+    {
+        auto view = std::dynamic_pointer_cast<KobbleSceneView>(currentLeaf()->currentView());
+        ASSERT_NE(view, nullptr);
+        auto lock = view->skin()->getChildByName("store_lock_button");
+        ASSERT_NE(lock, nullptr);
+        auto at = lock->localToGlobal({0, 0});
+        rt.press(at.x, at.y);
+        rt.advance(3100);
+        rt.release(at.x, at.y);
+    }
     std::shared_ptr<KobbleScene> parentOf(const std::shared_ptr<KobbleScene>& scene) const
     {
         std::function<std::shared_ptr<KobbleScene>(const std::shared_ptr<KobbleScene>&)> find =
@@ -152,7 +164,8 @@ TEST_F(StartFromConfigurationTest, AChildFindsItsWayFromTheTitleDown)
     tap(*panel()->parents());
     EXPECT_EQ(currentPath(), "root/parents_scene");
     rt.advance(1100);
-    tapKey("app_store_click_unlocked");
+    unlockStore();
+    tapKey("app_store");
     EXPECT_EQ(currentPath(), "root/app_store_scene");
     tapKey("back");
     EXPECT_EQ(currentPath(), "root/parents_scene");
@@ -189,13 +202,15 @@ TEST_F(StartFromConfigurationTest, AChildFindsItsWayFromTheTitleDown)
         {"complete", "root/game_root/payoff_scene"},
         {"complete", "root/game_root/number_select_scene"},
         {"parents_info", "root/game_root/parents_scene"},
-        {"app_store_click_unlocked", "root/game_root/app_store_scene"},
+        {"app_store", "root/game_root/app_store_scene"},
         {"back", "root/game_root/parents_scene"},
         {"colour_1", "root/game_root/colouring_scene"},
         {"kobble_home", "root/game_root/number_select_scene"},
     };
     for (const auto& h : hops) {
         rt.advance(2100); // past the button's quiet time after a tap
+        if (std::string(h.key) == "app_store")
+            unlockStore();
         tapKey(h.key);
         EXPECT_EQ(currentPath(), h.path) << h.key;
     }

@@ -4,15 +4,15 @@
 #include "platform/storage/PrivateDirectory.h"
 #include "utils/LocalDateTime.h"
 
+#include "DatabaseSettle.h"
+
 namespace stats_testing {
 
 using app::LocalStatsLogging;
 
 void settle()
 {
-    do {
-        platform::SqlConnection::waitUntilAllIdle();
-    } while (platform::drainMainQueue() > 0);
+    testing_support::settleDatabase();
 }
 
 void StatsTest::SetUp()

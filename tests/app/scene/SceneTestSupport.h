@@ -11,6 +11,7 @@
 #include "app/utils/logging/RemoteAnalyticsLogger2.h"
 #include "hive/sound/SoundManager.h"
 #include "hive/ui/MobileMovieClipButton.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/library/SymbolLibrary.h"
 #include "platform/storage/FileWorker.h"
@@ -18,6 +19,7 @@
 #include "platform/storage/SharedObject.h"
 #include "platform/testing/TestRuntime.h"
 
+#include "StageTap.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -120,15 +122,26 @@ protected:
     }
 
     // The centre of an object on the stage, in stage pixels.
-    static platform::Point centre(const platform::DisplayObject& object)
+    static platform::Point centre(const platform::DisplayObject& object) { return testing_support::stageCentre(object); }
+    void tap(const platform::DisplayObject& object) { testing_support::tapCentre(rt, object); }
+
+    // A sprite on the stage, scaled and shifted past the left band as the app places its design area.
+    std::shared_ptr<platform::Sprite> designArea()
     {
-        auto box = object.getBounds(*object.stage());
-        return {box.x + box.width / 2, box.y + box.height / 2};
+        auto area = std::make_shared<platform::Sprite>();
+        area->setScaleX(SCREEN_H / 800.0);
+        area->setScaleY(SCREEN_H / 800.0);
+        area->setX(BAND * SCREEN_H / 800.0);
+        rt.stage().addChild(area);
+        return area;
     }
-    void tap(const platform::DisplayObject& object)
+    // The scene tree of a configuration text, with analytics on; T is the root's class.
+    template <class T>
+    std::shared_ptr<T> buildTree(const std::string& xml)
     {
-        auto c = centre(object);
-        rt.click(c.x, c.y);
+        makeConfig(xml);
+        app::RemoteAnalyticsLogger2::init();
+        return std::dynamic_pointer_cast<T>(app::KobbleSceneFactory::fromXML(config->rootSceneNode(), config));
     }
 
     testing_support::TempDir dir;

@@ -13,6 +13,8 @@
 #include "platform/display/Sprite.h"
 #include "platform/timeline/MovieClip.h"
 
+#include "AnalyticsEvents.h"
+
 #include <map>
 
 using namespace app;
@@ -62,13 +64,8 @@ protected:
     {
         updateCounts.clear();
         KobbleSceneFactory::activate({&RootScene::sceneClass(), &PrivacyPolicyScene::sceneClass(), &Counting::sceneClass()});
-        makeConfig(TREE);
-        RemoteAnalyticsLogger2::init();
-        root = std::dynamic_pointer_cast<RootScene>(KobbleSceneFactory::fromXML(config->rootSceneNode(), config));
-        base->setScaleX(1.25);
-        base->setScaleY(1.25);
-        base->setX(BAND * 1.25);
-        rt.stage().addChild(base);
+        root = buildTree<RootScene>(TREE);
+        base = designArea();
     }
     ~RootSceneTest() override
     {
@@ -103,19 +100,10 @@ protected:
         ADD_FAILURE() << "no button " << key << " in " << sceneID;
         return nullptr;
     }
-    // The analytics events sent since the capture began, as category/action/label.
-    std::vector<std::string> events() const
-    {
-        static const std::string PREFIX = "REMOTE LOGGER 2 :: Tracking event :: SUCCESS : ";
-        std::vector<std::string> out;
-        for (const auto& line : trace.lines())
-            if (line.rfind(PREFIX, 0) == 0)
-                out.push_back(line.substr(PREFIX.size()));
-        return out;
-    }
+    std::vector<std::string> events() const { return testing_support::analyticsEvents(trace); }
     bool childScenesShown() const { return root->view()->getChildAt(0)->visible(); }
 
-    std::shared_ptr<platform::Sprite> base = std::make_shared<platform::Sprite>();
+    std::shared_ptr<platform::Sprite> base;
     std::shared_ptr<RootScene> root;
     platform::TraceCapture trace;
 };
@@ -210,8 +198,8 @@ TEST_F(RootSceneTest, ParentsThenBackArrow)
     EXPECT_EQ(root->view()->getChildIndex(*root->rootSceneView()), root->view()->numChildren() - 1);
     EXPECT_EQ(snapshot->x(), -BAND);
     EXPECT_EQ(snapshot->bitmapData()->width(), 1280 + 2 * BAND);
-    // The parents' card reaches into the left band, and so does its picture.
-    EXPECT_EQ(snapshot->bitmapData()->getPixel32(5, 400), 0xFFB39DDBu) << std::hex << snapshot->bitmapData()->getPixel32(5, 400);
+    // The parents' background reaches into the left band, and so does its picture.
+    EXPECT_EQ(snapshot->bitmapData()->getPixel32(5, 400), 0xFFEEF3F7u) << std::hex << snapshot->bitmapData()->getPixel32(5, 400);
     rt.advance(500);
     EXPECT_EQ(current(), "parents_scene") << "left only when the slide ends";
     rt.advance(600);
@@ -228,7 +216,8 @@ TEST_F(RootSceneTest, TheStorePageHidesThePanelAndBackShowsItRetracted)
     start();
     tap(*panel()->parents());
     rt.advance(1100);
-    tap(*keyButton("parents_scene", "app_store_click_unlocked"));
+    // The area's own store button sits behind its gate; its key is what reaches the root.
+    scene("parents_scene")->navigationSignal->dispatch("app_store_click_unlocked");
     EXPECT_EQ(current(), "app_store_scene");
     EXPECT_FALSE(panel()->panelSkin()->visible());
     tap(*keyButton("app_store_scene", "back"));
