@@ -13,8 +13,8 @@ if(ZZ_BUILD_TESTS AND TARGET zimzam)
     COMMAND ${CMAKE_SOURCE_DIR}/cmake/smoke-test.sh $<TARGET_FILE:zimzam> ${CMAKE_BINARY_DIR}/smoke/headless.png headless)
   add_test(NAME app_window_screenshot
     COMMAND ${CMAKE_SOURCE_DIR}/cmake/smoke-test.sh $<TARGET_FILE:zimzam> ${CMAKE_BINARY_DIR}/smoke/window.png window)
-  # The X and GL drivers SDL loads keep a few allocations to the end; they are not ours to mend.
-  set_tests_properties(app_window_screenshot PROPERTIES SKIP_RETURN_CODE 77
-    ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
-  set_tests_properties(app_headless_screenshot app_window_screenshot PROPERTIES TIMEOUT 120)
+  add_test(NAME app_no_display_is_an_error
+    COMMAND ${CMAKE_SOURCE_DIR}/cmake/smoke-test.sh $<TARGET_FILE:zimzam> ${CMAKE_BINARY_DIR}/smoke/none.png nodisplay)
+  set_tests_properties(app_window_screenshot PROPERTIES SKIP_RETURN_CODE 77)
+  set_tests_properties(app_headless_screenshot app_window_screenshot app_no_display_is_an_error PROPERTIES TIMEOUT 120)
 endif()

@@ -25,7 +25,7 @@ ParseResult parseLaunchOptions(const std::vector<std::string>& args)
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
                 r.error = a + " needs a value";
                 return false;
             }
@@ -44,8 +44,8 @@ ParseResult parseLaunchOptions(const std::vector<std::string>& args)
                 return r;
             auto x = v.find('x');
             if (x == std::string::npos || !toInt(v.substr(0, x), o.width) || !toInt(v.substr(x + 1), o.height) ||
-                o.width <= 0 || o.height <= 0) {
-                r.error = "--size takes WIDTHxHEIGHT, e.g. 1280x800";
+                o.width <= 0 || o.height <= 0 || o.width > LaunchOptions::MAX_SIDE || o.height > LaunchOptions::MAX_SIDE) {
+                r.error = "--size takes WIDTHxHEIGHT, each from 1 to " + std::to_string(LaunchOptions::MAX_SIDE) + ", e.g. 1280x800";
                 return r;
             }
         } else if (a == "--data-dir") {

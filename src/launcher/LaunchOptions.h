@@ -15,6 +15,9 @@ namespace launcher {
 //   --frames N            run N frames, then stop (headless: 30 unless given)
 //   --screenshot FILE     write the last frame as PNG when the app stops
 struct LaunchOptions {
+    // The largest side a drawing surface can have.
+    static constexpr int MAX_SIDE = 32767;
+
     bool window = false;
     int width = 1280;
     int height = 800;

@@ -24,6 +24,16 @@ TEST(LaunchOptions, Table)
         {{"--window", "--frames", "5", "--screenshot", "a.png"}, true, true, false, 5, 1280},
         {{"--data-dir"}, false, false, false, -1, 1280},
         {{"--bogus"}, false, false, false, -1, 1280},
+        // Larger than a drawing surface can be: nothing would be drawn.
+        {{"--headless", "--size", "32767x1"}, true, false, true, 30, 32767},
+        {{"--headless", "--size", "32768x800"}, false, false, true, 30, 32768},
+        {{"--headless", "--size", "800x40000"}, false, false, true, 30, 800},
+        {{"--size", "-5x800"}, false, false, false, -1, 1280},
+        // An empty value would silently mean the default.
+        {{"--headless", "--screenshot", ""}, false, false, true, 30, 1280},
+        {{"--assets", ""}, false, false, false, -1, 1280},
+        {{"--data-dir", ""}, false, false, false, -1, 1280},
+        {{"--headless", "--screenshot"}, false, false, true, 30, 1280},
     };
     for (auto& r : rows) {
         auto p = parseLaunchOptions(r.args);

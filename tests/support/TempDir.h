@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -15,6 +16,8 @@ public:
 
     const std::filesystem::path& path() const { return _path; }
     std::filesystem::path operator/(const std::string& name) const { return _path / name; }
+    // The names of what the directory holds, sorted.
+    std::vector<std::string> fileNames() const;
 
 private:
     std::filesystem::path _path;

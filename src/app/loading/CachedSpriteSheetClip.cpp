@@ -2,12 +2,12 @@
 
 #include "app/loading/EmbeddedAsset.h"
 #include "platform/graphics/BitmapData.h"
+#include "platform/storage/BoundedJson.h"
+#include "platform/storage/FileIO.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 
 namespace app {
@@ -33,12 +33,11 @@ std::shared_ptr<CachedSpriteSheetClip> CachedSpriteSheetClip::parse(std::string_
                                                                     const std::string& sourceName)
 {
     auto fail = [&](const std::string& why) { return std::runtime_error(sourceName + ": " + why); };
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(frameListJson);
-    } catch (const nlohmann::json::exception& e) {
-        throw fail(std::string("not a frame list: ") + e.what());
-    }
+    std::string problem;
+    auto parsed = platform::parseBoundedJson(frameListJson, problem);
+    if (!parsed)
+        throw fail("not a frame list: " + problem);
+    const nlohmann::json& doc = *parsed;
     if (!doc.is_object() || !doc.contains("frames") || !doc["frames"].is_array())
         throw fail("the frame list has no \"frames\" array");
     const auto& frames = doc["frames"];
@@ -79,13 +78,11 @@ std::shared_ptr<CachedSpriteSheetClip> CachedSpriteSheetClip::load(const Embedde
                                                                    const EmbeddedAsset& frameList)
 {
     auto listFile = frameList.file();
-    std::ifstream in(listFile, std::ios::binary);
-    if (!in)
-        throw std::runtime_error(listFile.string() + ": cannot read the frame list");
-    std::ostringstream text;
-    text << in.rdbuf();
+    auto text = platform::readFile(listFile, platform::JsonLimits{}.maxBytes);
+    if (!text.ok())
+        throw std::runtime_error(listFile.string() + ": cannot read the frame list (" + text.error + ")");
     auto sheet = platform::BitmapData::loadPng(image.file().string());
-    return parse(text.str(), std::move(sheet), listFile.string());
+    return parse(text.bytes, std::move(sheet), listFile.string());
 }
 
 void CachedSpriteSheetClip::destroy()

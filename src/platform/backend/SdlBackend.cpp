@@ -1,10 +1,12 @@
 #include "platform/backend/SdlBackend.h"
 
+#include "platform/backend/LeakCheckSupport.h"
 #include "platform/backend/NativeApplication.h"
 #include "platform/core/Debug.h"
 #include "platform/display/Stage.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace platform {
 
@@ -51,6 +53,13 @@ SdlBackend::SdlBackend(const WindowOptions& options)
 {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("cannot start the window system: ") + SDL_GetError());
+    // With no display SDL falls back to drivers that draw into memory: the app would run unseen.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy") {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error("no display to show a window on (the video driver is \"" + driver +
+                                 "\"); set DISPLAY or WAYLAND_DISPLAY, or run with --headless");
+    }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
@@ -65,6 +74,7 @@ SdlBackend::SdlBackend(const WindowOptions& options)
         _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
     if (!_renderer)
         throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
+    keepGraphicsDriversForLeakCheck();
 }
 
 SdlBackend::~SdlBackend()

@@ -1,5 +1,6 @@
 #include "platform/core/MainQueue.h"
 
+#include <condition_variable>
 #include <deque>
 #include <iterator>
 #include <mutex>
@@ -9,6 +10,7 @@ namespace platform {
 namespace {
 struct Queue {
     std::mutex mutex;
+    std::condition_variable posted;
     std::deque<std::function<void()>> tasks;
 };
 Queue& queue()
@@ -21,8 +23,11 @@ Queue& queue()
 void postToMain(std::function<void()> task)
 {
     auto& q = queue();
-    std::lock_guard lock(q.mutex);
-    q.tasks.push_back(std::move(task));
+    {
+        std::lock_guard lock(q.mutex);
+        q.tasks.push_back(std::move(task));
+    }
+    q.posted.notify_all();
 }
 
 int drainMainQueue()
@@ -54,6 +59,13 @@ int pendingMainTasks()
     auto& q = queue();
     std::lock_guard lock(q.mutex);
     return static_cast<int>(q.tasks.size());
+}
+
+bool waitForMainTasks(std::chrono::milliseconds timeout)
+{
+    auto& q = queue();
+    std::unique_lock lock(q.mutex);
+    return q.posted.wait_for(lock, timeout, [&] { return !q.tasks.empty(); });
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 namespace platform {
@@ -13,5 +14,8 @@ void postToMain(std::function<void()> task);
 int drainMainQueue();
 // Number of tasks waiting (for tests and the headless loop).
 int pendingMainTasks();
+// Blocks until a task is waiting or the timeout passes; true when one is waiting. For tests that
+// wait on a worker thread's result without sleeping for a guessed time.
+bool waitForMainTasks(std::chrono::milliseconds timeout);
 
 } // namespace platform

@@ -2,19 +2,15 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/MainQueue.h"
+#include "platform/storage/FileIO.h"
 #include "platform/storage/FileWorker.h"
 #include "platform/storage/PrivateDirectory.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace platform {
 
@@ -35,23 +31,11 @@ std::string utcNow()
     return buf;
 }
 
-// One write() with O_APPEND, so that a line is never split by another writer of the log.
-void appendLine(const std::filesystem::path& path, const std::string& line)
+void appendToLog(const std::filesystem::path& path, const std::string& line)
 {
-    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-    bool ok = fd >= 0;
-    if (ok) {
-        ssize_t n;
-        do
-            n = ::write(fd, line.data(), line.size());
-        while (n < 0 && errno == EINTR);
-        ok = n == static_cast<ssize_t>(line.size());
-    }
-    int err = errno;
-    if (fd >= 0)
-        ::close(fd);
-    if (!ok) {
-        std::string message = "WebAnalyticsTracker: cannot append to " + path.string() + ": " + std::strerror(err);
+    FileWriteResult written = appendLine(path, line);
+    if (!written) {
+        std::string message = "WebAnalyticsTracker: " + written.error;
         postToMain([message] { trace(message); });
     }
 }
@@ -82,8 +66,8 @@ void WebAnalyticsTracker::trackEvent(const std::string& category, const std::str
         if (value)
             event["value"] = *value;
         // Texts that are not UTF-8 are written with replacement characters rather than dropped.
-        std::string line = event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-        FileWorker::post([path = PrivateDirectory::join(LOG_FILE), line = std::move(line)] { appendLine(path, line); });
+        std::string line = event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        FileWorker::post([path = PrivateDirectory::join(LOG_FILE), line = std::move(line)] { appendToLog(path, line); });
     } catch (...) {
         // Analytics must never disturb the app.
     }

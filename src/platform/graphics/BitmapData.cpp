@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <fstream>
+#include <string_view>
 #include <stdexcept>
 #include <vector>
 
@@ -50,6 +52,32 @@ std::uint32_t* pixelAt(cairo_surface_t* s, int x, int y)
     return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s)) + x;
 }
 
+std::uint32_t bigEndian32(const unsigned char* p)
+{
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+// Checks the signature and the declared size before cairo decodes anything: it would allocate
+// whatever the header asks for, and call a file that is no PNG "out of memory". A file that cannot
+// be opened is left to cairo's own message.
+void checkPngHeader(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return;
+    unsigned char h[24] = {};
+    in.read(reinterpret_cast<char*>(h), sizeof h);
+    static const unsigned char SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    auto fail = [&](const std::string& why) { throw std::runtime_error("cannot load PNG \"" + path + "\": " + why); };
+    if (in.gcount() != sizeof h || !std::equal(std::begin(SIGNATURE), std::end(SIGNATURE), h) ||
+        std::string_view(reinterpret_cast<const char*>(h + 12), 4) != "IHDR")
+        fail("not a PNG file");
+    std::uint32_t w = bigEndian32(h + 16), ht = bigEndian32(h + 20);
+    if (w > static_cast<std::uint32_t>(BitmapData::MAX_PNG_SIDE) || ht > static_cast<std::uint32_t>(BitmapData::MAX_PNG_SIDE))
+        fail(std::to_string(w) + "x" + std::to_string(ht) + " pixels is more than " +
+             std::to_string(BitmapData::MAX_PNG_SIDE) + " on a side");
+}
+
 } // namespace
 
 BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillColor)
@@ -81,6 +109,7 @@ std::shared_ptr<BitmapData> BitmapData::create(int width, int height, bool trans
 
 std::shared_ptr<BitmapData> BitmapData::loadPng(const std::string& path)
 {
+    checkPngHeader(path);
     cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
     cairo_status_t st = cairo_surface_status(png);
     if (st != CAIRO_STATUS_SUCCESS) {

@@ -28,7 +28,12 @@ public:
 
     static std::shared_ptr<BitmapData> create(int width, int height, bool transparent = true,
                                               std::uint32_t fillColor = 0xFFFFFFFF);
-    // Decodes a PNG; throws std::runtime_error naming the file when it cannot.
+    // Largest side of an image file we decode; no asset comes near it, and the header is checked
+    // before any pixel memory is taken.
+    static constexpr int MAX_PNG_SIDE = 8192;
+
+    // Decodes a PNG; throws std::runtime_error naming the file when it cannot, when it is no PNG,
+    // or when it is larger than MAX_PNG_SIDE on a side.
     static std::shared_ptr<BitmapData> loadPng(const std::string& path);
     std::shared_ptr<BitmapData> clone() const;
 

@@ -39,6 +39,9 @@ struct LibraryLoader::Impl {
     void registerSymbol(const LibrarySource& source, const pugi::xml_node& node);
     std::shared_ptr<const SymbolDefinition> require(const XmlContext& w, const pugi::xml_node& at,
                                                     const std::string& name);
+    // Notes that the symbol being built holds child, and refuses nesting past MAX_NESTING.
+    void holds(const XmlContext& w, const pugi::xml_node& at, const SymbolDefinition& child);
+    [[noreturn]] void tooDeep(const XmlContext& w, const pugi::xml_node& at, const std::string& child);
     void build(Pending& p);
     void buildClip(const XmlContext& w, Pending& p);
     TimelineKeyframe keyframe(const XmlContext& w, const pugi::xml_node& node, int previousFrame);
@@ -98,19 +101,42 @@ void LibraryLoader::Impl::registerSymbol(const LibrarySource& source, const pugi
 std::shared_ptr<const SymbolDefinition> LibraryLoader::Impl::require(const XmlContext& w, const pugi::xml_node& at,
                                                                        const std::string& name)
 {
-    if (auto it = existing.find(name); it != existing.end())
-        return it->second;
     auto it = pending.find(name);
-    if (it == pending.end())
-        w.fail(at, "unknown symbol \"" + name + "\"");
+    if (it == pending.end()) {
+        auto known = existing.find(name);
+        if (known == existing.end())
+            w.fail(at, "unknown symbol \"" + name + "\"");
+        holds(w, at, *known->second);
+        return known->second;
+    }
     if (it->second.state == State::Building) {
         std::string chain;
         for (auto from = std::find(building.begin(), building.end(), name); from != building.end(); ++from)
             chain += *from + " -> ";
         w.fail(at, "symbol \"" + name + "\" contains itself (" + chain + name + ")");
     }
+    // Checked before building too, so that a long chain never recurses past the limit.
+    if (it->second.state != State::Done && building.size() >= MAX_NESTING)
+        tooDeep(w, at, name);
     build(it->second);
+    holds(w, at, *it->second.def);
     return it->second.def;
+}
+
+void LibraryLoader::Impl::holds(const XmlContext& w, const pugi::xml_node& at, const SymbolDefinition& child)
+{
+    if (building.empty())
+        return;
+    auto& nesting = pending.at(building.back()).def->nesting;
+    nesting = std::max(nesting, child.nesting + 1);
+    if (nesting > MAX_NESTING)
+        tooDeep(w, at, child.name);
+}
+
+void LibraryLoader::Impl::tooDeep(const XmlContext& w, const pugi::xml_node& at, const std::string& child)
+{
+    w.fail(at, "symbols nest more than " + std::to_string(MAX_NESTING) + " deep here (\"" + building.back() +
+                   "\" holds \"" + child + "\")");
 }
 
 void LibraryLoader::Impl::build(Pending& p)

@@ -16,6 +16,10 @@ class LibraryLoader {
 public:
     using SymbolMap = std::map<std::string, std::shared_ptr<const SymbolDefinition>, std::less<>>;
 
+    // How deep symbols may be placed inside one another. Building recurses once per level, so a
+    // longer chain is refused before it can overflow the stack; our art nests a handful deep.
+    static constexpr std::size_t MAX_NESTING = 64;
+
     // existing: the symbols loaded before, which the batch may use but not redefine.
     LibraryLoader(const SymbolMap& existing, std::string assetsDir);
     ~LibraryLoader();

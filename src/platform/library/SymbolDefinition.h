@@ -23,6 +23,7 @@ public:
     SymbolKind kind = SymbolKind::Clip;
     std::string file;   // where it was defined, for messages
     int line = 0;
+    std::size_t nesting = 1; // levels of symbols in an instance of it, its own included
 
     std::shared_ptr<const Timeline> timeline;                   // clip
     std::vector<std::shared_ptr<const SymbolElement>> elements; // sprite children; the text of a text symbol

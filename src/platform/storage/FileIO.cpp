@@ -1,6 +1,8 @@
 #include "platform/storage/FileIO.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 
@@ -21,6 +23,10 @@ std::string describe(std::string_view what, const std::filesystem::path& path, i
     s += std::strerror(err);
     return s;
 }
+
+// The temporary file of an atomic write: "<name>.tmp-" and six characters of mkostemp.
+constexpr std::string_view TEMP_INFIX = ".tmp-";
+constexpr std::size_t TEMP_UNIQUE_CHARS = 6;
 
 struct FaultHook {
     std::mutex mutex;
@@ -71,7 +77,15 @@ bool writeAll(int fd, std::string_view bytes)
     return true;
 }
 
-FileReadResult readFileUnguarded(const std::filesystem::path& path)
+FileReadResult tooLarge(const std::filesystem::path& path, std::size_t maxBytes)
+{
+    FileReadResult r;
+    r.status = FileStatus::TooLarge;
+    r.error = "cannot read " + path.string() + ": larger than " + std::to_string(maxBytes) + " bytes";
+    return r;
+}
+
+FileReadResult readFileUnguarded(const std::filesystem::path& path, std::size_t maxBytes)
 {
     FileReadResult r;
     int fd;
@@ -98,6 +112,10 @@ FileReadResult readFileUnguarded(const std::filesystem::path& path)
         ::close(fd);
         return r;
     }
+    if (st.st_size > 0 && static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+        ::close(fd);
+        return tooLarge(path, maxBytes);
+    }
     try {
         if (st.st_size > 0)
             r.bytes.reserve(static_cast<std::size_t>(st.st_size));
@@ -115,6 +133,11 @@ FileReadResult readFileUnguarded(const std::filesystem::path& path)
             }
             if (n == 0)
                 break;
+            // The size from fstat can be wrong (a file still growing, or one of /proc).
+            if (static_cast<std::size_t>(n) > maxBytes - r.bytes.size()) {
+                ::close(fd);
+                return tooLarge(path, maxBytes);
+            }
             r.bytes.append(buf, static_cast<std::size_t>(n));
         }
     } catch (const std::exception& e) {
@@ -128,10 +151,10 @@ FileReadResult readFileUnguarded(const std::filesystem::path& path)
 
 } // namespace
 
-FileReadResult readFile(const std::filesystem::path& path)
+FileReadResult readFile(const std::filesystem::path& path, std::size_t maxBytes)
 {
     try {
-        return readFileUnguarded(path);
+        return readFileUnguarded(path, maxBytes);
     } catch (const std::exception& e) {
         FileReadResult r;
         r.status = FileStatus::CannotRead;
@@ -140,9 +163,9 @@ FileReadResult readFile(const std::filesystem::path& path)
     }
 }
 
-FileReadResult readTextFile(const std::filesystem::path& path)
+FileReadResult readTextFile(const std::filesystem::path& path, std::size_t maxBytes)
 {
-    FileReadResult r = readFile(path);
+    FileReadResult r = readFile(path, maxBytes);
     if (r.ok() && !isValidUtf8(r.bytes)) {
         r.status = FileStatus::CannotRead;
         r.error = "cannot read " + path.string() + ": not UTF-8 text";
@@ -163,7 +186,8 @@ FileWriteResult writeFileAtomically(const std::filesystem::path& path, std::stri
         if (dir.empty())
             dir = ".";
         // A unique name, so that two writers of the same file never share a temporary file.
-        std::string tmpl = (dir / (path.filename().string() + ".tmp-XXXXXX")).string();
+        std::string tmpl =
+            (dir / (path.filename().string() + std::string(TEMP_INFIX) + std::string(TEMP_UNIQUE_CHARS, 'X'))).string();
 
         int fd = -1;
         if (!step(AtomicWriteStep::CreateTemp, [&] { return (fd = ::mkostemp(tmpl.data(), O_CLOEXEC)) >= 0; })) {
@@ -214,6 +238,102 @@ FileWriteResult writeFileAtomically(const std::filesystem::path& path, std::stri
         r.error = "cannot write " + path.string() + ": " + e.what();
     }
     return r;
+}
+
+namespace {
+
+// Where the text after the last line break begins: 0 for a file with none, size when it ends with
+// one. -1 when it cannot be read.
+off_t endOfLastLine(int fd, off_t size)
+{
+    char buf[4096];
+    for (off_t end = size; end > 0;) {
+        off_t begin = std::max<off_t>(0, end - static_cast<off_t>(sizeof buf));
+        ssize_t n = ::pread(fd, buf, static_cast<std::size_t>(end - begin), begin);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n != end - begin)
+            return -1;
+        for (off_t i = n; i > 0; --i)
+            if (buf[i - 1] == '\n')
+                return begin + i;
+        end = begin;
+    }
+    return 0;
+}
+
+} // namespace
+
+FileWriteResult appendLine(const std::filesystem::path& path, std::string_view line)
+{
+    FileWriteResult r;
+    int fd = -1;
+    try {
+        std::string bytes;
+        bytes.reserve(line.size() + 1);
+        bytes.append(line).push_back('\n');
+        do
+            fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+        while (fd < 0 && errno == EINTR);
+        if (fd < 0) {
+            r.error = describe("cannot open", path, errno);
+            return r;
+        }
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) {
+            r.error = describe("cannot open", path, errno);
+            ::close(fd);
+            return r;
+        }
+        off_t start = endOfLastLine(fd, st.st_size);
+        if (start < 0 || (start < st.st_size && ::ftruncate(fd, start) != 0)) {
+            r.error = describe("cannot mend the last line of", path, errno);
+            ::close(fd);
+            return r;
+        }
+        if (!writeAll(fd, bytes)) {
+            int err = errno;
+            // All or nothing: the part that fitted goes again.
+            [[maybe_unused]] int cut = ::ftruncate(fd, start);
+            r.error = describe("cannot append to", path, err);
+            ::close(fd);
+            return r;
+        }
+        if (::close(fd) != 0) {
+            r.error = describe("cannot append to", path, errno);
+            return r;
+        }
+        r.ok = true;
+    } catch (const std::exception& e) {
+        if (fd >= 0)
+            ::close(fd);
+        r.ok = false;
+        r.error = "cannot append to " + path.string() + ": " + e.what();
+    }
+    return r;
+}
+
+int removeStaleTemporaryFiles(const std::filesystem::path& path)
+{
+    int removed = 0;
+    try {
+        const std::string prefix = path.filename().string() + std::string(TEMP_INFIX);
+        std::filesystem::path dir = path.parent_path();
+        if (dir.empty())
+            dir = ".";
+        std::error_code ec;
+        for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+            std::string name = it->path().filename().string();
+            if (name.size() != prefix.size() + TEMP_UNIQUE_CHARS || name.compare(0, prefix.size(), prefix) != 0)
+                continue;
+            std::error_code typeError;
+            if (it->is_regular_file(typeError) && std::filesystem::remove(it->path(), typeError))
+                ++removed;
+        }
+    } catch (const std::exception&) {
+        // Left for the next start.
+    }
+    return removed;
 }
 
 bool isValidUtf8(std::string_view text)

@@ -1,6 +1,7 @@
 #include "platform/storage/SharedObject.h"
 
 #include "platform/core/Debug.h"
+#include "platform/storage/BoundedJson.h"
 #include "platform/storage/FileIO.h"
 #include "platform/storage/PrivateDirectory.h"
 
@@ -67,25 +68,30 @@ void SharedObject::forgetAll()
 
 void SharedObject::load()
 {
-    FileReadResult file = readFile(_path);
+    // Nothing else writes this record: it is opened once per process.
+    removeStaleTemporaryFiles(_path);
+    const JsonLimits limits;
+    FileReadResult file = readFile(_path, limits.maxBytes);
     if (file.status == FileStatus::NotFound)
         return;
+    if (file.status == FileStatus::CannotOpen || file.status == FileStatus::CannotRead) {
+        // Its content may well be good; saving over it would lose it.
+        _unreadable = file.error;
+        trace("SharedObject: cannot read " + _path.string() + " (" + file.error
+              + "); the record is kept in memory only and the file is left as it is");
+        return;
+    }
     std::string problem;
     if (!file.ok()) {
         problem = file.error;
-    } else {
-        try {
-            auto parsed = nlohmann::json::parse(file.bytes);
-            if (parsed.is_object())
-                _data = std::move(parsed);
-            else
-                problem = "not a record";
-        } catch (const std::exception& e) {
-            problem = e.what();
-        }
+    } else if (auto parsed = parseBoundedJson(file.bytes, problem, limits)) {
+        if (parsed->is_object())
+            _data = std::move(*parsed);
+        else
+            problem = "not a record";
     }
     if (!problem.empty())
-        trace("SharedObject: cannot read " + _path.string() + " (" + problem + "); starting with an empty record");
+        trace("SharedObject: " + _path.string() + " is damaged (" + problem + "); starting with an empty record");
 }
 
 bool SharedObject::flush()
@@ -93,6 +99,10 @@ bool SharedObject::flush()
     try {
         if (_path.empty()) {
             trace("SharedObject: \"" + _name + "\" cannot be saved");
+            return false;
+        }
+        if (!_unreadable.empty()) {
+            trace("SharedObject: not saving " + _name + " over a file that could not be read (" + _unreadable + ")");
             return false;
         }
         if (!_data.is_object()) {

@@ -3,6 +3,8 @@
 #include "platform/backend/NativeApplication.h"
 #include "platform/core/MainQueue.h"
 #include "platform/core/Random.h"
+#include "platform/device/DeviceExtension.h"
+#include "platform/device/ExpansionFiles.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"
 #include "platform/tween/Tweener.h"
@@ -17,6 +19,8 @@ void TestRuntime::resetServices()
     drainMainQueue();
     setRandomSource(nullptr);
     seedRandom(1);
+    DeviceExtension::setFactory({});
+    ExpansionFiles::setFactory({});
 }
 
 TestRuntime::TestRuntime(int width, int height, double frameRate)

@@ -261,7 +261,7 @@ TEST_F(SpriteSheetClipTest, CallbackThatDestroysItsClip)
 
 TEST_F(SpriteSheetClipTest, BadFrameListsAreRefusedNamingTheFile)
 {
-    const char* cases[] = {
+    const std::string cases[] = {
         "not json",
         "{\"meta\":{}}",
         "{\"frames\":{}}",
@@ -270,13 +270,15 @@ TEST_F(SpriteSheetClipTest, BadFrameListsAreRefusedNamingTheFile)
         "{\"frames\":[{\"filename\":\"a_1\",\"frame\":{\"x\":0,\"y\":0,\"w\":0,\"h\":10}}]}",
         "{\"frames\":[{\"frame\":{\"x\":0,\"y\":0,\"w\":10,\"h\":10}}]}",
         "{\"frames\":[{\"filename\":\"a_1\",\"frame\":{\"x\":\"0\",\"y\":0,\"w\":10,\"h\":10}}]}",
+        "{\"frames\":" + std::string(50000, '[') + std::string(50000, ']') + "}",
+        "{\"frames\":[],\"pad\":\"" + std::string(2 * 1024 * 1024, ' ') + "\"}",
     };
-    for (const char* json : cases) {
+    for (const std::string& json : cases) {
         SpriteSheetClip::purgeFrameCache();
         std::ofstream(dir / "sheet.json") << json;
         try {
             makeClip();
-            ADD_FAILURE() << "accepted " << json;
+            ADD_FAILURE() << "accepted " << json.substr(0, 80);
         } catch (const std::runtime_error& e) {
             EXPECT_NE(std::string(e.what()).find("sheet.json"), std::string::npos) << e.what();
         }

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
 
 using nlohmann::json;
 
@@ -91,6 +92,10 @@ TEST(ProgressRecordKill, TheRecordSurvivesSigkillDuringSaves)
         app::Config next(std::make_shared<pugi::xml_document>(), nullptr);
         EXPECT_EQ(next.playerModel()->numJigsawPieces(), onDisk == a ? 6u : 9u) << "kill " << k;
         next.destroy();
+        if (dir.fileNames() != std::vector<std::string>{ "ZimzamjoyCookie_v2.json" }) {
+            ADD_FAILURE() << "kill " << k << ": a temporary file is left after the next start";
+            return false;
+        }
         return true;
     });
     EXPECT_EQ(seenA + seenB, kills);

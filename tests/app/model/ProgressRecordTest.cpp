@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <sys/resource.h>
+
 using nlohmann::json;
 using Sets = app::PlayerModel::NumberSets;
 using hive::SoundManager;
@@ -237,4 +239,31 @@ TEST_F(ProgressRecordSave, ARecordThatCannotBeOpenedIsKeptInMemory)
         platform::PrivateDirectory::setOverride(dir.path());
         std::filesystem::remove_all(recordPath());
     }
+}
+
+// The child's progress must survive a start on which its record could not be read: the app runs on
+// the defaults in memory and its saves leave the file alone.
+TEST_F(ProgressRecordSave, AGoodRecordThatCannotBeReadIsNotReplacedByTheDefaults)
+{
+    writeRecordFile(fullRecord());
+    const auto before = recordFileText();
+    rlimit files {};
+    ::getrlimit(RLIMIT_NOFILE, &files);
+    rlimit none = files;
+    none.rlim_cur = 3; // stdin, stdout and stderr: no file can be opened
+    ::setrlimit(RLIMIT_NOFILE, &none);
+    start();
+    ::setrlimit(RLIMIT_NOFILE, &files);
+
+    EXPECT_EQ(json(model().currentDirectedPlaySet()), DEFAULT_SETS);
+    EXPECT_TRUE(traces.contains("kept in memory only"));
+    model().setNumJigsawPieces(9);
+    config->saveProgress();
+    config->trackingPatchIncrementGamePlay("16-20", "Subtraction");
+    EXPECT_TRUE(traces.contains("not saving ZimzamjoyCookie_v2 over a file that could not be read"));
+    EXPECT_EQ(recordFileText(), before);
+
+    start();
+    EXPECT_EQ(recordFileText(), before);
+    EXPECT_EQ(json(model().currentDirectedPlaySet()), fullRecord()["currentSet"]);
 }

@@ -7,6 +7,8 @@
 #include <sndfile.h>
 
 #include <fstream>
+#include <iterator>
+#include <string>
 
 using namespace platform;
 using namespace audio_test;
@@ -103,6 +105,29 @@ TEST(SoundDecode, AMissingOrBrokenFileThrowsWithItsPath)
         } catch (const SoundLoadError& e) {
             EXPECT_EQ(e.path(), path);
             EXPECT_NE(std::string(e.what()).find(path), std::string::npos);
+        }
+    }
+}
+
+// An OGG cut off inside its headers fails to open; the sanitizer run checks that the failed open
+// leaves nothing behind.
+TEST(SoundDecode, AnOggCutOffInItsHeadersThrowsWithItsPath)
+{
+    testing_support::TempDir dir;
+    const std::string whole = (dir / "whole.ogg").string();
+    writeSine(whole, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 44100, 2, 1.0, 441);
+    std::ifstream in(whole, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (std::size_t size : {100u, 1000u, 2000u, 3000u}) {
+        SCOPED_TRACE(size);
+        ASSERT_GT(bytes.size(), size);
+        const std::string path = (dir / ("cut" + std::to_string(size) + ".ogg")).string();
+        std::ofstream(path, std::ios::binary) << bytes.substr(0, size);
+        try {
+            SoundData::decodeFile(path);
+            ADD_FAILURE() << "no error for " << path;
+        } catch (const SoundLoadError& e) {
+            EXPECT_EQ(e.path(), path);
         }
     }
 }

@@ -11,10 +11,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <csignal>
+#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 using namespace platform;
 using nlohmann::json;
@@ -114,4 +118,56 @@ TEST_F(WebAnalyticsTrackerTest, BadInputAndAnUnwritableLogNeverThrow)
     EXPECT_TRUE(traces.lines().empty()) << "traced off the app's thread";
     drainMainQueue();
     EXPECT_TRUE(traces.contains("analytics.log"));
+}
+
+// A full disk: the line that does not fit is taken back whole, and the next one after space is
+// freed starts a line of its own. RLIMIT_FSIZE makes the kernel cut the write short as a full disk
+// would.
+TEST_F(WebAnalyticsTrackerTest, AFullDiskNeverLeavesHalfALine)
+{
+    auto tracker = WebAnalyticsTracker::createTracker("test-property");
+    tracker->trackEvent("before", "a", "l");
+    FileWorker::waitUntilIdle();
+    const std::string before = readFile(dir / "analytics.log").bytes;
+
+    rlimit size {};
+    ::getrlimit(RLIMIT_FSIZE, &size);
+    rlimit full = size;
+    full.rlim_cur = before.size() + 20; // room for part of the next line only
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &full);
+    TraceCapture traces;
+    tracker->trackEvent("cut", "a", "l");
+    FileWorker::waitUntilIdle();
+    ::setrlimit(RLIMIT_FSIZE, &size);
+    std::signal(SIGXFSZ, previous);
+    drainMainQueue();
+    EXPECT_TRUE(traces.contains("analytics.log"));
+    EXPECT_EQ(readFile(dir / "analytics.log").bytes, before);
+
+    tracker->trackEvent("after", "a", "l");
+    auto lines = logLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].at("category"), "before");
+    EXPECT_EQ(lines[1].at("category"), "after");
+}
+
+// A log whose last line was torn before (a crash mid-write) gets its next line on a line of its own.
+TEST_F(WebAnalyticsTrackerTest, AnAppendAfterATornLineStartsALineOfItsOwn)
+{
+    const std::string whole = R"({"category":"whole"})";
+    for (const std::string& torn : { std::string(R"({"category":"to)"), std::string(5000, 'x') }) {
+        SCOPED_TRACE(torn.size());
+        std::ofstream(dir / "analytics.log", std::ios::binary) << whole << "\n" << torn;
+        WebAnalyticsTracker::createTracker("p")->trackEvent("next", "a", "l");
+        auto lines = logLines();
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0].at("category"), "whole");
+        EXPECT_EQ(lines[1].at("category"), "next");
+    }
+    std::ofstream(dir / "analytics.log", std::ios::binary) << "no line break at all";
+    WebAnalyticsTracker::createTracker("p")->trackEvent("only", "a", "l");
+    auto lines = logLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].at("category"), "only");
 }

@@ -4,6 +4,7 @@
 #include "platform/library/SymbolLibrary.h"
 
 #include "TempDir.h"
+#include "WavFile.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,8 @@
 #include <string>
 
 // A temporary assets folder with a little art in it: art/red.png (4x2, opaque red), art/box.svg
-// (20x10, green), sounds/beep.wav (0.1 s of silence).
+// (20x10, green), sounds/beep.wav (0.1 s of silence); and two bad ones: art/broken.png (no PNG) and
+// art/huge.png (too large).
 class LibraryFixture : public ::testing::Test {
 protected:
     LibraryFixture()
@@ -27,7 +29,8 @@ protected:
         std::ofstream(dir / "art/box.svg")
             << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10"><rect width="20" height="10" fill="#00ff00"/></svg>)";
         std::ofstream(dir / "art/broken.png") << "not a png";
-        writeSilentWav((dir / "sounds/beep.wav").string(), 4410);
+        writeHugePngHeader((dir / "art/huge.png").string());
+        testing_support::writeSilentWav(dir / "sounds/beep.wav", 4410);
     }
 
     std::string assets() const { return dir.path().string(); }
@@ -37,26 +40,14 @@ protected:
         library.loadString("<library>\n" + body + "\n</library>\n", file, assets());
     }
 
-    static void writeSilentWav(const std::string& path, std::uint32_t frames)
+    // The start of a PNG that declares 20000x20000 pixels: what a decoder would allocate for.
+    static void writeHugePngHeader(const std::string& path)
     {
         std::ofstream out(path, std::ios::binary);
-        auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-        auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-        std::uint32_t bytes = frames * 2;
-        out.write("RIFF", 4);
-        u32(36 + bytes);
-        out.write("WAVEfmt ", 8);
-        u32(16);
-        u16(1);       // PCM
-        u16(1);       // mono
-        u32(44100);
-        u32(44100 * 2);
-        u16(2);
-        u16(16);
-        out.write("data", 4);
-        u32(bytes);
-        std::string silence(bytes, '\0');
-        out.write(silence.data(), silence.size());
+        const unsigned char header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                        0, 0, 0x4E, 0x20, 0, 0, 0x4E, 0x20, 8, 6, 0, 0, 0};
+        out.write(reinterpret_cast<const char*>(header), sizeof header);
+        out << std::string(4096, '\0');
     }
 
     testing_support::TempDir dir;

@@ -1,15 +1,41 @@
 #include "LibraryFixture.h"
 
 #include "platform/library/LibraryLoadError.h"
+#include "platform/library/LibraryLoader.h"
+
+#include <cstdio>
+#include <string>
 
 using namespace platform;
+
+namespace {
+
+// A chain of sprites, each holding the next, all on one line; the last holds a square. Named so that
+// inward ones build first, the chain is built from its innermost symbol out.
+std::string symbolChain(int length, bool inwardFirst)
+{
+    auto name = [&](int i) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "S%05d", inwardFirst ? length - i : i);
+        return std::string(buf);
+    };
+    std::string body;
+    for (int i = 0; i < length; ++i) {
+        body += "<symbol name=\"" + name(i) + "\" kind=\"sprite\">";
+        body += i + 1 < length ? "<instance symbol=\"" + name(i + 1) + "\"/>" : "<rect w=\"1\" h=\"1\"/>";
+        body += "</symbol>";
+    }
+    return body;
+}
+
+} // namespace
 
 // Every fault a library file can have is found when it is loaded, and the message says where.
 TEST_F(LibraryFixture, LoadTimeErrorsNameTheFileLineAndElement)
 {
     struct Row {
         const char* what;
-        const char* body;     // inside <library>; line 2 of the file is its first line
+        std::string body;     // inside <library>; line 2 of the file is its first line
         int line;
         const char* message;  // part of the error text after "test.xml:<line>: "
     };
@@ -75,6 +101,12 @@ TEST_F(LibraryFixture, LoadTimeErrorsNameTheFileLineAndElement)
          "attribute \"tween\" must be one of \"none\", \"motion\", not \"shape\""},
         {"malformed XML", R"(<symbol name="A" kind="clip">
            <label name="up" frame="1"></symbol>)", 3, "the XML is malformed"},
+        {"a huge PNG", R"(<bitmap name="A" src="art/huge.png"/>)", 2,
+         "art/huge.png\": 20000x20000 pixels is more than 8192 on a side"},
+        {"a file that is no PNG", R"(<bitmap name="A" src="art/broken.png"/>)", 2, "broken.png\": not a PNG file"},
+        {"symbols nested too deep", symbolChain(10000, false), 2, "symbols nest more than 64 deep here"},
+        {"symbols nested too deep, built from the inside",
+         symbolChain(static_cast<int>(LibraryLoader::MAX_NESTING) + 1, true), 2, "symbols nest more than 64 deep here"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
@@ -90,6 +122,17 @@ TEST_F(LibraryFixture, LoadTimeErrorsNameTheFileLineAndElement)
             EXPECT_EQ(e.line(), r.line);
         }
         EXPECT_EQ(lib.size(), 0u) << "a failed load adds nothing";
+    }
+}
+
+TEST_F(LibraryFixture, SymbolsMayNestUpToTheLimit)
+{
+    for (bool inwardFirst : {false, true}) {
+        SymbolLibrary lib;
+        lib.loadString("<library>\n" + symbolChain(static_cast<int>(LibraryLoader::MAX_NESTING), inwardFirst) +
+                           "\n</library>\n",
+                       "test.xml", assets());
+        EXPECT_EQ(lib.size(), LibraryLoader::MAX_NESTING);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace platform;
 using nlohmann::json;
@@ -64,6 +65,14 @@ TEST(SharedObjectKill, ARecordSurvivesSigkillMidSave)
             ++seenB;
         else
             ADD_FAILURE() << "kill " << k << ": a record that was never saved";
+
+        // The next start opens the record and clears what the killed save left behind.
+        SharedObject::forgetAll();
+        EXPECT_EQ(SharedObject::getLocal("ZimzamjoyCookie_v2")->data(), onDisk);
+        if (dir.fileNames() != std::vector<std::string>{ "ZimzamjoyCookie_v2.json" }) {
+            ADD_FAILURE() << "kill " << k << ": a temporary file is left after the next start";
+            return false;
+        }
         return true;
     });
     EXPECT_EQ(seenA + seenB, kills);

@@ -10,8 +10,13 @@
 
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <string>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace platform;
 using nlohmann::json;
@@ -114,6 +119,10 @@ TEST_F(SharedObjectTest, ADamagedFileOpensEmptyWithADebugLine)
         { "a bare number", "42" },
         { "not UTF-8", "{\"text\":\"caf\xe9\"}" },
         { "trailing junk", R"({"sfxMute":true} {"sfxMute":false})" },
+        // Read whole, these would overflow the stack or fill memory on every start.
+        { "nested too deeply", "{\"deep\":" + std::string(100000, '[') + std::string(100000, ']') + "}" },
+        { "a little too deep", R"({"deep":)" + std::string(32, '[') + std::string(32, ']') + "}" },
+        { "too large", R"({"pad":")" + std::string(2 * 1024 * 1024, 'x') + R"("})" },
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -146,6 +155,96 @@ TEST_F(SharedObjectTest, AnUnreadablePathOpensEmptyAndAFailedFlushSaysFalse)
     EXPECT_FALSE(so->flush());
     EXPECT_FALSE(traces.lines().empty());
     EXPECT_TRUE(fs::is_directory(file));
+}
+
+TEST_F(SharedObjectTest, DepthAndSizeWithinBoundsAreRead)
+{
+    // Brackets inside strings do not count as nesting.
+    const json deep = { { "deep", json::parse(std::string(31, '[') + std::string(31, ']')) },
+                        { "text", std::string(5000, '[') + "\"{" } };
+    put(deep.dump());
+    EXPECT_EQ(reopen()->data(), deep);
+}
+
+// Only a record that is absent starts fresh. One that is there but cannot be read may hold a child's
+// progress: the app runs on a record in memory and never saves over the file.
+TEST_F(SharedObjectTest, ARecordThatIsThereButCannotBeReadIsNeverSavedOver)
+{
+    const std::string good = R"({"numJigsawPieces":9,"sfxMute":true})";
+    struct Case {
+        const char* what;
+        std::function<void()> make;        // puts the record in place
+        std::function<void()> duringOpen;  // holds while the record is opened; undone after
+        std::function<void()> undo;
+    };
+    rlimit files {};
+    ::getrlimit(RLIMIT_NOFILE, &files);
+    const Case cases[] = {
+        { "a directory", [&] { fs::create_directory(file); }, {}, [&] { fs::remove(file); } },
+        { "a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, {}, [&] { fs::remove(file); } },
+        // Reading /proc/self/mem from offset 0 fails with EIO: an I/O error on a regular file.
+        { "an I/O error", [&] { fs::create_symlink("/proc/self/mem", file); }, {}, [&] { fs::remove(file); } },
+        { "too many open files", [&] { put(good); },
+          [&] {
+              rlimit none = files;
+              none.rlim_cur = 3; // stdin, stdout and stderr take them all
+              ::setrlimit(RLIMIT_NOFILE, &none);
+          },
+          [&] { ::setrlimit(RLIMIT_NOFILE, &files); } },
+        { "no permission",
+          [&] {
+              put(good);
+              fs::permissions(file, fs::perms::none);
+          },
+          {}, [&] { fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write); } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (std::string_view(c.what) == "no permission" && ::geteuid() == 0)
+            continue; // permissions do not bind root; the other cases cover the path
+        c.make();
+        const fs::file_status before = fs::symlink_status(file);
+        TraceCapture traces;
+        SharedObject::forgetAll();
+        if (c.duringOpen)
+            c.duringOpen();
+        auto so = SharedObject::getLocal("ZimzamjoyCookie_v2");
+        if (c.duringOpen)
+            c.undo();
+        EXPECT_TRUE(so->data().empty());
+        EXPECT_FALSE(so->isStored());
+        EXPECT_TRUE(traces.contains("kept in memory only")) << (traces.lines().empty() ? "" : traces.lines()[0]);
+
+        so->data()["numJigsawPieces"] = 6;
+        traces.clear();
+        EXPECT_FALSE(so->flush());
+        EXPECT_TRUE(traces.contains("not saving ZimzamjoyCookie_v2 over a file that could not be read"));
+        EXPECT_EQ(fs::symlink_status(file).type(), before.type());
+        if (!c.duringOpen)
+            c.undo();
+        if (fs::is_regular_file(fs::symlink_status(file))) {
+            EXPECT_EQ(onDisk(), good);
+        }
+        fs::remove(file);
+    }
+}
+
+TEST_F(SharedObjectTest, OpeningARecordRemovesTheTemporaryFilesOfInterruptedSaves)
+{
+    put(R"({"sfxMute":true})");
+    const char* stale[] = { "ZimzamjoyCookie_v2.json.tmp-a1B2c3", "ZimzamjoyCookie_v2.json.tmp-XXXXXX" };
+    const char* kept[] = { "ZimzamjoyCookie_v2.json.tmp-toolong", "other.json.tmp-a1B2c3",
+                           "ZimzamjoyCookie_v2.json.bak" };
+    for (auto* name : stale)
+        std::ofstream(dir / name) << R"({"sfxM)";
+    for (auto* name : kept)
+        std::ofstream(dir / name) << "x";
+    auto so = reopen();
+    EXPECT_EQ(so->data(), json({ { "sfxMute", true } }));
+    for (auto* name : stale)
+        EXPECT_FALSE(fs::exists(dir / name)) << name;
+    for (auto* name : kept)
+        EXPECT_TRUE(fs::exists(dir / name)) << name << " is not a temporary file of this record";
 }
 
 TEST_F(SharedObjectTest, AFailedFlushKeepsTheOldRecordAndTheValuesInMemory)
