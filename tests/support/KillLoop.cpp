@@ -14,19 +14,20 @@ namespace testing_support {
 
 namespace {
 
-// Reads exactly n bytes from the pipe; false when the child has gone.
-bool readNotices(int fd, int n)
+// Reads up to n bytes from the pipe, fewer only when the child has gone; returns how many.
+int readNotices(int fd, int n)
 {
-    char buf[8];
-    while (n > 0) {
-        ssize_t got = ::read(fd, buf, static_cast<std::size_t>(std::min(n, 8)));
+    char buf[64];
+    int read = 0;
+    while (read < n) {
+        ssize_t got = ::read(fd, buf, static_cast<std::size_t>(std::min(n - read, 64)));
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
-            return false;
-        n -= static_cast<int>(got);
+            break;
+        read += static_cast<int>(got);
     }
-    return true;
+    return read;
 }
 
 } // namespace
@@ -41,6 +42,12 @@ std::chrono::steady_clock::duration timeSaves(const std::function<void(unsigned)
 
 int killDuringSaves(int kills, std::chrono::steady_clock::duration saveTime, const std::function<void(unsigned)>& save,
                     const std::function<bool(int)>& afterKill)
+{
+    return killDuringSavesCounted(kills, saveTime, save, [&](int k, int) { return afterKill(k); });
+}
+
+int killDuringSavesCounted(int kills, std::chrono::steady_clock::duration saveTime,
+                           const std::function<void(unsigned)>& save, const std::function<bool(int, int)>& afterKill)
 {
     using Clock = std::chrono::steady_clock;
     int notices = 0;
@@ -66,20 +73,22 @@ int killDuringSaves(int kills, std::chrono::steady_clock::duration saveTime, con
         }
         ::close(pipeFds[1]);
         const int wanted = k % 4;
-        if (readNotices(pipeFds[0], wanted))
-            notices += wanted;
+        int completed = readNotices(pipeFds[0], wanted);
         const auto offset = saveTime * 3 / 2 * ((k * 7919) % 1000) / 1000;
         for (auto until = Clock::now() + offset; Clock::now() < until;) {
         }
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
+        // The child is gone, so its end of the pipe is closed: what is left to read ends in EOF.
+        completed += readNotices(pipeFds[0], 1 << 20);
         ::close(pipeFds[0]);
         if (!WIFSIGNALED(status)) {
             ADD_FAILURE() << "kill " << k << ": the child ended by itself";
             return notices;
         }
-        if (!afterKill(k))
+        notices += completed;
+        if (!afterKill(k, completed))
             return notices;
     }
     return notices;

@@ -1,15 +1,377 @@
 #include "app/data/LocalStatsLogging.h"
 
+#include "app/data/ActivityDataTable.h"
+#include "app/data/AdditionDataTable.h"
+#include "app/data/JigsawDataTable.h"
+#include "app/data/NumberDataTable.h"
+#include "app/data/OneToOneDataTable.h"
+#include "app/data/SessionDataTable.h"
+#include "app/data/SubtractionDataTable.h"
+#include "app/utils/DebugHelper.h"
+#include "platform/backend/NativeApplication.h"
+#include "platform/core/Debug.h"
+#include "platform/core/MainQueue.h"
+#include "platform/database/SqlConnection.h"
+#include "platform/storage/PrivateDirectory.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Timer.h"
+#include "utils/LocalDateTime.h"
+
 namespace app {
 
-void LocalStatsLogging::init() {}
+namespace {
 
-void LocalStatsLogging::log(const std::string& eventType, const LoggingParams&)
+constexpr const char* DATABASE_FILE = "Zimzam.db";
+// Raised whenever the tables or their seed rows change shape.
+constexpr int SCHEMA_VERSION = 1;
+constexpr int TICK_REPEAT_COUNT = 2147483647;
+
+// The wait of one read: the handle that the requester keeps, and the one-shot delivery.
+template <class... Args>
+struct Answer : platform::ListenerSlot {
+    std::function<void(Args...)> callback;
+};
+
+template <class... Args>
+std::pair<platform::Connection, std::function<void(Args...)>> answerOnce(std::function<void(Args...)> callback)
 {
-    if (eventType == EVENT_GAME_START)
-        _gameStarted = true;
+    auto slot = std::make_shared<Answer<Args...>>();
+    slot->callback = std::move(callback);
+    platform::Connection handle{std::weak_ptr<platform::ListenerSlot>(slot)};
+    std::function<void(Args...)> deliver = [slot](Args... args) {
+        if (!slot->active)
+            return;
+        slot->active = false;
+        auto cb = std::move(slot->callback);
+        slot->callback = nullptr;
+        if (cb)
+            cb(args...);
+    };
+    return {std::move(handle), std::move(deliver)};
 }
 
-void LocalStatsLogging::destroy() {}
+// The empty answer, on a later turn like every other answer.
+template <class F, class... Values>
+void answerEmpty(F deliver, Values... values)
+{
+    platform::postToMain([deliver = std::move(deliver), values...] { deliver(values...); });
+}
+
+} // namespace
+
+struct LocalStatsLogging::State {
+    std::shared_ptr<platform::SqlConnection> connection;
+    // From init until destroy, unless the open failed.
+    bool open = false;
+    // The file was missing at init.
+    bool createTable = false;
+    // Held weakly by the open's and the creation's answers, so that a later init ignores them.
+    std::shared_ptr<int> run;
+
+    std::shared_ptr<SessionDataTable> sessionDataTable;
+    std::shared_ptr<NumberDataTable> numberDataTable;
+    std::shared_ptr<ActivityDataTable> activityDataTable;
+    std::shared_ptr<JigsawDataTable> jigsawDataTable;
+    std::shared_ptr<OneToOneDataTable> oneToOneDataTable;
+    std::shared_ptr<AdditionDataTable> additionDataTable;
+    std::shared_ptr<SubtractionDataTable> subtractionDataTable;
+    std::vector<std::shared_ptr<GameDataTable>> gameDataTables;
+
+    std::shared_ptr<platform::Timer> activityTimer;
+    platform::Connection tickListener;
+    platform::Connection deactivateListener;
+};
+
+LocalStatsLogging::State& LocalStatsLogging::state()
+{
+    static State s;
+    return s;
+}
+
+bool LocalStatsLogging::isOpen()
+{
+    return state().open;
+}
+
+void LocalStatsLogging::init()
+{
+    auto& s = state();
+    if (s.connection)
+        return;
+    const auto path = platform::PrivateDirectory::join(DATABASE_FILE);
+    s.createTable = !platform::PrivateDirectory::exists(DATABASE_FILE);
+    if (s.createTable)
+        DebugHelper::log("Database not found!");
+    s.run = std::make_shared<int>(0);
+    std::weak_ptr<int> run = s.run;
+    s.connection = platform::SqlConnection::openAsync(path, [run](const platform::SqlConnection::OpenResult& r) {
+        if (!run.lock())
+            return;
+        if (r.setAsideAs)
+            platform::trace("The statistics file was no database; it was kept as " + r.setAsideAs->string() +
+                            " and a new one was made");
+        if (!r.opened) {
+            GameDataTable::logSQLError(r.error);
+            state().open = false;
+        }
+    });
+    s.open = true;
+
+    // Everything below is queued behind the open, in this order: the creation (when the schema
+    // version says the file is new), each table's select-all, then whatever is logged or asked.
+    s.sessionDataTable = makeTable<SessionDataTable>(s.connection);
+    s.numberDataTable = makeTable<NumberDataTable>(s.connection);
+    s.activityDataTable = makeTable<ActivityDataTable>(s.connection);
+    s.jigsawDataTable = makeTable<JigsawDataTable>(s.connection);
+    s.oneToOneDataTable = makeTable<OneToOneDataTable>(s.connection);
+    s.additionDataTable = makeTable<AdditionDataTable>(s.connection);
+    s.subtractionDataTable = makeTable<SubtractionDataTable>(s.connection);
+    s.gameDataTables = {s.sessionDataTable,  s.numberDataTable,   s.activityDataTable,   s.jigsawDataTable,
+                        s.oneToOneDataTable, s.additionDataTable, s.subtractionDataTable};
+    std::vector<platform::SqlCommand> creation;
+    for (const auto& t : s.gameDataTables)
+        t->appendCreation(creation);
+    s.connection->ensureSchema(
+        SCHEMA_VERSION, std::move(creation),
+        [](bool created) {
+            if (created)
+                DebugHelper::log("Database created");
+        },
+        [run](const platform::SqlError& e) {
+            if (run.lock())
+                GameDataTable::logSQLError(e);
+        });
+    for (const auto& t : s.gameDataTables)
+        t->init();
+
+    s.activityTimer = platform::Timer::create(SESSION_TICK_MS, TICK_REPEAT_COUNT);
+    s.tickListener = s.activityTimer->addEventListener(platform::TimerEvent::TIMER, [](platform::Event&) { onTick(); });
+    s.deactivateListener = platform::NativeApplication::instance().addEventListener(
+        platform::Event::DEACTIVATE, [](platform::Event&) { onDeactivate(); });
+}
+
+void LocalStatsLogging::destroy()
+{
+    auto& s = state();
+    s.tickListener.disconnect();
+    s.deactivateListener.disconnect();
+    if (s.activityTimer)
+        s.activityTimer->stop();
+    s.activityTimer.reset();
+    for (const auto& t : s.gameDataTables)
+        t->destroy();
+    s.gameDataTables.clear();
+    s.sessionDataTable.reset();
+    s.numberDataTable.reset();
+    s.activityDataTable.reset();
+    s.jigsawDataTable.reset();
+    s.oneToOneDataTable.reset();
+    s.additionDataTable.reset();
+    s.subtractionDataTable.reset();
+    if (s.connection)
+        s.connection->close();
+    s.connection.reset();
+    s.open = false;
+    s.run.reset();
+    _gameStarted = false;
+}
+
+void LocalStatsLogging::log(const std::string& eventType, const LoggingParams& params)
+{
+    platform::trace("params obj id = " + params.activity + " " + eventType + " " + params.activity + " " +
+                    std::to_string(params.number));
+    if (!isOpen())
+        return;
+    auto& s = state();
+    const std::int64_t time = LocalDateTime::parse(params.timeStamp).value_or(platform::systemTimeMs());
+    const std::string& activity = params.activity;
+    const int number = params.number;
+
+    if (eventType == EVENT_GAME_START) {
+        s.sessionDataTable->addStartTime(time);
+        _gameStarted = true;
+        s.activityTimer->reset();
+        s.activityTimer->start();
+        return;
+    }
+    if (eventType == EVENT_GAME_END) {
+        addEndTime(time);
+        s.activityTimer->stop();
+        return;
+    }
+    const bool sixPiece = activity == ACTIVITY_JIGSAW_SIX_PIECE;
+    if (eventType == EVENT_NUMBER_CHOSEN) {
+        s.numberDataTable->incrementNumTimesSelectedForNumber(number);
+    } else if (eventType == EVENT_ACTIVITY_CHOSEN) {
+        s.activityDataTable->incrementNumTimesSelectedForActivityAndNumber(activity, number);
+    } else if (eventType == EVENT_ACTIVITY_COMPLETED) {
+        s.activityDataTable->incrementNumTimesCompletedForActivityAndNumber(activity, number);
+    } else if (eventType == EVENT_JIGSAW_CHOSEN) {
+        if (sixPiece)
+            s.jigsawDataTable->incrementNumTimesSixPieceSelectedForNumber(number);
+        else
+            s.jigsawDataTable->incrementNumTimesNinePieceSelectedForNumber(number);
+    } else if (eventType == EVENT_JIGSAW_COMPLETED) {
+        if (sixPiece)
+            s.jigsawDataTable->incrementNumTimesSixPieceCompletedForNumber(number);
+        else
+            s.jigsawDataTable->incrementNumTimesNinePieceCompletedForNumber(number);
+    } else if (eventType == EVENT_ANSWER) {
+        logAnswer(params);
+    }
+    addEndTime(time);
+}
+
+void LocalStatsLogging::logAnswer(const LoggingParams& params)
+{
+    auto& s = state();
+    DirectedPlayDataTable* table = nullptr;
+    if (params.activity == ACTIVITY_ONE_TO_ONE)
+        table = s.oneToOneDataTable.get();
+    else if (params.activity == ACTIVITY_ADDITION)
+        table = s.additionDataTable.get();
+    else if (params.activity == ACTIVITY_SUBTRACTION)
+        table = s.subtractionDataTable.get();
+    if (!table) {
+        DebugHelper::log("**** Something has been incorrectly logged ****");
+        return;
+    }
+    if (params.eventType == ANSWER_CORRECT)
+        table->incrementNumCorrectForNumber(params.number);
+    else if (params.eventType == ANSWER_INCORRECT)
+        table->incrementNumIncorrectForNumber(params.number);
+    if (table == s.oneToOneDataTable.get())
+        DebugHelper::log("logging one to one");
+}
+
+void LocalStatsLogging::addEndTime(std::int64_t time)
+{
+    state().sessionDataTable->addEndTime(time);
+}
+
+void LocalStatsLogging::onTick()
+{
+    if (isOpen())
+        addEndTime(platform::systemTimeMs());
+}
+
+void LocalStatsLogging::onDeactivate()
+{
+    auto& s = state();
+    if (!isOpen() || !s.activityTimer || !s.activityTimer->running())
+        return;
+    addEndTime(platform::systemTimeMs());
+    s.activityTimer->stop();
+}
+
+// The reads. Each goes to its table while the database is usable, and is otherwise answered empty.
+
+namespace {
+template <class F, class Ask, class... Empty>
+platform::Connection request(F callback, bool open, Ask ask, Empty... empty)
+{
+    auto [handle, deliver] = answerOnce(std::move(callback));
+    if (open)
+        ask(std::move(deliver));
+    else
+        answerEmpty(std::move(deliver), empty...);
+    return std::move(handle);
+}
+} // namespace
+
+platform::Connection LocalStatsLogging::requestFavouriteNumber(FavouriteNumberCallback callback)
+{
+    return request(
+        std::move(callback), isOpen(), [](auto d) { state().numberDataTable->requestFavouriteNumber(std::move(d)); },
+        0u, 0u);
+}
+
+platform::Connection LocalStatsLogging::requestFavouriteActivity(FavouriteActivityCallback callback)
+{
+    return request(
+        std::move(callback), isOpen(),
+        [](auto d) { state().activityDataTable->requestFavouriteActivity(std::move(d)); }, std::string(), 0u);
+}
+
+platform::Connection LocalStatsLogging::requestLastTimePlayed(LastTimePlayedCallback callback)
+{
+    return request(
+        std::move(callback), isOpen(), [](auto d) { state().sessionDataTable->requestLastTimePlayed(std::move(d)); },
+        std::int64_t{0});
+}
+
+platform::Connection LocalStatsLogging::requestAverageTimePlayed(AverageTimePlayedCallback callback)
+{
+    return request(
+        std::move(callback), isOpen(),
+        [](auto d) { state().sessionDataTable->requestAverageTimePlayed(std::move(d)); }, 0.0);
+}
+
+platform::Connection LocalStatsLogging::requestOneToOnePercentCorrect(PercentCorrectCallback callback)
+{
+    return request(
+        std::move(callback), isOpen(),
+        [](auto d) { state().oneToOneDataTable->requestPercentCorrectOverall(std::move(d)); }, 0u, 0.0);
+}
+
+platform::Connection LocalStatsLogging::requestAdditionPercentCorrect(PercentCorrectCallback callback)
+{
+    return request(
+        std::move(callback), isOpen(),
+        [](auto d) { state().additionDataTable->requestPercentCorrectOverall(std::move(d)); }, 0u, 0.0);
+}
+
+platform::Connection LocalStatsLogging::requestSubtractionPercentCorrect(PercentCorrectCallback callback)
+{
+    return request(
+        std::move(callback), isOpen(),
+        [](auto d) { state().subtractionDataTable->requestPercentCorrectOverall(std::move(d)); }, 0u, 0.0);
+}
+
+platform::Connection LocalStatsLogging::requestActivityData(ActivityItemsCallback callback)
+{
+    return request(
+        std::move(callback), isOpen(), [](auto d) { state().activityDataTable->requestActivityData(std::move(d)); },
+        std::vector<ActivityItem>());
+}
+
+platform::Connection LocalStatsLogging::requestActivityDataByActivity(const std::string& activity, int number,
+                                                                      ActivityItemsCallback callback)
+{
+    return request(
+        std::move(callback), isOpen(),
+        [&](auto d) { state().activityDataTable->requestActivityDataByActivity(activity, number, std::move(d)); },
+        std::vector<ActivityItem>());
+}
+
+platform::Connection LocalStatsLogging::requestNumTimesJigsawCompletedBreakdown(JigsawItemsCallback callback)
+{
+    return request(
+        std::move(callback), isOpen(),
+        [](auto d) { state().jigsawDataTable->requestNumTimesCompletedBreakdown(std::move(d)); },
+        std::vector<JigsawItem>());
+}
+
+platform::Connection LocalStatsLogging::requestOneToOneData(DirectedPlayItemsCallback callback)
+{
+    return request(
+        std::move(callback), isOpen(), [](auto d) { state().oneToOneDataTable->requestOneToOneData(std::move(d)); },
+        std::vector<DirectedPlayItem>());
+}
+
+platform::Connection LocalStatsLogging::requestAdditionData(DirectedPlayItemsCallback callback)
+{
+    return request(
+        std::move(callback), isOpen(), [](auto d) { state().additionDataTable->requestAdditionData(std::move(d)); },
+        std::vector<DirectedPlayItem>());
+}
+
+platform::Connection LocalStatsLogging::requestSubtractionData(DirectedPlayItemsCallback callback)
+{
+    return request(
+        std::move(callback), isOpen(),
+        [](auto d) { state().subtractionDataTable->requestSubtractionData(std::move(d)); },
+        std::vector<DirectedPlayItem>());
+}
 
 } // namespace app

@@ -1,0 +1,94 @@
+#include "StatsFixture.h"
+
+#include "app/utils/DebugHelper.h"
+#include "platform/core/Debug.h"
+
+#include <fstream>
+
+using namespace stats_testing;
+using app::LocalStatsLogging;
+
+namespace {
+
+class StatsDatabaseTest : public StatsTest {
+protected:
+    void expectFreshContent();
+};
+
+} // namespace
+
+// The content every new database starts with.
+void StatsDatabaseTest::expectFreshContent()
+{
+    auto q = [&](const std::string& sql) { return integer(sql); };
+    EXPECT_EQ(q("SELECT count(*) FROM main.sessionData"), 0);
+    EXPECT_EQ(q("SELECT count(*) FROM main.numberData"), 20);
+    EXPECT_EQ(q("SELECT count(DISTINCT number) FROM main.numberData WHERE number BETWEEN 1 AND 20"), 20);
+    EXPECT_EQ(q("SELECT count(*) FROM main.activityData"), 120);
+    for (const char* table : {"jigsawData", "oneToOneData", "additionData", "subtractionData"}) {
+        EXPECT_EQ(q(std::string("SELECT count(*) FROM main.") + table), 20) << table;
+        EXPECT_EQ(q(std::string("SELECT count(DISTINCT number) FROM main.") + table), 20) << table;
+    }
+    auto activity = rows("SELECT name, number FROM main.activityData ORDER BY ROWID");
+    ASSERT_EQ(activity.size(), 120u);
+    EXPECT_EQ(activity.front().text("name"), "Counting game");
+    EXPECT_EQ(activity.front().integer("number"), 1);
+    EXPECT_EQ(activity.back().text("name"), "Trace");
+    EXPECT_EQ(activity.back().integer("number"), 20);
+    EXPECT_EQ(q("SELECT count(DISTINCT name) FROM main.activityData"), 6);
+    EXPECT_EQ(q("PRAGMA user_version"), 1);
+}
+
+TEST_F(StatsDatabaseTest, ANewDatabaseHoldsTheSeedRowsWithEveryCountAtZero)
+{
+    app::DebugHelper::traceLogs = true;
+    platform::TraceCapture trace;
+    LocalStatsLogging::init();
+    settle();
+    app::DebugHelper::traceLogs = false;
+    EXPECT_TRUE(trace.contains("Database not found!"));
+    expectFreshContent();
+    for (const auto& [key, value] : counts())
+        EXPECT_EQ(value, 0) << key;
+}
+
+TEST_F(StatsDatabaseTest, ReopeningKeepsEarlierCountsAndAddsNoRows)
+{
+    LocalStatsLogging::init();
+    log(LocalStatsLogging::EVENT_NUMBER_CHOSEN, "", 7);
+    log(LocalStatsLogging::EVENT_ACTIVITY_CHOSEN, LocalStatsLogging::ACTIVITY_TRACE, 3);
+    LocalStatsLogging::destroy();
+
+    LocalStatsLogging::init();
+    log(LocalStatsLogging::EVENT_NUMBER_CHOSEN, "", 7);
+    settle();
+    auto c = counts();
+    EXPECT_EQ(c["numberData/7/numTimesSelected"], 2);
+    EXPECT_EQ(c["activityData/Trace/3/numTimesSelected"], 1);
+    EXPECT_EQ(integer("SELECT count(*) FROM main.numberData"), 20);
+    EXPECT_EQ(integer("SELECT count(*) FROM main.activityData"), 120);
+}
+
+TEST_F(StatsDatabaseTest, ExitFinishesTheQueuedWritesBeforeClosing)
+{
+    LocalStatsLogging::init();
+    for (int i = 0; i < 50; ++i)
+        log(LocalStatsLogging::EVENT_NUMBER_CHOSEN, "", 1 + i % 20);
+    LocalStatsLogging::destroy(); // no settling: the writes are still queued
+    EXPECT_EQ(integer("SELECT SUM( numTimesSelected ) FROM main.numberData"), 50);
+}
+
+TEST_F(StatsDatabaseTest, AFileThatIsNoDatabaseIsKeptAsideAndAFreshOneMade)
+{
+    const std::string junk = "these are not the tables you are looking for\n";
+    std::ofstream(databaseFile()) << junk;
+    platform::TraceCapture trace;
+    LocalStatsLogging::init();
+    log(LocalStatsLogging::EVENT_NUMBER_CHOSEN, "", 4);
+    settle();
+    EXPECT_TRUE(trace.contains("Zimzam.db.unreadable")) << "a debug line says where the old file went";
+    std::ifstream kept(dir / "Zimzam.db.unreadable");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), junk);
+    expectFreshContent();
+    EXPECT_EQ(counts()["numberData/4/numTimesSelected"], 1) << "events logged right after init count";
+}
