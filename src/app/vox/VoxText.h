@@ -9,7 +9,7 @@ namespace app {
 // The two text steps that filter and highlight texts share.
 class VoxText {
 public:
-    // Every piece between separators, empty pieces included ("a,,b" gives "a", "", "b").
+    // Every stretch between separators, empty ones included ("a,,b" gives "a", "", "b").
     static std::vector<std::string> split(const std::string& text, char sep)
     {
         std::vector<std::string> out;

@@ -234,3 +234,20 @@ TEST_F(StatsReadsTest, EachRequestGetsItsOwnAnswerAndACancelledOneNone)
     settle();
     EXPECT_EQ(got, (std::vector<std::string>{"jigsaw 1", "trace 0", "first", "again"}));
 }
+
+TEST_F(StatsReadsTest, TablesWithNoRowsAnswerEmptyListsAndZeros)
+{
+    LocalStatsLogging::init();
+    settle();
+    for (const char* t : {"numberData", "activityData", "jigsawData", "oneToOneData", "additionData", "subtractionData"})
+        rows(std::string("DELETE FROM main.") + t);
+    expectAnswers({
+        {"favourite number", "0 0"},
+        {"favourite activity", " 0"},
+        {"one-to-one percent", "0 0.0000"},
+        {"activity rows", "0:"},
+        {"one activity", "0:"},
+        {"jigsaw rows", "0:"},
+        {"addition rows", "0:"},
+    });
+}
