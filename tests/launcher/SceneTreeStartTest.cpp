@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 using namespace app;
 using launcher::SceneTreeStart;
@@ -165,6 +166,40 @@ TEST_F(SceneTreeStartTest, TheShippedConfigurationIsCheckedAndBuildsTheWholeTree
     EXPECT_EQ(currentPath(), "root");
     // The analytics logger was ready before the root's activation: the title's first event is recorded.
     EXPECT_TRUE(trace.contains("REMOTE LOGGER 2 :: Tracking event :: SUCCESS : parents/utilityclick/backbutton"));
+}
+
+TEST_F(SceneTreeStartTest, TheWheelsItemsAreHubKeysThatMeanWhatTheirWordsSay)
+{
+    launch();
+    auto hubNode = start->config()->rootSceneNode().find_child_by_attribute("scene", "sceneID", "game_root");
+    std::map<std::string, std::string> targets;
+    for (auto nav : hubNode.children("navigation"))
+        targets[nav.attribute("signal").value()] = nav.attribute("to").value();
+    // Both directed-play entries, or the first Pibbet of a run would draw a round and go nowhere.
+    EXPECT_EQ(targets["pibbet"], "directed_play_intro_scene");
+    EXPECT_EQ(targets["directed_play_start"], "one_to_one_game_scene");
+    EXPECT_EQ(targets["free_play_start"], "trace_scene");
+
+    // The hub matches keys by substring: an item may carry "kobble" (free play), "game" (the games
+    // menu) or "pibbet" (directed play) only when that is where it leads.
+    auto wheel = library.createMovieClip("HubActivityWheel");
+    auto items = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(wheel->getChildByName("button_container"));
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(items->numChildren(), 8);
+    for (const auto& item : items->children()) {
+        const std::string name = item->name();
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(targets.count(name));
+        const std::string& to = targets[name];
+        EXPECT_EQ(name.find("pibbet"), std::string::npos);
+        EXPECT_EQ(name.find("directed_play_start"), std::string::npos);
+        if (name.find("kobble") != std::string::npos) {
+            EXPECT_EQ(to, "trace_scene");
+        }
+        EXPECT_EQ(name.find("game") != std::string::npos, to == "free_play_game_scene");
+        EXPECT_EQ(name.find("colour") != std::string::npos, to == "colouring_scene");
+        EXPECT_EQ(name.find("video") != std::string::npos, to == "video_scene");
+    }
 }
 
 TEST_F(SceneTreeStartTest, ATamperedConfigurationStopsTheStartNamingTheFault)
