@@ -5,6 +5,7 @@
 #include "app/scene/game/GameRootUIManager.h"
 #include "app/scene/game/NumberDropDownPanel.h"
 #include "app/utils/ScreenPositioningHelper.h"
+#include "app/utils/SkinParts.h"
 #include "app/utils/TimeoutManager.h"
 #include "app/utils/logging/RemoteAnalyticsLogger2.h"
 #include "platform/display/Bitmap.h"
@@ -20,10 +21,7 @@ namespace {
 
 std::shared_ptr<platform::DisplayObject> requirePart(const platform::DisplayObjectContainer& skin, const std::string& name)
 {
-    auto part = skin.getChildByName(name);
-    if (!part)
-        throw std::runtime_error("GameRootSceneView: the hub skin has no \"" + name + "\"");
-    return part;
+    return SkinParts::require(skin, name, "GameRootSceneView", "hub skin");
 }
 
 bool hasText(const std::string& text, const char* part)
@@ -59,9 +57,7 @@ void GameRootSceneView::init()
     if (auto video = sceneSkin->getChildByName("videoContainer"); video && video->parent())
         video->parent()->removeChild(*video);
 
-    auto wheelSkin = std::dynamic_pointer_cast<platform::MovieClip>(requirePart(*_rasterableContent, "activity_selector"));
-    if (!wheelSkin)
-        throw std::runtime_error("GameRootSceneView: \"activity_selector\" is not a timeline clip");
+    auto wheelSkin = SkinParts::requireClip(*_rasterableContent, "activity_selector", "GameRootSceneView", "hub skin");
     using SPH = ScreenPositioningHelper;
     SPH::alignToScreenEdge(wheelSkin, SPH::BOUNDS_RIGHT);
     if (SPH::closestAspect == SPH::ASPECT_4x3)

@@ -5,6 +5,7 @@
 #include "app/ui/KobbleMobileMovieClipButton.h"
 #include "app/ui/MobileToggleButton.h"
 #include "app/utils/ScreenPositioningHelper.h"
+#include "app/utils/SkinParts.h"
 #include "app/utils/logging/RemoteAnalyticsLogger2.h"
 #include "platform/core/Debug.h"
 #include "platform/display/Sprite.h"
@@ -28,18 +29,12 @@ constexpr double TOGGLE_EDGE_OFFSET = 14;
 std::shared_ptr<platform::DisplayObject> requirePart(const platform::DisplayObjectContainer& skin,
                                                      const std::string& name)
 {
-    auto part = skin.getChildByName(name);
-    if (!part)
-        throw std::runtime_error("NumberDropDownPanel: the panel skin has no \"" + name + "\"");
-    return part;
+    return SkinParts::require(skin, name, "NumberDropDownPanel", "panel skin");
 }
 
 std::shared_ptr<platform::MovieClip> requireClip(const platform::DisplayObjectContainer& skin, const std::string& name)
 {
-    auto clip = std::dynamic_pointer_cast<platform::MovieClip>(requirePart(skin, name));
-    if (!clip)
-        throw std::runtime_error("NumberDropDownPanel: \"" + name + "\" is not a timeline clip");
-    return clip;
+    return SkinParts::requireClip(skin, name, "NumberDropDownPanel", "panel skin");
 }
 
 std::shared_ptr<KobbleMobileMovieClipButton> makeButton(std::shared_ptr<platform::MovieClip> clip,
