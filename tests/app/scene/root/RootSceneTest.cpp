@@ -210,6 +210,8 @@ TEST_F(RootSceneTest, ParentsThenBackArrow)
     EXPECT_EQ(root->view()->getChildIndex(*root->rootSceneView()), root->view()->numChildren() - 1);
     EXPECT_EQ(snapshot->x(), -BAND);
     EXPECT_EQ(snapshot->bitmapData()->width(), 1280 + 2 * BAND);
+    // The parents' card reaches into the left band, and so does its picture.
+    EXPECT_EQ(snapshot->bitmapData()->getPixel32(5, 400), 0xFFB39DDBu) << std::hex << snapshot->bitmapData()->getPixel32(5, 400);
     rt.advance(500);
     EXPECT_EQ(current(), "parents_scene") << "left only when the slide ends";
     rt.advance(600);
