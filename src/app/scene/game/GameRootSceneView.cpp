@@ -111,7 +111,9 @@ void GameRootSceneView::activate()
 
 void GameRootSceneView::pause()
 {
-    if (_activating || !videoTimeoutManager)
+    // Before its activation (a rebuilt view syncing the flag) the hub prompts nobody yet; the
+    // activation's enable decides then.
+    if (_activating || !_activated || !videoTimeoutManager)
         return;
     videoTimeoutManager->start();
     _promptTimerRunning = true;

@@ -88,7 +88,7 @@ protected:
     bool playVideoTimeouts = true;
     bool _promptTimerRunning = false;
     // The base's activation pauses a view that comes in under a lowered panel; for the hub the
-    // prompt-timer flag decides at that moment instead.
+    // prompt-timer flag decides at that moment instead (in enable).
     bool _activating = false;
 };
 

@@ -264,6 +264,7 @@ TEST_F(HubTest, EveryActivationLogsAGameStartAndAParkedHubComesBackHome)
     EXPECT_EQ(current(), "number_select_scene");
     EXPECT_EQ(panel()->currentMode(), DropDownPanel::MODE_OVERLAY);
     EXPECT_EQ(config->gameRootUIManager(), ui());
-    // The rebuilt panel is down, and so the app is paused under it.
+    // The rebuilt panel is down, and so the app is paused under it and the host prompts.
     EXPECT_TRUE(config->paused());
+    EXPECT_TRUE(view()->promptTimerRunning());
 }
