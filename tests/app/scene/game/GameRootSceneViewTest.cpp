@@ -122,6 +122,7 @@ TEST_F(HubViewTest, EachDescentNamesTheActivityItLeavesAndShowsASnapshotUntilThe
     enterChild("trace_scene");
     panel()->retract(true);
     model()->setCurrentFreePlayNumber(6);
+    recordLines();
     struct Row {
         std::optional<std::string> token;
         unsigned number;
@@ -151,12 +152,17 @@ TEST_F(HubViewTest, EachDescentNamesTheActivityItLeavesAndShowsASnapshotUntilThe
         // The snapshot stands in for the child scene and the wheel from the start of the descent.
         EXPECT_NE(view()->snapshot(), nullptr);
         EXPECT_FALSE(view()->rasterableContent()->visible());
+        lines.clear();
         rt.advance(1100);
         EXPECT_NE(view()->snapshot(), nullptr);
+        // Fully down: the host says how to pick a number (both lines, when the last time was heard out).
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.front().second, "vox_zimzam_7_1_11");
         panel()->retract();
         rt.advance(1100);
         EXPECT_EQ(view()->snapshot(), nullptr);
         EXPECT_TRUE(view()->rasterableContent()->visible());
+        rt.advance(6000); // the host finishes
     }
 }
 
