@@ -9,6 +9,8 @@
 #include "app/scene/game/NumberDropDownPanel.h"
 #include "app/scene/root/RootScene.h"
 #include "app/ui/MobileToggleButton.h"
+#include "app/ui/ScrollWheel.h"
+#include "app/ui/ScrollWheelButton.h"
 #include "app/scene/root/RootSceneView.h"
 #include "app/scene/root/TitleDropDownPanel.h"
 #include "app/ui/KobbleMobileMovieClipButton.h"
@@ -264,6 +266,17 @@ TEST_F(SceneTreeStartTest, AChildFindsItsWayFromTheTitleDown)
     step();
     EXPECT_EQ(currentPath(), "root/game_root/trace_scene");
     tapKey("trace_complete");
+    step();
+    EXPECT_EQ(currentPath(), "root/game_root/video_scene");
+    // Over the videos the wheel shows; one tap below its centre turns it by one item, which it sends.
+    auto wheel = hub()->gameRootSceneView()->uiManager()->activitySelectorWheel();
+    ASSERT_TRUE(wheel->skin()->visible());
+    EXPECT_EQ(wheel->selection()->name(), "game_1");
+    auto below = wheel->skin()->localToGlobal(platform::Point(-148, 166));
+    rt.click(below.x, below.y);
+    rt.advance(3000);
+    EXPECT_EQ(currentPath(), "root/game_root/colouring_scene");
+    hub()->navigationSignal->dispatch("video_1");
     step();
     EXPECT_EQ(currentPath(), "root/game_root/video_scene");
     tap(*hubPanel()->dropDownButton()->skin());
