@@ -1,6 +1,7 @@
 #include "app/ZimzamGenericAndroid.h"
 
 #include "app/data/LocalStatsLogging.h"
+#include "app/loading/EmbeddedAsset.h"
 #include "app/loading/SpriteSheetClip.h"
 #include "app/model/Config.h"
 #include "app/scene/appstore/AppStoreScene.h"
@@ -242,6 +243,9 @@ void ZimzamGenericAndroid::init()
         &AdditionGameScene::sceneClass(),
         &SubtractionGameScene::sceneClass(),
     });
+    // Files that scenes read by name (the voice-over files, the built-in privacy page, the sheets),
+    // for either edition's model.
+    EmbeddedAsset::setAssetsDir(rootLoaderInfo.assetsDir);
     initConfig();
     LocalStatsLogging::init();
     // The title panel sends an event as the root scene activates; a logger not yet started would drop

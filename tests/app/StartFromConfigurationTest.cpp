@@ -3,7 +3,14 @@
 #include "app/model/Config.h"
 #include "app/scene/core/KobbleSceneFactory.h"
 #include "app/scene/core/view/KobbleSceneView.h"
+#include "app/scene/game/GameRootScene.h"
+#include "app/scene/game/GameRootSceneView.h"
+#include "app/scene/game/GameRootUIManager.h"
+#include "app/scene/game/NumberDropDownPanel.h"
 #include "app/scene/root/RootScene.h"
+#include "app/ui/MobileToggleButton.h"
+#include "app/ui/ScrollWheel.h"
+#include "app/ui/ScrollWheelButton.h"
 #include "app/scene/root/RootSceneView.h"
 #include "app/scene/root/TitleDropDownPanel.h"
 #include "app/ui/KobbleMobileMovieClipButton.h"
@@ -11,6 +18,7 @@
 #include "platform/timeline/MovieClip.h"
 
 #include <functional>
+#include <map>
 
 using namespace app;
 using startup_testing::StartupTest;
@@ -98,6 +106,19 @@ protected:
         return find(root());
     }
     std::shared_ptr<TitleDropDownPanel> panel() const { return root()->rootSceneView()->titleDropDownPanel(); }
+    std::shared_ptr<GameRootScene> hub() const
+    {
+        return std::dynamic_pointer_cast<GameRootScene>(root()->sceneManager()->getSceneByID("game_root"));
+    }
+    // The hub panel's button for that number.
+    std::shared_ptr<KobbleMobileMovieClipButton> numberButton(int n) const
+    {
+        for (const auto& b : hub()->gameRootSceneView()->uiManager()->numberDropDownPanel()->numberButtons())
+            if (b->clip() && b->clip()->name() == "number_" + std::to_string(n))
+                return b;
+        ADD_FAILURE() << "no button for " << n;
+        return nullptr;
+    }
 
     std::shared_ptr<ZimzamGenericAndroid> doc;
 };
@@ -126,6 +147,42 @@ TEST_F(StartFromConfigurationTest, TheShippedConfigurationIsCheckedAndBuildsTheW
     EXPECT_EQ(currentPath(), "root");
     // The analytics logger was ready before the root's activation: the title's first event is recorded.
     EXPECT_TRUE(lines.contains("REMOTE LOGGER 2 :: Tracking event :: SUCCESS : parents/utilityclick/backbutton"));
+}
+
+TEST_F(StartFromConfigurationTest, TheWheelsItemsAreHubKeysThatMeanWhatTheirWordsSay)
+{
+    launch();
+    auto hubNode = doc->config->rootSceneNode().find_child_by_attribute("scene", "sceneID", "game_root");
+    std::map<std::string, std::string> targets;
+    for (auto nav : hubNode.children("navigation"))
+        targets[nav.attribute("signal").value()] = nav.attribute("to").value();
+    // Both directed-play entries, or the first Pibbet of a run would draw a round and go nowhere.
+    EXPECT_EQ(targets["pibbet"], "directed_play_intro_scene");
+    EXPECT_EQ(targets["directed_play_start"], "one_to_one_game_scene");
+    EXPECT_EQ(targets["free_play_start"], "trace_scene");
+
+    // The hub matches keys by substring: an item may carry "kobble" (free play), "game" (the games
+    // menu) or "pibbet" (directed play) only when that is where it leads.
+    platform::SymbolLibrary library;
+    library.loadFolder(ZZ_ASSETS_DIR);
+    auto wheel = library.createMovieClip("HubActivityWheel");
+    auto items = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(wheel->getChildByName("button_container"));
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(items->numChildren(), 8);
+    for (const auto& item : items->children()) {
+        const std::string name = item->name();
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(targets.count(name));
+        const std::string& to = targets[name];
+        EXPECT_EQ(name.find("pibbet"), std::string::npos);
+        EXPECT_EQ(name.find("directed_play_start"), std::string::npos);
+        if (name.find("kobble") != std::string::npos) {
+            EXPECT_EQ(to, "trace_scene");
+        }
+        EXPECT_EQ(name.find("game") != std::string::npos, to == "free_play_game_scene");
+        EXPECT_EQ(name.find("colour") != std::string::npos, to == "colouring_scene");
+        EXPECT_EQ(name.find("video") != std::string::npos, to == "video_scene");
+    }
 }
 
 TEST_F(StartFromConfigurationTest, ATamperedConfigurationStopsTheStartNamingTheFault)
@@ -185,33 +242,137 @@ TEST_F(StartFromConfigurationTest, AChildFindsItsWayFromTheTitleDown)
     EXPECT_EQ(currentPath(), "root/game_root/number_select_scene");
     rt.step();
 
+    // The hub's own navigation comes from its panel and wheel; the stand-in scenes' keys from their
+    // cards. The panel is fully down at home.
+    auto hubPanel = [&] { return hub()->gameRootSceneView()->uiManager()->numberDropDownPanel(); };
+    ASSERT_NE(hubPanel(), nullptr);
+    auto step = [&] { rt.advance(2100); }; // past slides, wipes and the buttons' quiet time
+
+    tap(*numberButton(4));
+    step();
+    EXPECT_EQ(currentPath(), "root/game_root/trace_scene");
+    tapKey("trace_complete");
+    step();
+    EXPECT_EQ(currentPath(), "root/game_root/video_scene");
+    // Over the videos the wheel shows; one tap below its centre turns it by one item, which it sends.
+    auto wheel = hub()->gameRootSceneView()->uiManager()->activitySelectorWheel();
+    ASSERT_TRUE(wheel->skin()->visible());
+    EXPECT_EQ(wheel->selection()->name(), "game_1");
+    auto below = wheel->skin()->localToGlobal(platform::Point(-148, 166));
+    rt.click(below.x, below.y);
+    rt.advance(3000);
+    EXPECT_EQ(currentPath(), "root/game_root/colouring_scene");
+    hub()->navigationSignal->dispatch("video_1");
+    step();
+    EXPECT_EQ(currentPath(), "root/game_root/video_scene");
+    tap(*hubPanel()->dropDownButton()->skin());
+    step();
+    tap(*hubPanel()->parents());
+    step();
+    EXPECT_EQ(currentPath(), "root/game_root/parents_scene");
+    unlockStore();
+    tapKey("app_store");
+    step();
+    EXPECT_EQ(currentPath(), "root/game_root/app_store_scene");
+    tapKey("back");
+    step();
+    EXPECT_EQ(currentPath(), "root/game_root/parents_scene");
+
     struct Hop {
         const char* key;
         const char* path;
     };
+    // The games menu and its games, reached through the hub's keys as the wheel sends them.
+    hub()->navigationSignal->dispatch("game_2");
+    step();
+    EXPECT_EQ(currentPath(), "root/game_root/free_play_game_scene");
     const Hop hops[] = {
-        {"free_play_start", "root/game_root/trace_scene"},
-        {"trace_complete", "root/game_root/video_scene"},
-        {"game_1", "root/game_root/free_play_game_scene"},
         {"jigsaw", "root/game_root/free_play_game_scene/jigsaw_game_scene"},
         {"hidden_number", "root/game_root/free_play_game_scene/hidden_number_game_scene"},
-        {"pibbet", "root/game_root/directed_play_intro_scene"},
-        {"complete", "root/game_root/one_to_one_game_scene"},
-        {"complete", "root/game_root/addition_game_scene"},
-        {"complete", "root/game_root/subtraction_game_scene"},
-        {"complete", "root/game_root/payoff_scene"},
-        {"complete", "root/game_root/number_select_scene"},
-        {"parents_info", "root/game_root/parents_scene"},
-        {"app_store", "root/game_root/app_store_scene"},
-        {"back", "root/game_root/parents_scene"},
-        {"colour_1", "root/game_root/colouring_scene"},
-        {"kobble_home", "root/game_root/number_select_scene"},
+        {"collect_items", "root/game_root/free_play_game_scene/collect_items_game_scene"},
+        {"complete", "root/game_root/video_scene"},
     };
     for (const auto& h : hops) {
-        rt.advance(2100); // past the button's quiet time after a tap
-        if (std::string(h.key) == "app_store")
-            unlockStore();
         tapKey(h.key);
+        step();
         EXPECT_EQ(currentPath(), h.path) << h.key;
     }
+}
+
+TEST_F(StartFromConfigurationTest, AChildPlaysInTheHub)
+{
+    launch();
+    tap(*panel()->play());
+    rt.step();
+    tapKey("complete");
+    rt.step();
+    ASSERT_EQ(currentPath(), "root/game_root/number_select_scene");
+    auto hubPanel = [&] { return hub()->gameRootSceneView()->uiManager()->numberDropDownPanel(); };
+    auto step = [&] { rt.advance(2100); };
+    auto model = doc->config->playerModel();
+    const auto shots = std::filesystem::path(ZZ_ASSETS_DIR).parent_path();
+
+    // Home: the panel is down with the twenty numbers and Pibbet; the app is paused under it.
+    step();
+    EXPECT_TRUE(doc->config->paused());
+    EXPECT_EQ(hubPanel()->numberButtons().size(), 20u);
+    EXPECT_FALSE(hubPanel()->dropDownButton()->skin()->visible());
+    EXPECT_TRUE(rt.screenshot((shots / "hub_panel_down.png").string()));
+
+    // A number: free play on it, the panel goes up and the toggle shows on the strip.
+    tap(*numberButton(7));
+    step();
+    EXPECT_EQ(currentPath(), "root/game_root/trace_scene");
+    EXPECT_EQ(model->currentFreePlayNumber(), 7u);
+    EXPECT_EQ(model->currentMode(), 1u);
+    EXPECT_FALSE(doc->config->paused());
+    EXPECT_TRUE(hubPanel()->dropDownButton()->skin()->visible());
+    EXPECT_TRUE(rt.screenshot((shots / "hub_panel_up.png").string()));
+
+    // Back to the panel, then Pibbet: a round is drawn and directed play begins with its intro.
+    tap(*hubPanel()->dropDownButton()->skin());
+    step();
+    EXPECT_EQ(hubPanel()->currentState(), DropDownPanel::STATE_FULLY_ON_SCREEN);
+    EXPECT_TRUE(doc->config->paused());
+    tap(*hubPanel()->pibbetButton());
+    step();
+    EXPECT_EQ(currentPath(), "root/game_root/directed_play_intro_scene");
+    EXPECT_EQ(model->currentMode(), 2u);
+    EXPECT_EQ(model->currentFreePlayNumber(), 0u);
+    const unsigned n = model->currentDirectedPlayNumber();
+    EXPECT_GE(n, 1u);
+    EXPECT_LE(n, 20u);
+    EXPECT_EQ(model->currentDirectedPlayTargetTotal(), n + model->currentDirectedPlayStartValue());
+    EXPECT_FALSE(model->currentDirectedPlayNarrative().empty());
+
+    // The stand-in games, each finished with its "complete", up to the payoff and on into the next round.
+    for (const char* path : {"root/game_root/one_to_one_game_scene", "root/game_root/addition_game_scene",
+                             "root/game_root/subtraction_game_scene", "root/game_root/payoff_scene"}) {
+        tapKey("complete");
+        step();
+        EXPECT_EQ(currentPath(), path);
+    }
+    EXPECT_TRUE(hubPanel()->isEnabled());
+    EXPECT_TRUE(hubPanel()->pibbetButton()->isEnabled());
+    tapKey("complete");
+    step();
+    EXPECT_EQ(currentPath(), "root/game_root/one_to_one_game_scene");
+
+    // The panel works again: down with its toggle, and a number starts free play.
+    ASSERT_TRUE(hubPanel()->dropDownButton()->skin()->visible());
+    tap(*hubPanel()->dropDownButton()->skin());
+    step();
+    EXPECT_EQ(hubPanel()->currentState(), DropDownPanel::STATE_FULLY_ON_SCREEN);
+    tap(*numberButton(12));
+    step();
+    EXPECT_EQ(currentPath(), "root/game_root/trace_scene");
+    EXPECT_EQ(model->currentFreePlayNumber(), 12u);
+    EXPECT_EQ(model->currentMode(), 1u);
+
+    // A later Pibbet goes straight to the games.
+    tap(*hubPanel()->dropDownButton()->skin());
+    step();
+    tap(*hubPanel()->pibbetButton());
+    step();
+    EXPECT_EQ(currentPath(), "root/game_root/one_to_one_game_scene");
 }

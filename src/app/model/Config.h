@@ -59,7 +59,8 @@ public:
     std::shared_ptr<platform::SharedObject> sharedObject() const { return _record.sharedObject(); }
     bool isRetina() const { return _isRetina; }
     void setIsRetina(bool v) { _isRetina = v; }
-    // Held for the hub's views and voice-over controllers; never called here.
+    // The hub's number panel and activity wheel for the activities: set by the hub's view once it has
+    // made them, empty again when that view is destroyed. Never called here.
     const std::shared_ptr<GameRootUIManager>& gameRootUIManager() const { return _gameRootUIManager; }
     void setGameRootUIManager(std::shared_ptr<GameRootUIManager> manager) { _gameRootUIManager = std::move(manager); }
 
