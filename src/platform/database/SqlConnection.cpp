@@ -284,17 +284,15 @@ struct ExecuteJob : Job {
     {
         SqlResult result;
         SqlError error;
-        std::function<void()> deliver;
-        if (db.run(command, result, error))
-            deliver = [result = std::move(result), onResult = std::move(onResult)] {
-                if (onResult)
-                    onResult(result);
-            };
-        else
-            deliver = [error = std::move(error), onError = std::move(onError)] {
-                if (onError)
-                    onError(error);
-            };
+        bool ok = db.run(command, result, error);
+        // Both handlers go along, the one not called too.
+        std::function<void()> deliver = [ok, result = std::move(result), error = std::move(error),
+                                         onResult = std::move(onResult), onError = std::move(onError)] {
+            if (ok && onResult)
+                onResult(result);
+            else if (!ok && onError)
+                onError(error);
+        };
         return guarded(hasReceiver, std::move(receiver), std::move(deliver));
     }
 };
@@ -309,13 +307,10 @@ struct SchemaJob : Job {
         SqlError error;
         bool created = false;
         bool ok = apply(db, created, error);
-        if (ok)
-            return [created, onDone = std::move(onDone)] {
-                if (onDone)
-                    onDone(created);
-            };
-        return [error = std::move(error), onError = std::move(onError)] {
-            if (onError)
+        return [ok, created, error = std::move(error), onDone = std::move(onDone), onError = std::move(onError)] {
+            if (ok && onDone)
+                onDone(created);
+            else if (!ok && onError)
                 onError(error);
         };
     }

@@ -143,6 +143,39 @@ TEST_F(SqlConnectionTest, AResultForAReceiverThatIsGoneIsDroppedButTheWriteStand
     EXPECT_EQ(count(*c, "t"), 1);
 }
 
+namespace {
+// Notes the thread its last owner let go of it on.
+struct ThreadNote {
+    std::thread::id* endedOn;
+    ~ThreadNote() { *endedOn = std::this_thread::get_id(); }
+};
+} // namespace
+
+TEST_F(SqlConnectionTest, TheHandlerThatIsNotCalledIsAlsoLetGoOnTheAppsThread)
+{
+    // Handlers may own objects of the app's thread; the worker must never be the one to end them.
+    auto c = SqlConnection::openAsync(file);
+    struct Case {
+        const char* name;
+        std::function<void(std::shared_ptr<ThreadNote>)> issue;
+    } cases[] = {
+        {"a statement that succeeds, its error handler",
+         [&](auto note) { c->execute({"SELECT 1", {}}, [](const SqlResult&) {}, [note](const SqlError&) {}); }},
+        {"a statement that fails, its result handler",
+         [&](auto note) { c->execute({"SELECT n FROM nowhere", {}}, [note](const SqlResult&) {}); }},
+        {"a schema that is made, its error handler",
+         [&](auto note) { c->ensureSchema(1, {{"CREATE TABLE s( n INTEGER )", {}}}, {}, [note](const SqlError&) {}); }},
+        {"a schema that fails, its done handler",
+         [&](auto note) { c->ensureSchema(2, {{"NOT SQL", {}}}, [note](bool) {}); }},
+    };
+    for (const auto& k : cases) {
+        std::thread::id endedOn;
+        k.issue(std::make_shared<ThreadNote>(ThreadNote{&endedOn}));
+        settle();
+        EXPECT_EQ(endedOn, std::this_thread::get_id()) << k.name;
+    }
+}
+
 TEST_F(SqlConnectionTest, TheSchemaIsMadeOnceAndAFailingStepLeavesNothingBehind)
 {
     std::vector<SqlCommand> steps = {{"CREATE TABLE a( n INTEGER )", {}},
