@@ -198,6 +198,8 @@ private:
     bool stepAll(sqlite3_stmt* stmt, const std::string& text, SqlResult& result, SqlError& error)
     {
         std::shared_ptr<std::vector<std::string>> columns;
+        // The engine's count of changed rows stays that of the last write until the next one.
+        const auto changesBefore = sqlite3_total_changes64(_db);
         for (;;) {
             int rc = sqlite3_step(stmt);
             if (rc == SQLITE_DONE)
@@ -234,7 +236,7 @@ private:
             }
             result.rows.emplace_back(columns, std::move(values));
         }
-        result.rowsAffected = sqlite3_changes64(_db);
+        result.rowsAffected = sqlite3_total_changes64(_db) == changesBefore ? 0 : sqlite3_changes64(_db);
         result.lastInsertRowId = sqlite3_last_insert_rowid(_db);
         return true;
     }

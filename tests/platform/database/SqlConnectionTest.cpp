@@ -107,6 +107,30 @@ TEST_F(SqlConnectionTest, BindsNamedValuesAndReadsColumnsByNameWithNullToldApart
     EXPECT_EQ(b.real("i"), 0.0) << "an integer reads as a real";
 }
 
+TEST_F(SqlConnectionTest, RowsAffectedCountsOnlyTheStatementsOwnChanges)
+{
+    auto c = SqlConnection::openAsync(file);
+    query(*c, "CREATE TABLE t( n INTEGER )");
+    struct Case {
+        const char* sql;
+        std::int64_t affected;
+    } cases[] = {
+        {"INSERT INTO t ( n ) VALUES ( 1 ), ( 2 ), ( 3 )", 3},
+        {"SELECT n FROM t", 0},
+        {"UPDATE t SET n = n + 10 WHERE n < 3", 2},
+        {"CREATE TABLE u( n INTEGER )", 0},
+        {"DELETE FROM t WHERE n > 100", 0},
+        {"PRAGMA user_version", 0},
+        {"DELETE FROM t", 3},
+    };
+    for (const auto& k : cases) {
+        std::int64_t affected = -1;
+        c->execute({k.sql, {}}, [&](const SqlResult& r) { affected = r.rowsAffected; });
+        settle();
+        EXPECT_EQ(affected, k.affected) << k.sql;
+    }
+}
+
 TEST_F(SqlConnectionTest, AFailedStatementAnswersWithItsErrorAndTheNextOneRuns)
 {
     auto c = SqlConnection::openAsync(file);
