@@ -163,6 +163,18 @@ private:
             sqlite3_finalize(stmt);
             return nullptr;
         }
+        // Only the first statement of a text would run: one that holds more is refused, not cut short.
+        if (tail && *tail) {
+            sqlite3_stmt* more = nullptr;
+            int left = static_cast<int>(text.size() - static_cast<std::size_t>(tail - text.c_str()));
+            int moreRc = sqlite3_prepare_v3(_db, tail, left, 0, &more, nullptr);
+            sqlite3_finalize(more);
+            if (moreRc != SQLITE_OK || more) {
+                error = {"more than one statement", "in: " + text};
+                sqlite3_finalize(stmt);
+                return nullptr;
+            }
+        }
         _prepared.emplace(text, stmt);
         return stmt;
     }

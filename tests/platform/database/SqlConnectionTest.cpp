@@ -143,6 +143,8 @@ TEST_F(SqlConnectionTest, AFailedStatementAnswersWithItsErrorAndTheNextOneRuns)
         {"SELECT n FROM nowhere", {}, "no such table"},
         {"INSERT INTO t ( n ) VALUES ( :n )", {{":m", std::int64_t{1}}}, "no parameter :m"},
         {"NOT SQL AT ALL", {}, "syntax error"},
+        {"INSERT INTO t ( n ) VALUES ( 2 ); INSERT INTO t ( n ) VALUES ( 3 )", {}, "more than one statement"},
+        {"INSERT INTO t ( n ) VALUES ( 2 ); DROP TABLE t", {}, "more than one statement"},
     };
     for (const auto& k : cases) {
         auto r = query(*c, k.sql, k.params);
@@ -150,7 +152,8 @@ TEST_F(SqlConnectionTest, AFailedStatementAnswersWithItsErrorAndTheNextOneRuns)
         EXPECT_NE(r.error->message.find(k.message), std::string::npos) << r.error->message;
         EXPECT_FALSE(r.error->details.empty());
     }
-    query(*c, "INSERT INTO t ( n ) VALUES ( 1 )");
+    EXPECT_EQ(count(*c, "t"), 0) << "no part of a refused text ran";
+    query(*c, "INSERT INTO t ( n ) VALUES ( 1 ); -- a closing remark");
     EXPECT_EQ(count(*c, "t"), 1);
 }
 
