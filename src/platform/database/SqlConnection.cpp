@@ -424,10 +424,11 @@ struct Registry {
     std::mutex mutex;
     std::set<std::shared_ptr<SqlConnection::Worker>> workers;
 };
+// Never torn down, like the main queue: a connection held by a static may close after it.
 Registry& registry()
 {
-    static Registry r;
-    return r;
+    static Registry* r = new Registry;
+    return *r;
 }
 } // namespace
 
@@ -437,8 +438,6 @@ SqlConnection::SqlConnection(std::filesystem::path path) : _path(std::move(path)
 
 std::shared_ptr<SqlConnection> SqlConnection::openAsync(const std::filesystem::path& path, OpenHandler onOpen)
 {
-    // The main queue must outlive every worker that still posts to it.
-    (void)pendingMainTasks();
     std::shared_ptr<SqlConnection> c(new SqlConnection(path));
     auto job = std::make_unique<OpenJob>();
     job->path = path;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -275,4 +276,28 @@ TEST_F(SqlConnectionTest, AFailedOpenFailsEveryStatement)
     EXPECT_FALSE(opened->opened);
     EXPECT_FALSE(opened->error.message.empty());
     EXPECT_TRUE(r.error);
+}
+
+TEST(SqlConnectionExitTest, AConnectionStillOpenAtExitRunsItsStatementsAndEndsCleanly)
+{
+    // A holder made before the first connection (the statistics' own state) lets go of it only when
+    // the process's statics are torn down, after the main queue and the list of connections.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The child process starts this test afresh: it finds the file the parent named.
+    TempDir dir;
+    const auto file = dir / "exit.db";
+    ::setenv("ZZ_EXIT_TEST_DB", file.c_str(), 0);
+    EXPECT_EXIT(
+        {
+            static std::shared_ptr<SqlConnection> held;
+            held = SqlConnection::openAsync(std::getenv("ZZ_EXIT_TEST_DB"));
+            held->execute({"CREATE TABLE t( n INTEGER )", {}});
+            for (int i = 0; i < 50; ++i)
+                held->execute({"INSERT INTO t ( n ) VALUES ( 1 )", {}}, [](const SqlResult&) {});
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    ::unsetenv("ZZ_EXIT_TEST_DB");
+    auto c = SqlConnection::openAsync(file);
+    EXPECT_EQ(count(*c, "t"), 50) << "the statements queued before the exit ran";
 }
