@@ -181,6 +181,7 @@ private:
 
     static bool bindAll(sqlite3_stmt* stmt, const SqlCommand& c, SqlError& error)
     {
+        std::vector<bool> bound(static_cast<std::size_t>(sqlite3_bind_parameter_count(stmt)) + 1, false);
         for (const auto& p : c.parameters) {
             std::string name = p.name;
             if (name.empty() || (name[0] != ':' && name[0] != '@' && name[0] != '$'))
@@ -201,6 +202,16 @@ private:
                 rc = sqlite3_bind_null(stmt, index);
             if (rc != SQLITE_OK) {
                 error = {sqlite3_errstr(rc), "binding " + name + " in: " + c.text};
+                return false;
+            }
+            bound[static_cast<std::size_t>(index)] = true;
+        }
+        // A parameter left out would be written as NULL without a word.
+        for (std::size_t i = 1; i < bound.size(); ++i) {
+            if (!bound[i]) {
+                const char* name = sqlite3_bind_parameter_name(stmt, static_cast<int>(i));
+                error = {std::string("no value for parameter ") + (name ? name : "?" + std::to_string(i)),
+                         "in: " + c.text};
                 return false;
             }
         }

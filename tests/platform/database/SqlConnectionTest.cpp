@@ -143,6 +143,7 @@ TEST_F(SqlConnectionTest, AFailedStatementAnswersWithItsErrorAndTheNextOneRuns)
     } cases[] = {
         {"SELECT n FROM nowhere", {}, "no such table"},
         {"INSERT INTO t ( n ) VALUES ( :n )", {{":m", std::int64_t{1}}}, "no parameter :m"},
+        {"INSERT INTO t ( n ) VALUES ( :n )", {}, "no value for parameter :n"},
         {"NOT SQL AT ALL", {}, "syntax error"},
         {"INSERT INTO t ( n ) VALUES ( 2 ); INSERT INTO t ( n ) VALUES ( 3 )", {}, "more than one statement"},
         {"INSERT INTO t ( n ) VALUES ( 2 ); DROP TABLE t", {}, "more than one statement"},
