@@ -13,10 +13,11 @@ struct Queue {
     std::condition_variable posted;
     std::deque<std::function<void()>> tasks;
 };
+// Never torn down: worker threads may still post while the process's statics are destroyed.
 Queue& queue()
 {
-    static Queue q;
-    return q;
+    static Queue* q = new Queue;
+    return *q;
 }
 } // namespace
 

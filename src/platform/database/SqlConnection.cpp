@@ -163,12 +163,25 @@ private:
             sqlite3_finalize(stmt);
             return nullptr;
         }
+        // Only the first statement of a text would run: one that holds more is refused, not cut short.
+        if (tail && *tail) {
+            sqlite3_stmt* more = nullptr;
+            int left = static_cast<int>(text.size() - static_cast<std::size_t>(tail - text.c_str()));
+            int moreRc = sqlite3_prepare_v3(_db, tail, left, 0, &more, nullptr);
+            sqlite3_finalize(more);
+            if (moreRc != SQLITE_OK || more) {
+                error = {"more than one statement", "in: " + text};
+                sqlite3_finalize(stmt);
+                return nullptr;
+            }
+        }
         _prepared.emplace(text, stmt);
         return stmt;
     }
 
     static bool bindAll(sqlite3_stmt* stmt, const SqlCommand& c, SqlError& error)
     {
+        std::vector<bool> bound(static_cast<std::size_t>(sqlite3_bind_parameter_count(stmt)) + 1, false);
         for (const auto& p : c.parameters) {
             std::string name = p.name;
             if (name.empty() || (name[0] != ':' && name[0] != '@' && name[0] != '$'))
@@ -191,6 +204,16 @@ private:
                 error = {sqlite3_errstr(rc), "binding " + name + " in: " + c.text};
                 return false;
             }
+            bound[static_cast<std::size_t>(index)] = true;
+        }
+        // A parameter left out would be written as NULL without a word.
+        for (std::size_t i = 1; i < bound.size(); ++i) {
+            if (!bound[i]) {
+                const char* name = sqlite3_bind_parameter_name(stmt, static_cast<int>(i));
+                error = {std::string("no value for parameter ") + (name ? name : "?" + std::to_string(i)),
+                         "in: " + c.text};
+                return false;
+            }
         }
         return true;
     }
@@ -198,6 +221,8 @@ private:
     bool stepAll(sqlite3_stmt* stmt, const std::string& text, SqlResult& result, SqlError& error)
     {
         std::shared_ptr<std::vector<std::string>> columns;
+        // The engine's count of changed rows stays that of the last write until the next one.
+        const auto changesBefore = sqlite3_total_changes64(_db);
         for (;;) {
             int rc = sqlite3_step(stmt);
             if (rc == SQLITE_DONE)
@@ -234,7 +259,7 @@ private:
             }
             result.rows.emplace_back(columns, std::move(values));
         }
-        result.rowsAffected = sqlite3_changes64(_db);
+        result.rowsAffected = sqlite3_total_changes64(_db) == changesBefore ? 0 : sqlite3_changes64(_db);
         result.lastInsertRowId = sqlite3_last_insert_rowid(_db);
         return true;
     }
@@ -284,17 +309,15 @@ struct ExecuteJob : Job {
     {
         SqlResult result;
         SqlError error;
-        std::function<void()> deliver;
-        if (db.run(command, result, error))
-            deliver = [result = std::move(result), onResult = std::move(onResult)] {
-                if (onResult)
-                    onResult(result);
-            };
-        else
-            deliver = [error = std::move(error), onError = std::move(onError)] {
-                if (onError)
-                    onError(error);
-            };
+        bool ok = db.run(command, result, error);
+        // Both handlers go along, the one not called too.
+        std::function<void()> deliver = [ok, result = std::move(result), error = std::move(error),
+                                         onResult = std::move(onResult), onError = std::move(onError)] {
+            if (ok && onResult)
+                onResult(result);
+            else if (!ok && onError)
+                onError(error);
+        };
         return guarded(hasReceiver, std::move(receiver), std::move(deliver));
     }
 };
@@ -309,13 +332,10 @@ struct SchemaJob : Job {
         SqlError error;
         bool created = false;
         bool ok = apply(db, created, error);
-        if (ok)
-            return [created, onDone = std::move(onDone)] {
-                if (onDone)
-                    onDone(created);
-            };
-        return [error = std::move(error), onError = std::move(onError)] {
-            if (onError)
+        return [ok, created, error = std::move(error), onDone = std::move(onDone), onError = std::move(onError)] {
+            if (ok && onDone)
+                onDone(created);
+            else if (!ok && onError)
                 onError(error);
         };
     }
@@ -415,10 +435,11 @@ struct Registry {
     std::mutex mutex;
     std::set<std::shared_ptr<SqlConnection::Worker>> workers;
 };
+// Never torn down, like the main queue: a connection held by a static may close after it.
 Registry& registry()
 {
-    static Registry r;
-    return r;
+    static Registry* r = new Registry;
+    return *r;
 }
 } // namespace
 
@@ -428,8 +449,6 @@ SqlConnection::SqlConnection(std::filesystem::path path) : _path(std::move(path)
 
 std::shared_ptr<SqlConnection> SqlConnection::openAsync(const std::filesystem::path& path, OpenHandler onOpen)
 {
-    // The main queue must outlive every worker that still posts to it.
-    (void)pendingMainTasks();
     std::shared_ptr<SqlConnection> c(new SqlConnection(path));
     auto job = std::make_unique<OpenJob>();
     job->path = path;

@@ -49,7 +49,8 @@ public:
     SqlConnection(const SqlConnection&) = delete;
     SqlConnection& operator=(const SqlConnection&) = delete;
 
-    // Runs one statement. Handlers may be empty.
+    // Runs one statement. Every parameter it names needs a value (a NULL is given as such); a text
+    // of more than one statement is refused. Handlers may be empty.
     void execute(SqlCommand command, ResultHandler onResult = {}, ErrorHandler onError = {});
     void execute(SqlCommand command, std::weak_ptr<const void> receiver, ResultHandler onResult,
                  ErrorHandler onError = {});

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -118,6 +119,7 @@ struct Attempt {
     bool hasContentRange = false;
     std::uint64_t rangeStart = 0;
     std::uint64_t rangeTotal = 0;
+    std::optional<std::uint64_t> unsatisfiedTotal; // the length a 416 gives ("bytes */N")
     std::chrono::steady_clock::time_point begin = std::chrono::steady_clock::now();
     int lastPercent = -1;
     std::uint64_t lastReported = 0;
@@ -131,8 +133,10 @@ std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user
     auto* a = static_cast<Attempt*>(user);
     std::string line(data, size * count);
     // A new response (after a redirect or a 100) starts over.
-    if (line.rfind("HTTP/", 0) == 0)
+    if (line.rfind("HTTP/", 0) == 0) {
         a->hasContentRange = false;
+        a->unsatisfiedTotal.reset();
+    }
     static const char* key = "content-range:";
     if (line.size() > std::strlen(key) && strncasecmp(line.c_str(), key, std::strlen(key)) == 0) {
         unsigned long long start = 0, end = 0, total = 0;
@@ -140,6 +144,8 @@ std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user
             a->hasContentRange = true;
             a->rangeStart = start;
             a->rangeTotal = total;
+        } else if (std::sscanf(line.c_str() + std::strlen(key), " bytes */%llu", &total) == 1) {
+            a->unsatisfiedTotal = total;
         }
     }
     return size * count;
@@ -230,6 +236,44 @@ int onTransferInfo(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
     auto* a = static_cast<Attempt*>(user);
     return a->cancelled->load() ? 1 : 0;
+}
+
+// What ended an attempt that did not bring the file, or nothing when it did.
+std::optional<DownloadResult> failureOf(const Attempt& a, CURLcode rc, const std::filesystem::path& part)
+{
+    using O = DownloadOutcome;
+    if (a.writeErrno)
+        return DownloadResult { O::Failed, "cannot write " + part.string() + ": " + std::strerror(a.writeErrno) };
+    if (a.rangeUnsatisfiable)
+        return DownloadResult { O::Failed, "HTTP 416" };
+    if (a.statusRefused)
+        return DownloadResult { O::Failed, a.refusal };
+    if (rc != CURLE_OK) {
+        std::string why = curl_easy_strerror(rc);
+        switch (rc) {
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY:
+        case CURLE_COULDNT_CONNECT:
+            return DownloadResult { O::NoConnection, why };
+        case CURLE_OPERATION_TIMEDOUT:
+            return DownloadResult { a.written > 0 ? O::Interrupted : O::NoConnection, why };
+        case CURLE_PARTIAL_FILE:
+        case CURLE_RECV_ERROR:
+        case CURLE_SEND_ERROR:
+        case CURLE_GOT_NOTHING:
+            // Only a cut after progress is worth resuming; one with nothing is a failure, so
+            // a server that keeps cutting cannot keep the download going round.
+            return DownloadResult { a.written > 0 ? O::Interrupted : O::Failed, why };
+        default:
+            return DownloadResult { O::Failed, why };
+        }
+    }
+    if (!a.started) {
+        // No body at all: only an empty file with a success answer counts.
+        if (a.status != 200)
+            return DownloadResult { O::Failed, "HTTP " + std::to_string(a.status) };
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -368,42 +412,19 @@ DownloadResult FileDownload::transfer()
         if (!a.started)
             curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &a.status);
 
-        if (a.status == 416 && a.offset > 0 && round == 0) {
+        // The server's file ends where the part file does: it was cut, or the app stopped, after the
+        // last byte and before the checks, which are all that is left.
+        const bool partIsWhole = a.status == 416 && a.offset > 0 && a.unsatisfiedTotal == a.offset;
+        if (partIsWhole) {
+            a.total = a.offset;
+        } else if (a.status == 416 && a.offset > 0 && round == 0) {
             if (::ftruncate(a.fd, 0) != 0)
                 return { O::Failed, "cannot write " + part.string() + ": " + std::strerror(errno) };
             continue;
         }
-        if (a.writeErrno)
-            return { O::Failed, "cannot write " + part.string() + ": " + std::strerror(a.writeErrno) };
-        if (a.rangeUnsatisfiable)
-            return { O::Failed, "HTTP 416" };
-        if (a.statusRefused)
-            return { O::Failed, a.refusal };
-        if (rc != CURLE_OK) {
-            std::string why = curl_easy_strerror(rc);
-            switch (rc) {
-            case CURLE_COULDNT_RESOLVE_HOST:
-            case CURLE_COULDNT_RESOLVE_PROXY:
-            case CURLE_COULDNT_CONNECT:
-                return { O::NoConnection, why };
-            case CURLE_OPERATION_TIMEDOUT:
-                return { a.written > 0 ? O::Interrupted : O::NoConnection, why };
-            case CURLE_PARTIAL_FILE:
-            case CURLE_RECV_ERROR:
-            case CURLE_SEND_ERROR:
-            case CURLE_GOT_NOTHING:
-                // Only a cut after progress is worth resuming; one with nothing is a failure, so
-                // a server that keeps cutting cannot keep the download going round.
-                return { a.written > 0 ? O::Interrupted : O::Failed, why };
-            default:
-                return { O::Failed, why };
-            }
-        }
-        if (!a.started) {
-            // No body at all: only an empty file with a success answer counts.
-            if (a.status != 200)
-                return { O::Failed, "HTTP " + std::to_string(a.status) };
-        }
+        if (!partIsWhole)
+            if (auto failed = failureOf(a, rc, part))
+                return *failed;
 
         if (::fsync(a.fd) != 0)
             return { O::Failed, "cannot write " + part.string() + ": " + std::strerror(errno) };

@@ -41,7 +41,7 @@ struct DownloadResult {
 };
 
 // One HTTP(S) download of a file on a worker thread, resumed from an existing ".part" file with a
-// range request. Only https addresses, and http ones on a loopback address, are accepted; redirects
+// range request; a ".part" file that the server says already holds the whole file is only checked. Only https addresses, and http ones on a loopback address, are accepted; redirects
 // may lead only to https. Certificates are verified.
 //
 // Progress comes whenever the whole percentage changes (every MiB while the length is unknown).

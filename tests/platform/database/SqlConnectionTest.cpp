@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -107,6 +108,30 @@ TEST_F(SqlConnectionTest, BindsNamedValuesAndReadsColumnsByNameWithNullToldApart
     EXPECT_EQ(b.real("i"), 0.0) << "an integer reads as a real";
 }
 
+TEST_F(SqlConnectionTest, RowsAffectedCountsOnlyTheStatementsOwnChanges)
+{
+    auto c = SqlConnection::openAsync(file);
+    query(*c, "CREATE TABLE t( n INTEGER )");
+    struct Case {
+        const char* sql;
+        std::int64_t affected;
+    } cases[] = {
+        {"INSERT INTO t ( n ) VALUES ( 1 ), ( 2 ), ( 3 )", 3},
+        {"SELECT n FROM t", 0},
+        {"UPDATE t SET n = n + 10 WHERE n < 3", 2},
+        {"CREATE TABLE u( n INTEGER )", 0},
+        {"DELETE FROM t WHERE n > 100", 0},
+        {"PRAGMA user_version", 0},
+        {"DELETE FROM t", 3},
+    };
+    for (const auto& k : cases) {
+        std::int64_t affected = -1;
+        c->execute({k.sql, {}}, [&](const SqlResult& r) { affected = r.rowsAffected; });
+        settle();
+        EXPECT_EQ(affected, k.affected) << k.sql;
+    }
+}
+
 TEST_F(SqlConnectionTest, AFailedStatementAnswersWithItsErrorAndTheNextOneRuns)
 {
     auto c = SqlConnection::openAsync(file);
@@ -118,7 +143,10 @@ TEST_F(SqlConnectionTest, AFailedStatementAnswersWithItsErrorAndTheNextOneRuns)
     } cases[] = {
         {"SELECT n FROM nowhere", {}, "no such table"},
         {"INSERT INTO t ( n ) VALUES ( :n )", {{":m", std::int64_t{1}}}, "no parameter :m"},
+        {"INSERT INTO t ( n ) VALUES ( :n )", {}, "no value for parameter :n"},
         {"NOT SQL AT ALL", {}, "syntax error"},
+        {"INSERT INTO t ( n ) VALUES ( 2 ); INSERT INTO t ( n ) VALUES ( 3 )", {}, "more than one statement"},
+        {"INSERT INTO t ( n ) VALUES ( 2 ); DROP TABLE t", {}, "more than one statement"},
     };
     for (const auto& k : cases) {
         auto r = query(*c, k.sql, k.params);
@@ -126,7 +154,8 @@ TEST_F(SqlConnectionTest, AFailedStatementAnswersWithItsErrorAndTheNextOneRuns)
         EXPECT_NE(r.error->message.find(k.message), std::string::npos) << r.error->message;
         EXPECT_FALSE(r.error->details.empty());
     }
-    query(*c, "INSERT INTO t ( n ) VALUES ( 1 )");
+    EXPECT_EQ(count(*c, "t"), 0) << "no part of a refused text ran";
+    query(*c, "INSERT INTO t ( n ) VALUES ( 1 ); -- a closing remark");
     EXPECT_EQ(count(*c, "t"), 1);
 }
 
@@ -141,6 +170,39 @@ TEST_F(SqlConnectionTest, AResultForAReceiverThatIsGoneIsDroppedButTheWriteStand
     settle();
     EXPECT_FALSE(called);
     EXPECT_EQ(count(*c, "t"), 1);
+}
+
+namespace {
+// Notes the thread its last owner let go of it on.
+struct ThreadNote {
+    std::thread::id* endedOn;
+    ~ThreadNote() { *endedOn = std::this_thread::get_id(); }
+};
+} // namespace
+
+TEST_F(SqlConnectionTest, TheHandlerThatIsNotCalledIsAlsoLetGoOnTheAppsThread)
+{
+    // Handlers may own objects of the app's thread; the worker must never be the one to end them.
+    auto c = SqlConnection::openAsync(file);
+    struct Case {
+        const char* name;
+        std::function<void(std::shared_ptr<ThreadNote>)> issue;
+    } cases[] = {
+        {"a statement that succeeds, its error handler",
+         [&](auto note) { c->execute({"SELECT 1", {}}, [](const SqlResult&) {}, [note](const SqlError&) {}); }},
+        {"a statement that fails, its result handler",
+         [&](auto note) { c->execute({"SELECT n FROM nowhere", {}}, [note](const SqlResult&) {}); }},
+        {"a schema that is made, its error handler",
+         [&](auto note) { c->ensureSchema(1, {{"CREATE TABLE s( n INTEGER )", {}}}, {}, [note](const SqlError&) {}); }},
+        {"a schema that fails, its done handler",
+         [&](auto note) { c->ensureSchema(2, {{"NOT SQL", {}}}, [note](bool) {}); }},
+    };
+    for (const auto& k : cases) {
+        std::thread::id endedOn;
+        k.issue(std::make_shared<ThreadNote>(ThreadNote{&endedOn}));
+        settle();
+        EXPECT_EQ(endedOn, std::this_thread::get_id()) << k.name;
+    }
 }
 
 TEST_F(SqlConnectionTest, TheSchemaIsMadeOnceAndAFailingStepLeavesNothingBehind)
@@ -215,4 +277,28 @@ TEST_F(SqlConnectionTest, AFailedOpenFailsEveryStatement)
     EXPECT_FALSE(opened->opened);
     EXPECT_FALSE(opened->error.message.empty());
     EXPECT_TRUE(r.error);
+}
+
+TEST(SqlConnectionExitTest, AConnectionStillOpenAtExitRunsItsStatementsAndEndsCleanly)
+{
+    // A holder made before the first connection (the statistics' own state) lets go of it only when
+    // the process's statics are torn down, after the main queue and the list of connections.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The child process starts this test afresh: it finds the file the parent named.
+    TempDir dir;
+    const auto file = dir / "exit.db";
+    ::setenv("ZZ_EXIT_TEST_DB", file.c_str(), 0);
+    EXPECT_EXIT(
+        {
+            static std::shared_ptr<SqlConnection> held;
+            held = SqlConnection::openAsync(std::getenv("ZZ_EXIT_TEST_DB"));
+            held->execute({"CREATE TABLE t( n INTEGER )", {}});
+            for (int i = 0; i < 50; ++i)
+                held->execute({"INSERT INTO t ( n ) VALUES ( 1 )", {}}, [](const SqlResult&) {});
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    ::unsetenv("ZZ_EXIT_TEST_DB");
+    auto c = SqlConnection::openAsync(file);
+    EXPECT_EQ(count(*c, "t"), 50) << "the statements queued before the exit ran";
 }

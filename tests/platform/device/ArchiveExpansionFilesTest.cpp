@@ -241,3 +241,54 @@ TEST_F(ArchiveExpansionFilesTest, DestroyedMidDownloadReportsNothing)
     platform::drainMainQueue();
     EXPECT_TRUE(reports.empty());
 }
+
+// A part file that already ends where the server's file does needs only its checks: the range request
+// is answered "416, the file has N bytes", which must neither start over nor go round for ever.
+TEST_F(ArchiveExpansionFilesTest, APartFileThatIsAlreadyWholeIsCheckedNotFetchedAgain)
+{
+    const std::string part = mainFile().string() + ".part";
+    struct Case {
+        const char* what;
+        std::function<void(testing_support::LoopbackHttpServer&)> setUp;
+        std::vector<std::string> states; // resumed after each "Paused"
+        std::size_t requests;
+    };
+    const Case cases[] = {
+        { "stopped after the last byte, before the checks",
+          [&](auto& server) {
+              std::ofstream(part, std::ios::binary) << archive;
+              server.serve("/main.obb", { archive });
+          },
+          { ExpansionFilesEvent::STATE_COMPLETED }, 1 },
+        { "a server that says the file is longer than it sends",
+          [&](auto& server) {
+              testing_support::LoopbackHttpServer::File f { archive };
+              f.declaredLength = archive.size() + 100;
+              server.serve("/main.obb", f);
+          },
+          { ExpansionFilesEvent::STATE_PAUSED, ExpansionFilesEvent::STATE_COMPLETED }, 2 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::LoopbackHttpServer own; // a request log of its own
+        fs::remove(mainFile());
+        fs::remove(part);
+        c.setUp(own);
+        auto files = make(own.url("/main.obb"));
+        std::vector<std::string> states { download(files) };
+        while (states.back() == ExpansionFilesEvent::STATE_PAUSED && states.size() < 4) {
+            reports.clear();
+            files->resumeDownload();
+            ASSERT_TRUE(testing_support::pumpMainQueueUntil([&] { return !reports.empty(); }));
+            states.push_back(reports.back().state);
+        }
+        EXPECT_EQ(states, c.states);
+        EXPECT_TRUE(readAll(mainFile()) == archive) << "the file is there, whole";
+        EXPECT_FALSE(fs::exists(part));
+        auto requests = own.requests();
+        EXPECT_EQ(requests.size(), c.requests);
+        if (!requests.empty()) {
+            EXPECT_EQ(requests.back().range, "bytes=" + std::to_string(archive.size()) + "-");
+        }
+    }
+}
