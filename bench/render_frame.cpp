@@ -1,4 +1,4 @@
-// bench-deps: platform_render
+// bench-deps: platform_render PkgConfig::CAIRO
 // One frame of a busy screen: a full-screen background, 60 sprites with vector art and a text field,
 // 10 of them turning a little each frame (busyFrame repaints what changed, fullRepaint everything,
 // coldFrame also rasterises everything afresh). Content is laid out in the 1280x800 design space under a

@@ -1,4 +1,4 @@
-// bench-deps: platform_render platform_library platform_timeline
+// bench-deps: platform_render platform_library platform_timeline PkgConfig::CAIRO
 // One frame of the title card at 1920x1080, headless: the host's clip advances one frame and the
 // renderer repaints what changed. The card is laid out as the launcher does (design height 800 scaled
 // to the stage, centred): the sun's rays turn, the button pulses, the clouds drift, the host bobs and

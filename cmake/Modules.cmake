@@ -1,6 +1,8 @@
-# One module per source folder: zz_module(NAME DEPS ... [LIBS ...]) inside src/<path>/CMakeLists.txt
-# builds a static library from the folder's .cpp files and, when tests/<path> has .cpp files,
-# a test executable test_<NAME> registered with CTest. zz_tool does the same for a build-time
+# One module per source folder: zz_module(NAME DEPS ... [LIBS ...] [PRIVATE_LIBS ...]) inside
+# src/<path>/CMakeLists.txt builds a static library from the folder's .cpp files and, when
+# tests/<path> has .cpp files, a test executable test_<NAME> registered with CTest. LIBS reach
+# whoever uses the module, headers and all; PRIVATE_LIBS only its own sources and its tests (their
+# headers stay off the include path of the modules above). zz_tool does the same for a build-time
 # generator under tools/.
 
 function(zz_add_module_dirs root)
@@ -13,22 +15,67 @@ function(zz_add_module_dirs root)
 endfunction()
 
 function(zz_module name)
-  cmake_parse_arguments(M "" "" "DEPS;LIBS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(M "" "" "DEPS;LIBS;PRIVATE_LIBS;TEST_DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   if(srcs)
     add_library(${name} STATIC ${srcs} ${hdrs})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-    target_link_libraries(${name} PUBLIC ${M_DEPS} ${M_LIBS})
+    target_link_libraries(${name} PUBLIC ${M_DEPS} ${M_LIBS} PRIVATE ${M_PRIVATE_LIBS})
   else()
+    if(M_PRIVATE_LIBS)
+      message(FATAL_ERROR "${name} has no sources of its own to link PRIVATE_LIBS into")
+    endif()
     add_library(${name} INTERFACE ${hdrs})
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} INTERFACE ${M_DEPS} ${M_LIBS})
   endif()
+  set_property(GLOBAL APPEND PROPERTY ZZ_MODULES ${name})
   if(ZZ_BUILD_TESTS)
     file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
-    zz_tests(${name} ${rel} LINK ${name} ${M_TEST_DEPS} WAIT_FOR assets)
+    zz_tests(${name} ${rel} LINK ${name} ${M_TEST_DEPS} ${M_PRIVATE_LIBS} WAIT_FOR assets)
   endif()
+endfunction()
+
+# The layers above the platform draw, write and play through its types only: a module under one of
+# the folders `roots` (relative to src) fails the build when any of the `libs` targets' include
+# directories reaches its compile line, directly or through a module it uses.
+function(zz_keep_off_include_path)
+  cmake_parse_arguments(K "" "" "ROOTS;LIBS" ${ARGN})
+  set(dir ${CMAKE_BINARY_DIR}/include-check)
+  set(forbidden)
+  foreach(lib ${K_LIBS})
+    list(APPEND forbidden "$<TARGET_PROPERTY:${lib},INTERFACE_INCLUDE_DIRECTORIES>")
+  endforeach()
+  file(GENERATE OUTPUT ${dir}/forbidden.txt CONTENT "$<JOIN:${forbidden},;>")
+  get_property(modules GLOBAL PROPERTY ZZ_MODULES)
+  set(lists)
+  foreach(m ${modules})
+    get_target_property(src ${m} SOURCE_DIR)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/src ${src})
+    foreach(root ${K_ROOTS})
+      if(rel STREQUAL root OR rel MATCHES "^${root}/")
+        get_target_property(type ${m} TYPE)
+        if(type STREQUAL "INTERFACE_LIBRARY")
+          set(prop INTERFACE_INCLUDE_DIRECTORIES)
+        else()
+          set(prop INCLUDE_DIRECTORIES)
+        endif()
+        file(GENERATE OUTPUT ${dir}/${m}.txt CONTENT "$<TARGET_PROPERTY:${m},${prop}>")
+        list(APPEND lists ${dir}/${m}.txt)
+        break()
+      endif()
+    endforeach()
+  endforeach()
+  add_custom_command(OUTPUT ${dir}/checked.stamp
+    COMMAND ${CMAKE_COMMAND} -DFORBIDDEN=${dir}/forbidden.txt "-DLISTS=${lists}"
+            "-DSYSTEM=${CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES}"
+            -P ${CMAKE_SOURCE_DIR}/cmake/CheckIncludeDirs.cmake
+    COMMAND ${CMAKE_COMMAND} -E touch ${dir}/checked.stamp
+    DEPENDS ${dir}/forbidden.txt ${lists} ${CMAKE_SOURCE_DIR}/cmake/CheckIncludeDirs.cmake
+    COMMENT "Checking that the layers above the platform see none of its drawing, text and window libraries"
+    VERBATIM)
+  add_custom_target(include_dir_check ALL DEPENDS ${dir}/checked.stamp)
 endfunction()
 
 # The test executable test_<name> from tests/<rel>/*.cpp, registered with CTest as <name>.

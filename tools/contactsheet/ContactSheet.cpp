@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cairo.h>
 #include <filesystem>
 #include <fstream>
 #include <iostream>

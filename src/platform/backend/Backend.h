@@ -2,7 +2,7 @@
 
 #include "platform/geom/Rectangle.h"
 
-#include <cairo.h>
+#include "platform/graphics/CairoHandles.h"
 
 #include <string>
 #include <vector>

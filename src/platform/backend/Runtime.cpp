@@ -16,6 +16,7 @@
 #include "platform/tween/Tweener.h"
 
 #include <SDL.h>
+#include <cairo.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -85,8 +86,7 @@ Runtime::~Runtime()
     _stage->setDisplayStateHandler(nullptr);
     _stage->removeChildren();
     _stage.reset();
-    if (_ownFrame)
-        cairo_surface_destroy(_ownFrame);
+    _ownFrame.reset();
     _frame = nullptr;
     _backend.reset();
     AudioSystem::shutdown();
@@ -147,12 +147,10 @@ void Runtime::ensureFrame()
         _frame = target;
         return;
     }
-    if (!_ownFrame || cairo_image_surface_get_width(_ownFrame) != w || cairo_image_surface_get_height(_ownFrame) != h) {
-        if (_ownFrame)
-            cairo_surface_destroy(_ownFrame);
-        _ownFrame = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    }
-    _frame = _ownFrame;
+    if (!_ownFrame || cairo_image_surface_get_width(_ownFrame.get()) != w ||
+        cairo_image_surface_get_height(_ownFrame.get()) != h)
+        _ownFrame.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+    _frame = _ownFrame.get();
 }
 
 void Runtime::renderAndPresent()

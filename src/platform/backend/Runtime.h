@@ -3,7 +3,6 @@
 #include "platform/backend/Backend.h"
 #include "platform/events/Event.h"
 
-#include <cairo.h>
 
 #include <cstdint>
 #include <functional>
@@ -91,7 +90,7 @@ private:
     std::unique_ptr<Renderer> _renderer;
     std::unique_ptr<Backend> _backend;
     cairo_surface_t* _frame = nullptr;    // what the renderer draws into: _ownFrame or the backend's
-    cairo_surface_t* _ownFrame = nullptr;
+    SurfacePtr _ownFrame;
     std::int64_t _turns = 0;
     bool _rethrow = false;
     int _uncaught = 0;

@@ -6,7 +6,9 @@
 #include "platform/core/Debug.h"
 #include "platform/display/Stage.h"
 
+#include <SDL.h>
 #include <algorithm>
+#include <cairo.h>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -333,9 +335,8 @@ bool SdlBackend::copyToSurface(cairo_surface_t* frame, const std::vector<Rectang
 void SdlBackend::dropTarget()
 {
     if (_target) {
-        cairo_surface_finish(_target);
-        cairo_surface_destroy(_target);
-        _target = nullptr;
+        cairo_surface_finish(_target.get());
+        _target.reset();
     }
 }
 
@@ -357,14 +358,12 @@ cairo_surface_t* SdlBackend::frameTarget(int w, int h)
         _surfaceW = ws->w;
         _surfaceH = ws->h;
         // The frame is opaque, so drawing it as RGB24 fills the window's 32-bit pixels as they are.
-        _target = cairo_image_surface_create_for_data(static_cast<unsigned char*>(ws->pixels), CAIRO_FORMAT_RGB24,
-                                                      ws->w, ws->h, ws->pitch);
-        if (cairo_surface_status(_target) != CAIRO_STATUS_SUCCESS) {
-            cairo_surface_destroy(_target);
-            _target = nullptr;
-        }
+        _target.reset(cairo_image_surface_create_for_data(static_cast<unsigned char*>(ws->pixels),
+                                                          CAIRO_FORMAT_RGB24, ws->w, ws->h, ws->pitch));
+        if (cairo_surface_status(_target.get()) != CAIRO_STATUS_SUCCESS)
+            _target.reset();
     }
-    return _target;
+    return _target.get();
 }
 
 bool SdlBackend::copyToTexture(cairo_surface_t* frame, const std::vector<Rectangle>& regions)
@@ -417,7 +416,7 @@ void SdlBackend::showAgain()
 
 void SdlBackend::present(cairo_surface_t* frame, const std::vector<Rectangle>& regions)
 {
-    if (_presentation == Presentation::Surface && frame == _target && _target) {
+    if (_presentation == Presentation::Surface && frame == _target.get() && _target) {
         // Drawn in place: only the window system has to hear which regions changed.
         std::vector<SDL_Rect> shown;
         for (const auto& r : regions) {
@@ -437,14 +436,13 @@ bool SdlBackend::capture(const std::string& path)
 {
     int w = 0, h = 0;
     pixelSize(w, h);
-    cairo_surface_t* shot = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, w), std::max(1, h));
+    SurfacePtr shot(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, w), std::max(1, h)));
     // From the window system where it tells; else from what we last handed it.
-    bool ok = readX11Window(_window, shot) || readBack(shot);
+    bool ok = readX11Window(_window, shot.get()) || readBack(shot.get());
     if (ok)
-        ok = cairo_surface_write_to_png(shot, path.c_str()) == CAIRO_STATUS_SUCCESS;
+        ok = cairo_surface_write_to_png(shot.get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
     else
         trace(std::string("cannot read the window back: ") + SDL_GetError());
-    cairo_surface_destroy(shot);
     return ok;
 }
 

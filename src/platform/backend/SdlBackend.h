@@ -2,10 +2,16 @@
 
 #include "platform/backend/Backend.h"
 
-#include <SDL.h>
-
+#include <cstdint>
 #include <string>
 #include <vector>
+
+// SDL's handles, declared so that this header does not bring SDL to those who include it.
+struct SDL_Window;
+struct SDL_Surface;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
 
 namespace platform {
 
@@ -58,12 +64,12 @@ private:
     SDL_Surface* _surface = nullptr; // the window surface last drawn into (owned by the window)
     int _surfaceW = 0;
     int _surfaceH = 0;
-    cairo_surface_t* _target = nullptr; // _surface's pixels as a cairo image, when the formats agree
+    SurfacePtr _target; // _surface's pixels as a cairo image, when the formats agree
     SDL_Renderer* _renderer = nullptr;
     SDL_Texture* _texture = nullptr;
     int _texW = 0;
     int _texH = 0;
-    SDL_FingerID _finger = 0;
+    std::int64_t _finger = 0; // the SDL finger that is the pointer
     bool _fingerDown = false;
     bool _mouseDown = false;
     bool _focused = true;

@@ -1,8 +1,10 @@
 #include "platform/backend/X11Capture.h"
 
+#include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <cairo.h>
 
 #include <cstdint>
 #include <cstring>

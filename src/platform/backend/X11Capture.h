@@ -1,7 +1,8 @@
 #pragma once
 
-#include <SDL.h>
-#include <cairo.h>
+#include "platform/graphics/CairoHandles.h"
+
+struct SDL_Window;
 
 namespace platform {
 

@@ -1,4 +1,5 @@
 #include "platform/display/Bitmap.h"
+#include "platform/graphics/QualitySettings.h"
 
 #include <algorithm>
 #include <cctype>

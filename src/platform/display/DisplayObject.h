@@ -9,7 +9,7 @@
 #include "platform/graphics/RenderOptions.h"
 #include "platform/tween/ITweenTarget.h"
 
-#include <cairo.h>
+#include "platform/graphics/CairoHandles.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cairo.h>
 #include <cmath>
 #include <fstream>
 #include <string_view>
@@ -37,13 +38,11 @@ int roundPx(double v)
     return static_cast<int>(std::floor(v + 0.5));
 }
 
-cairo_surface_t* newSurface(int w, int h)
+SurfacePtr newSurface(int w, int h)
 {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(s);
+    SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+    if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error("cannot allocate a bitmap of " + std::to_string(w) + "x" + std::to_string(h));
-    }
     return s;
 }
 
@@ -90,17 +89,13 @@ BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fi
     _revision = 0;
 }
 
-BitmapData::BitmapData(cairo_surface_t* adopted, bool transparent)
-    : _surface(adopted), _width(cairo_image_surface_get_width(adopted)),
-      _height(cairo_image_surface_get_height(adopted)), _transparent(transparent)
+BitmapData::BitmapData(SurfacePtr adopted, bool transparent)
+    : _surface(std::move(adopted)), _width(cairo_image_surface_get_width(_surface.get())),
+      _height(cairo_image_surface_get_height(_surface.get())), _transparent(transparent)
 {
 }
 
-BitmapData::~BitmapData()
-{
-    if (_surface)
-        cairo_surface_destroy(_surface);
-}
+BitmapData::~BitmapData() = default;
 
 std::shared_ptr<BitmapData> BitmapData::create(int width, int height, bool transparent, std::uint32_t fillColor)
 {
@@ -110,40 +105,37 @@ std::shared_ptr<BitmapData> BitmapData::create(int width, int height, bool trans
 std::shared_ptr<BitmapData> BitmapData::loadPng(const std::string& path)
 {
     checkPngHeader(path);
-    cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
-    cairo_status_t st = cairo_surface_status(png);
-    if (st != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(png);
+    SurfacePtr png(cairo_image_surface_create_from_png(path.c_str()));
+    cairo_status_t st = cairo_surface_status(png.get());
+    if (st != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error("cannot load PNG \"" + path + "\": " + cairo_status_to_string(st));
-    }
-    bool transparent = cairo_image_surface_get_format(png) != CAIRO_FORMAT_RGB24;
-    int w = cairo_image_surface_get_width(png), h = cairo_image_surface_get_height(png);
-    cairo_surface_t* s = png;
-    if (cairo_image_surface_get_format(png) != CAIRO_FORMAT_ARGB32) {
+    bool transparent = cairo_image_surface_get_format(png.get()) != CAIRO_FORMAT_RGB24;
+    int w = cairo_image_surface_get_width(png.get()), h = cairo_image_surface_get_height(png.get());
+    if (cairo_image_surface_get_format(png.get()) != CAIRO_FORMAT_ARGB32) {
         // Everything is ARGB32 here, so opaque images get a real alpha of 255.
-        s = newSurface(w, h);
-        cairo_t* cr = cairo_create(s);
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_paint(cr);
-        cairo_set_source_surface(cr, png, 0, 0);
-        cairo_paint(cr);
-        cairo_destroy(cr);
-        cairo_surface_destroy(png);
+        SurfacePtr s = newSurface(w, h);
+        ContextPtr cr(cairo_create(s.get()));
+        cairo_set_source_rgb(cr.get(), 0, 0, 0);
+        cairo_paint(cr.get());
+        cairo_set_source_surface(cr.get(), png.get(), 0, 0);
+        cairo_paint(cr.get());
+        png = std::move(s);
     }
-    return std::shared_ptr<BitmapData>(new BitmapData(s, transparent));
+    return std::shared_ptr<BitmapData>(new BitmapData(std::move(png), transparent));
 }
 
 std::shared_ptr<BitmapData> BitmapData::clone() const
 {
     if (!_surface)
         throw std::logic_error("cannot clone a disposed bitmap");
-    cairo_surface_t* s = newSurface(_width, _height);
-    cairo_t* cr = cairo_create(s);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, _surface, 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    return std::shared_ptr<BitmapData>(new BitmapData(s, _transparent));
+    SurfacePtr s = newSurface(_width, _height);
+    {
+        ContextPtr cr(cairo_create(s.get()));
+        cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr.get(), _surface.get(), 0, 0);
+        cairo_paint(cr.get());
+    }
+    return std::shared_ptr<BitmapData>(new BitmapData(std::move(s), _transparent));
 }
 
 void BitmapData::changed()
@@ -168,10 +160,10 @@ void BitmapData::fillRect(const Rectangle& r, std::uint32_t argb)
     if (!_transparent)
         argb |= 0xFF000000;
     const std::uint32_t p = premultiply(argb);
-    cairo_surface_flush(_surface);
+    cairo_surface_flush(_surface.get());
     for (int y = y0; y < y1; ++y)
-        std::fill(pixelAt(_surface, x0, y), pixelAt(_surface, x1, y), p);
-    cairo_surface_mark_dirty(_surface);
+        std::fill(pixelAt(_surface.get(), x0, y), pixelAt(_surface.get(), x1, y), p);
+    cairo_surface_mark_dirty(_surface.get());
     changed();
 }
 
@@ -194,21 +186,21 @@ void BitmapData::copyPixels(const BitmapData& src, const Rectangle& sourceRect, 
     if (w <= 0 || h <= 0)
         return;
 
-    cairo_surface_flush(src._surface);
-    cairo_surface_flush(_surface);
+    cairo_surface_flush(src._surface.get());
+    cairo_surface_flush(_surface.get());
     // Row copies through a temporary row keep copying a bitmap onto itself safe.
     std::vector<std::uint32_t> row(static_cast<std::size_t>(w));
     const bool overlapDown = &src == this && dy > sy;
     for (int i = 0; i < h; ++i) {
         int y = overlapDown ? h - 1 - i : i;
-        const std::uint32_t* from = pixelAt(src._surface, sx, sy + y);
+        const std::uint32_t* from = pixelAt(src._surface.get(), sx, sy + y);
         std::copy(from, from + w, row.begin());
         if (!_transparent)
             for (auto& p : row)
                 p |= 0xFF000000; // premultiplied colour over black is the same colour with alpha 255
-        std::copy(row.begin(), row.end(), pixelAt(_surface, dx, dy + y));
+        std::copy(row.begin(), row.end(), pixelAt(_surface.get(), dx, dy + y));
     }
-    cairo_surface_mark_dirty(_surface);
+    cairo_surface_mark_dirty(_surface.get());
     changed();
 }
 
@@ -216,8 +208,8 @@ std::uint32_t BitmapData::getPixel32(int x, int y) const
 {
     if (!_surface || x < 0 || y < 0 || x >= _width || y >= _height)
         return 0;
-    cairo_surface_flush(_surface);
-    return unpremultiply(*pixelAt(_surface, x, y));
+    cairo_surface_flush(_surface.get());
+    return unpremultiply(*pixelAt(_surface.get(), x, y));
 }
 
 void BitmapData::setPixel32(int x, int y, std::uint32_t argb)
@@ -226,9 +218,9 @@ void BitmapData::setPixel32(int x, int y, std::uint32_t argb)
         return;
     if (!_transparent)
         argb |= 0xFF000000;
-    cairo_surface_flush(_surface);
-    *pixelAt(_surface, x, y) = premultiply(argb);
-    cairo_surface_mark_dirty(_surface);
+    cairo_surface_flush(_surface.get());
+    *pixelAt(_surface.get(), x, y) = premultiply(argb);
+    cairo_surface_mark_dirty(_surface.get());
     changed();
 }
 
@@ -236,8 +228,7 @@ void BitmapData::dispose()
 {
     if (!_surface)
         return;
-    cairo_surface_destroy(_surface);
-    _surface = nullptr;
+    _surface.reset();
     _width = _height = 0;
     changed();
 }
@@ -246,15 +237,15 @@ bool BitmapData::encodePng(const std::string& path) const
 {
     if (!_surface)
         return false;
-    cairo_surface_flush(_surface);
-    return cairo_surface_write_to_png(_surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_flush(_surface.get());
+    return cairo_surface_write_to_png(_surface.get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
 void BitmapData::markDirty()
 {
     if (!_surface)
         return;
-    cairo_surface_mark_dirty(_surface);
+    cairo_surface_mark_dirty(_surface.get());
     changed();
 }
 

@@ -2,8 +2,7 @@
 
 #include "platform/geom/Point.h"
 #include "platform/geom/Rectangle.h"
-
-#include <cairo.h>
+#include "platform/graphics/CairoHandles.h"
 
 #include <cstdint>
 #include <memory>
@@ -58,7 +57,7 @@ public:
     bool encodePng(const std::string& path) const;
 
     // The pixels for cairo. After drawing into it directly call markDirty().
-    cairo_surface_t* surface() const { return _surface; }
+    cairo_surface_t* surface() const { return _surface.get(); }
     void markDirty();
 
     // Bumps on every pixel change of this bitmap.
@@ -68,10 +67,10 @@ public:
     static std::uint64_t globalRevision();
 
 private:
-    explicit BitmapData(cairo_surface_t* adopted, bool transparent);
+    BitmapData(SurfacePtr adopted, bool transparent);
     void changed();
 
-    cairo_surface_t* _surface = nullptr;
+    SurfacePtr _surface;
     int _width = 0;
     int _height = 0;
     bool _transparent = true;

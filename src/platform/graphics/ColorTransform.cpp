@@ -1,6 +1,7 @@
 #include "platform/graphics/ColorTransform.h"
 
 #include <algorithm>
+#include <cairo.h>
 #include <cmath>
 
 namespace platform {

@@ -1,6 +1,7 @@
 #include "platform/graphics/GlowFilter.h"
 
 #include <algorithm>
+#include <cairo.h>
 #include <cmath>
 #include <vector>
 

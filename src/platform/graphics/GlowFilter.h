@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cairo.h>
+#include "platform/graphics/CairoHandles.h"
 
 #include <cstdint>
 

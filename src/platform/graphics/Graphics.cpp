@@ -1,6 +1,7 @@
 #include "platform/graphics/Graphics.h"
 
 #include <algorithm>
+#include <cairo.h>
 #include <cmath>
 
 namespace platform {
@@ -49,16 +50,11 @@ void setStroke(cairo_t* cr, const StrokeStyle& s)
 cairo_t* scratchContext()
 {
     struct Scratch {
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-        cairo_t* cr = cairo_create(surface);
-        ~Scratch()
-        {
-            cairo_destroy(cr);
-            cairo_surface_destroy(surface);
-        }
+        SurfacePtr surface{cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1)};
+        ContextPtr cr{cairo_create(surface.get())};
     };
     thread_local Scratch scratch;
-    return scratch.cr;
+    return scratch.cr.get();
 }
 
 } // namespace

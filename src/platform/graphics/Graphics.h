@@ -6,7 +6,7 @@
 #include "platform/graphics/PathData.h"
 #include "platform/graphics/StrokeStyle.h"
 
-#include <cairo.h>
+#include "platform/graphics/CairoHandles.h"
 
 #include <cstdint>
 #include <functional>

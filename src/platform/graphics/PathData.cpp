@@ -1,6 +1,7 @@
 #include "platform/graphics/PathData.h"
 
 #include <algorithm>
+#include <cairo.h>
 #include <charconv>
 #include <cmath>
 #include <numbers>

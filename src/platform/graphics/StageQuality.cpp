@@ -1,4 +1,5 @@
 #include "platform/graphics/StageQuality.h"
+#include "platform/graphics/QualitySettings.h"
 
 #include <cctype>
 #include <string>

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cairo.h>
-
 #include <optional>
 #include <string_view>
 
@@ -11,15 +9,6 @@ namespace platform {
 // are filtered when they are scaled or rotated, in how many blur passes a glow may use, and in
 // whether text glyphs keep their subpixel positions.
 enum class StageQuality { Low, Medium, High, Best };
-
-struct QualitySettings {
-    cairo_antialias_t antialias;
-    cairo_filter_t filter;
-    int maxGlowPasses;
-    bool subpixelText;
-};
-
-QualitySettings qualitySettings(StageQuality q);
 
 // "low", "medium", "high", "best".
 std::string_view toString(StageQuality q);

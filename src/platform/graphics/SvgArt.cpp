@@ -1,5 +1,6 @@
 #include "platform/graphics/SvgArt.h"
 
+#include <cairo.h>
 #include <librsvg/rsvg.h>
 
 #include <map>
@@ -74,15 +75,14 @@ bool SvgArt::hitTest(const Point& local) const
     if (!bounds().containsPoint(local))
         return false;
     // Render just the pixel under the point and look at its coverage.
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-    cairo_t* cr = cairo_create(s);
-    cairo_translate(cr, -local.x + 0.5, -local.y + 0.5);
-    draw(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(s);
-    bool hit = cairo_image_surface_get_data(s)[0] != 0;
-    cairo_surface_destroy(s);
-    return hit;
+    SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
+    {
+        ContextPtr cr(cairo_create(s.get()));
+        cairo_translate(cr.get(), -local.x + 0.5, -local.y + 0.5);
+        draw(cr.get());
+    }
+    cairo_surface_flush(s.get());
+    return cairo_image_surface_get_data(s.get())[0] != 0;
 }
 
 } // namespace platform

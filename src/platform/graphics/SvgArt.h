@@ -3,7 +3,7 @@
 #include "platform/geom/Point.h"
 #include "platform/geom/Rectangle.h"
 
-#include <cairo.h>
+#include "platform/graphics/CairoHandles.h"
 
 #include <memory>
 #include <string>

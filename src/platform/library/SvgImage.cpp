@@ -1,5 +1,7 @@
 #include "platform/library/SvgImage.h"
 
+#include <cairo.h>
+
 namespace platform {
 
 SvgImage::SvgImage(std::shared_ptr<const SvgArt> art, double width, double height)

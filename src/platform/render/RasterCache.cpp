@@ -1,4 +1,5 @@
 #include "platform/render/RasterCache.h"
+#include "platform/graphics/QualitySettings.h"
 
 #include "platform/display/DisplayObject.h"
 #include "platform/graphics/RenderOptions.h"
@@ -39,9 +40,7 @@ RasterCache::~RasterCache()
 
 void RasterCache::release(Entry& e)
 {
-    if (e.surface)
-        cairo_surface_destroy(e.surface);
-    e.surface = nullptr;
+    e.surface.reset();
 }
 
 void RasterCache::clear()
@@ -58,18 +57,19 @@ bool RasterCache::rasterise(const DisplayObject& object, const Matrix& scale, St
     ++_rastersMade;
     // Record first: the recording knows the exact ink extents (strokes, miters, glyph overhangs)
     // that the raster must cover.
-    cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
-    cairo_t* cr = cairo_create(rec);
-    cairo_set_antialias(cr, qualitySettings(quality).antialias);
-    cairo_matrix_t m{scale.a, scale.b, scale.c, scale.d, 0, 0};
-    cairo_set_matrix(cr, &m);
-    RenderOptions options;
-    options.quality = quality;
-    object.drawContent(cr, options);
-    cairo_destroy(cr);
+    SurfacePtr rec(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
+    {
+        ContextPtr cr(cairo_create(rec.get()));
+        cairo_set_antialias(cr.get(), qualitySettings(quality).antialias);
+        cairo_matrix_t m{scale.a, scale.b, scale.c, scale.d, 0, 0};
+        cairo_set_matrix(cr.get(), &m);
+        RenderOptions options;
+        options.quality = quality;
+        object.drawContent(cr.get(), options);
+    }
 
     double x = 0, y = 0, w = 0, h = 0;
-    cairo_recording_surface_ink_extents(rec, &x, &y, &w, &h);
+    cairo_recording_surface_ink_extents(rec.get(), &x, &y, &w, &h);
     bool ok = true;
     if (w > 0 && h > 0) {
         const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
@@ -78,28 +78,28 @@ bool RasterCache::rasterise(const DisplayObject& object, const Matrix& scale, St
         if (pixels > MAX_PIXELS || x1 - x0 > 16384 || y1 - y0 > 16384) {
             ok = false;
         } else {
-            cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1 - x0, y1 - y0);
-            cairo_t* c = cairo_create(img);
-            cairo_set_source_surface(c, rec, -x0, -y0);
-            cairo_paint(c);
-            cairo_destroy(c);
-            // An opaque raster becomes RGB24, so compositing it is a plain copy.
-            if (fullyOpaque(img)) {
-                cairo_surface_t* rgb = cairo_image_surface_create(CAIRO_FORMAT_RGB24, x1 - x0, y1 - y0);
-                cairo_t* c2 = cairo_create(rgb);
-                cairo_set_operator(c2, CAIRO_OPERATOR_SOURCE);
-                cairo_set_source_surface(c2, img, 0, 0);
-                cairo_paint(c2);
-                cairo_destroy(c2);
-                cairo_surface_destroy(img);
-                img = rgb;
+            SurfacePtr img(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1 - x0, y1 - y0));
+            {
+                ContextPtr c(cairo_create(img.get()));
+                cairo_set_source_surface(c.get(), rec.get(), -x0, -y0);
+                cairo_paint(c.get());
             }
-            e.surface = img;
+            // An opaque raster becomes RGB24, so compositing it is a plain copy.
+            if (fullyOpaque(img.get())) {
+                SurfacePtr rgb(cairo_image_surface_create(CAIRO_FORMAT_RGB24, x1 - x0, y1 - y0));
+                {
+                    ContextPtr c2(cairo_create(rgb.get()));
+                    cairo_set_operator(c2.get(), CAIRO_OPERATOR_SOURCE);
+                    cairo_set_source_surface(c2.get(), img.get(), 0, 0);
+                    cairo_paint(c2.get());
+                }
+                img = std::move(rgb);
+            }
+            e.surface = std::move(img);
             e.originX = -x0;
             e.originY = -y0;
         }
     }
-    cairo_surface_destroy(rec);
     e.revision = object.contentRevision();
     e.quality = quality;
     e.scale = scale;
@@ -161,8 +161,8 @@ RasterCache::Result RasterCache::place(const DisplayObject& object, const Matrix
     if (!e.surface)
         return Result::Empty;
 
-    const double w = cairo_image_surface_get_width(e.surface), h = cairo_image_surface_get_height(e.surface);
-    out.surface = e.surface;
+    const double w = cairo_image_surface_get_width(e.surface.get()), h = cairo_image_surface_get_height(e.surface.get());
+    out.surface = e.surface.get();
     out.interim = animating;
     _interim = _interim || animating;
     if (animating) {

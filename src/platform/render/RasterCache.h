@@ -4,7 +4,7 @@
 #include "platform/geom/Rectangle.h"
 #include "platform/graphics/StageQuality.h"
 
-#include <cairo.h>
+#include "platform/graphics/CairoHandles.h"
 
 #include <cstdint>
 #include <memory>
@@ -73,7 +73,7 @@ private:
         std::uint64_t revision = 0;
         StageQuality quality = StageQuality::High;
         Matrix scale;          // the raster's linear part (a, d; b = c = 0)
-        cairo_surface_t* surface = nullptr;   // null: nothing to draw
+        SurfacePtr surface;    // null: nothing to draw
         int originX = 0;       // raster pixel of the content's local origin, scaled
         int originY = 0;
         std::uint64_t lastFrame = 0;

@@ -1,4 +1,5 @@
 #include "platform/render/Renderer.h"
+#include "platform/graphics/QualitySettings.h"
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/DisplayObject.h"
@@ -293,10 +294,10 @@ void drawBody(Pass& p, const DisplayObject& o, const Matrix& device, double alph
 }
 
 // A fresh transparent image covering box, addressed in device pixels.
-cairo_surface_t* isolationSurface(const Rectangle& box)
+SurfacePtr isolationSurface(const Rectangle& box)
 {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(box.width), int(box.height));
-    cairo_surface_set_device_offset(s, -box.x, -box.y);
+    SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(box.width), int(box.height)));
+    cairo_surface_set_device_offset(s.get(), -box.x, -box.y);
     return s;
 }
 
@@ -352,43 +353,43 @@ void drawIsolated(Pass& p, const DisplayObject& o, const Matrix& device, const M
     if (box.isEmpty() || !touches(p, box))
         return;
 
-    cairo_surface_t* s = isolationSurface(box);
-    cairo_t* c = cairo_create(s);
-    Pass inner = p;
-    inner.cr = c;
-    inner.clip = box;
-    inner.bounds = box;
-    inner.regions = nullptr; // filters spread what lies outside the repainted pieces into them
-    drawBody(inner, o, device, 1.0);
+    SurfacePtr s = isolationSurface(box);
+    {
+        ContextPtr c(cairo_create(s.get()));
+        Pass inner = p;
+        inner.cr = c.get();
+        inner.clip = box;
+        inner.bounds = box;
+        inner.regions = nullptr; // filters spread what lies outside the repainted pieces into them
+        drawBody(inner, o, device, 1.0);
 
-    if (maskUsable) {
-        cairo_surface_t* ms = isolationSurface(box);
-        cairo_t* mc = cairo_create(ms);
-        Pass mp = inner;
-        mp.cr = mc;
-        mp.masksInUse.push_back(mask.get());
-        drawBody(mp, *mask, maskPlacement(p, *mask, parentDevice), 1.0);
-        cairo_destroy(mc);
-        cairo_set_operator(c, CAIRO_OPERATOR_DEST_IN);
-        cairo_identity_matrix(c);
-        cairo_set_source_surface(c, ms, 0, 0);
-        cairo_paint(c);
-        cairo_surface_destroy(ms);
+        if (maskUsable) {
+            SurfacePtr ms = isolationSurface(box);
+            {
+                ContextPtr mc(cairo_create(ms.get()));
+                Pass mp = inner;
+                mp.cr = mc.get();
+                mp.masksInUse.push_back(mask.get());
+                drawBody(mp, *mask, maskPlacement(p, *mask, parentDevice), 1.0);
+            }
+            cairo_set_operator(c.get(), CAIRO_OPERATOR_DEST_IN);
+            cairo_identity_matrix(c.get());
+            cairo_set_source_surface(c.get(), ms.get(), 0, 0);
+            cairo_paint(c.get());
+        }
     }
-    cairo_destroy(c);
-    cairo_surface_flush(s);
+    cairo_surface_flush(s.get());
 
     if (!ct.isAlphaOnly())
-        ct.applyToSurface(s);
+        ct.applyToSurface(s.get());
     for (const auto& f : filters)
-        f.apply(s, scaleX(device), scaleY(device), p.qs.maxGlowPasses);
+        f.apply(s.get(), scaleX(device), scaleY(device), p.qs.maxGlowPasses);
 
     cairo_save(p.cr);
     cairo_identity_matrix(p.cr);
-    cairo_set_source_surface(p.cr, s, 0, 0);
+    cairo_set_source_surface(p.cr, s.get(), 0, 0);
     paint(p.cr, alpha);
     cairo_restore(p.cr);
-    cairo_surface_destroy(s);
 }
 
 void drawObject(Pass& p, const DisplayObject& o, const Matrix& parentDevice, double alphaMul)
@@ -515,22 +516,24 @@ bool Renderer::render(Stage& stage, cairo_surface_t* target, bool force)
         return false;
     }
 
-    cairo_t* cr = cairo_create(target);
-    if (!full) {
-        for (const auto& r : damage)
-            cairo_rectangle(cr, r.x, r.y, r.width, r.height);
-        cairo_clip(cr);
-        p.clip = dirtyBox;
-        p.regions = &damage;
+    {
+        ContextPtr owner(cairo_create(target));
+        cairo_t* cr = owner.get();
+        if (!full) {
+            for (const auto& r : damage)
+                cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+            cairo_clip(cr);
+            p.clip = dirtyBox;
+            p.regions = &damage;
+        }
+        const std::uint32_t bg = stage.color();
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_rgb(cr, ((bg >> 16) & 0xFF) / 255.0, ((bg >> 8) & 0xFF) / 255.0, (bg & 0xFF) / 255.0);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        p.cr = cr;
+        drawObject(p, stage, {}, 1.0);
     }
-    const std::uint32_t bg = stage.color();
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgb(cr, ((bg >> 16) & 0xFF) / 255.0, ((bg >> 8) & 0xFF) / 255.0, (bg & 0xFF) / 255.0);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    p.cr = cr;
-    drawObject(p, stage, {}, 1.0);
-    cairo_destroy(cr);
     cairo_surface_flush(target);
 
     _cache.endFrame();
@@ -554,19 +557,20 @@ void Renderer::drawInto(BitmapData& dest, const DisplayObject& source, const Mat
     if (box.isEmpty())
         return;
 
-    cairo_t* cr = cairo_create(dest.surface());
-    cairo_rectangle(cr, box.x, box.y, box.width, box.height);
-    cairo_clip(cr);
-    Pass p;
-    p.cr = cr;
-    p.quality = quality;
-    p.qs = qualitySettings(quality);
-    p.bounds = p.clip = box;
-    p.forceSmoothing = smoothing;
-    p.rootToDevice = source.concatenatedMatrix().inverted().then(matrix);
-    // The source as if it had no transform, alpha, effects or visibility of its own.
-    drawBody(p, source, matrix, 1.0);
-    cairo_destroy(cr);
+    {
+        ContextPtr cr(cairo_create(dest.surface()));
+        cairo_rectangle(cr.get(), box.x, box.y, box.width, box.height);
+        cairo_clip(cr.get());
+        Pass p;
+        p.cr = cr.get();
+        p.quality = quality;
+        p.qs = qualitySettings(quality);
+        p.bounds = p.clip = box;
+        p.forceSmoothing = smoothing;
+        p.rootToDevice = source.concatenatedMatrix().inverted().then(matrix);
+        // The source as if it had no transform, alpha, effects or visibility of its own.
+        drawBody(p, source, matrix, 1.0);
+    }
     dest.markDirty();
 }
 
@@ -574,12 +578,10 @@ bool Renderer::writePng(Stage& stage, const std::string& path)
 {
     if (stage.stageWidth() <= 0 || stage.stageHeight() <= 0)
         return false;
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, stage.stageWidth(), stage.stageHeight());
+    SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, stage.stageWidth(), stage.stageHeight()));
     Renderer r;
-    r.render(stage, s, true);
-    bool ok = writePng(s, path);
-    cairo_surface_destroy(s);
-    return ok;
+    r.render(stage, s.get(), true);
+    return writePng(s.get(), path);
 }
 
 bool Renderer::writePng(cairo_surface_t* image, const std::string& path)

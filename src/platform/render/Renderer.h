@@ -7,7 +7,7 @@
 #include "platform/render/DamageTracker.h"
 #include "platform/render/RasterCache.h"
 
-#include <cairo.h>
+#include "platform/graphics/CairoHandles.h"
 
 #include <cstdint>
 #include <string>

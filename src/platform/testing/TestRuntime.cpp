@@ -9,6 +9,8 @@
 #include "platform/time/Scheduler.h"
 #include "platform/tween/Tweener.h"
 
+#include <cairo.h>
+
 namespace platform {
 
 void TestRuntime::resetServices()

@@ -1,4 +1,5 @@
 #include "platform/text/TextLayout.h"
+#include "platform/graphics/QualitySettings.h"
 
 #include <pango/pangocairo.h>
 

@@ -4,7 +4,7 @@
 #include "platform/graphics/RenderOptions.h"
 #include "platform/text/TextFormat.h"
 
-#include <cairo.h>
+#include "platform/graphics/CairoHandles.h"
 
 #include <memory>
 #include <string>

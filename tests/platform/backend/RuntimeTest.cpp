@@ -9,6 +9,7 @@
 #include "platform/timeline/MovieClip.h"
 #include "platform/tween/Tweener.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>

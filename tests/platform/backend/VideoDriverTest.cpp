@@ -1,5 +1,6 @@
 #include "platform/backend/SdlBackend.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "platform/graphics/ColorTransform.h"
 #include "platform/graphics/GlowFilter.h"
-#include "platform/graphics/StageQuality.h"
+#include "platform/graphics/QualitySettings.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "TempDir.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
