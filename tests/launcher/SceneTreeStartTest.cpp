@@ -3,7 +3,12 @@
 #include "app/model/Config.h"
 #include "app/scene/core/KobbleSceneFactory.h"
 #include "app/scene/core/view/KobbleSceneView.h"
+#include "app/scene/game/GameRootScene.h"
+#include "app/scene/game/GameRootSceneView.h"
+#include "app/scene/game/GameRootUIManager.h"
+#include "app/scene/game/NumberDropDownPanel.h"
 #include "app/scene/root/RootScene.h"
+#include "app/ui/MobileToggleButton.h"
 #include "app/scene/root/RootSceneView.h"
 #include "app/scene/root/TitleDropDownPanel.h"
 #include "app/ui/KobbleMobileMovieClipButton.h"
@@ -115,6 +120,19 @@ protected:
         return find(start->root());
     }
     std::shared_ptr<TitleDropDownPanel> panel() const { return start->root()->rootSceneView()->titleDropDownPanel(); }
+    std::shared_ptr<GameRootScene> hub() const
+    {
+        return std::dynamic_pointer_cast<GameRootScene>(start->root()->sceneManager()->getSceneByID("game_root"));
+    }
+    // The hub panel's button for that number.
+    std::shared_ptr<KobbleMobileMovieClipButton> numberButton(int n) const
+    {
+        for (const auto& b : hub()->gameRootSceneView()->uiManager()->numberDropDownPanel()->numberButtons())
+            if (b->clip() && b->clip()->name() == "number_" + std::to_string(n))
+                return b;
+        ADD_FAILURE() << "no button for " << n;
+        return nullptr;
+    }
 
     testing_support::TempDir dir;
     platform::TestRuntime rt{1280, 800};
@@ -201,31 +219,125 @@ TEST_F(SceneTreeStartTest, AChildFindsItsWayFromTheTitleDown)
     EXPECT_EQ(currentPath(), "root/game_root/number_select_scene");
     rt.step();
 
+    // The hub's own navigation comes from its panel and wheel; the stand-in scenes' keys from their
+    // cards. The panel is fully down at home.
+    auto hubPanel = [&] { return hub()->gameRootSceneView()->uiManager()->numberDropDownPanel(); };
+    ASSERT_NE(hubPanel(), nullptr);
+    auto step = [&] { rt.advance(2100); }; // past slides, wipes and the buttons' quiet time
+
+    tap(*numberButton(4));
+    step();
+    EXPECT_EQ(currentPath(), "root/game_root/trace_scene");
+    tapKey("trace_complete");
+    step();
+    EXPECT_EQ(currentPath(), "root/game_root/video_scene");
+    tap(*hubPanel()->dropDownButton()->skin());
+    step();
+    tap(*hubPanel()->parents());
+    step();
+    EXPECT_EQ(currentPath(), "root/game_root/parents_scene");
+    tapKey("app_store_click_unlocked");
+    step();
+    EXPECT_EQ(currentPath(), "root/game_root/app_store_scene");
+    tapKey("back");
+    step();
+    EXPECT_EQ(currentPath(), "root/game_root/parents_scene");
+
     struct Hop {
         const char* key;
         const char* path;
     };
+    // The games menu and its games, reached through the hub's keys as the wheel sends them.
+    hub()->navigationSignal->dispatch("game_2");
+    step();
+    EXPECT_EQ(currentPath(), "root/game_root/free_play_game_scene");
     const Hop hops[] = {
-        {"free_play_start", "root/game_root/trace_scene"},
-        {"trace_complete", "root/game_root/video_scene"},
-        {"game_1", "root/game_root/free_play_game_scene"},
         {"jigsaw", "root/game_root/free_play_game_scene/jigsaw_game_scene"},
         {"hidden_number", "root/game_root/free_play_game_scene/hidden_number_game_scene"},
-        {"pibbet", "root/game_root/directed_play_intro_scene"},
-        {"complete", "root/game_root/one_to_one_game_scene"},
-        {"complete", "root/game_root/addition_game_scene"},
-        {"complete", "root/game_root/subtraction_game_scene"},
-        {"complete", "root/game_root/payoff_scene"},
-        {"complete", "root/game_root/number_select_scene"},
-        {"parents_info", "root/game_root/parents_scene"},
-        {"app_store_click_unlocked", "root/game_root/app_store_scene"},
-        {"back", "root/game_root/parents_scene"},
-        {"colour_1", "root/game_root/colouring_scene"},
-        {"kobble_home", "root/game_root/number_select_scene"},
+        {"collect_items", "root/game_root/free_play_game_scene/collect_items_game_scene"},
+        {"complete", "root/game_root/video_scene"},
     };
     for (const auto& h : hops) {
-        rt.advance(2100); // past the button's quiet time after a tap
         tapKey(h.key);
+        step();
         EXPECT_EQ(currentPath(), h.path) << h.key;
     }
+}
+
+TEST_F(SceneTreeStartTest, AChildPlaysInTheHub)
+{
+    launch();
+    tap(*panel()->play());
+    rt.step();
+    tapKey("complete");
+    rt.step();
+    ASSERT_EQ(currentPath(), "root/game_root/number_select_scene");
+    auto hubPanel = [&] { return hub()->gameRootSceneView()->uiManager()->numberDropDownPanel(); };
+    auto step = [&] { rt.advance(2100); };
+    auto model = start->config()->playerModel();
+    const auto shots = std::filesystem::path(ZZ_ASSETS_DIR).parent_path();
+
+    // Home: the panel is down with the twenty numbers and Pibbet; the app is paused under it.
+    step();
+    EXPECT_TRUE(start->config()->paused());
+    EXPECT_EQ(hubPanel()->numberButtons().size(), 20u);
+    EXPECT_FALSE(hubPanel()->dropDownButton()->skin()->visible());
+    EXPECT_TRUE(rt.screenshot((shots / "hub_panel_down.png").string()));
+
+    // A number: free play on it, the panel goes up and the toggle shows on the strip.
+    tap(*numberButton(7));
+    step();
+    EXPECT_EQ(currentPath(), "root/game_root/trace_scene");
+    EXPECT_EQ(model->currentFreePlayNumber(), 7u);
+    EXPECT_EQ(model->currentMode(), 1u);
+    EXPECT_FALSE(start->config()->paused());
+    EXPECT_TRUE(hubPanel()->dropDownButton()->skin()->visible());
+    EXPECT_TRUE(rt.screenshot((shots / "hub_panel_up.png").string()));
+
+    // Back to the panel, then Pibbet: a round is drawn and directed play begins with its intro.
+    tap(*hubPanel()->dropDownButton()->skin());
+    step();
+    EXPECT_EQ(hubPanel()->currentState(), DropDownPanel::STATE_FULLY_ON_SCREEN);
+    EXPECT_TRUE(start->config()->paused());
+    tap(*hubPanel()->pibbetButton());
+    step();
+    EXPECT_EQ(currentPath(), "root/game_root/directed_play_intro_scene");
+    EXPECT_EQ(model->currentMode(), 2u);
+    EXPECT_EQ(model->currentFreePlayNumber(), 0u);
+    const unsigned n = model->currentDirectedPlayNumber();
+    EXPECT_GE(n, 1u);
+    EXPECT_LE(n, 20u);
+    EXPECT_EQ(model->currentDirectedPlayTargetTotal(), n + model->currentDirectedPlayStartValue());
+    EXPECT_FALSE(model->currentDirectedPlayNarrative().empty());
+
+    // The stand-in games, each finished with its "complete", up to the payoff and on into the next round.
+    for (const char* path : {"root/game_root/one_to_one_game_scene", "root/game_root/addition_game_scene",
+                             "root/game_root/subtraction_game_scene", "root/game_root/payoff_scene"}) {
+        tapKey("complete");
+        step();
+        EXPECT_EQ(currentPath(), path);
+    }
+    EXPECT_TRUE(hubPanel()->isEnabled());
+    EXPECT_TRUE(hubPanel()->pibbetButton()->isEnabled());
+    tapKey("complete");
+    step();
+    EXPECT_EQ(currentPath(), "root/game_root/one_to_one_game_scene");
+
+    // The panel works again: down with its toggle, and a number starts free play.
+    ASSERT_TRUE(hubPanel()->dropDownButton()->skin()->visible());
+    tap(*hubPanel()->dropDownButton()->skin());
+    step();
+    EXPECT_EQ(hubPanel()->currentState(), DropDownPanel::STATE_FULLY_ON_SCREEN);
+    tap(*numberButton(12));
+    step();
+    EXPECT_EQ(currentPath(), "root/game_root/trace_scene");
+    EXPECT_EQ(model->currentFreePlayNumber(), 12u);
+    EXPECT_EQ(model->currentMode(), 1u);
+
+    // A later Pibbet goes straight to the games.
+    tap(*hubPanel()->dropDownButton()->skin());
+    step();
+    tap(*hubPanel()->pibbetButton());
+    step();
+    EXPECT_EQ(currentPath(), "root/game_root/one_to_one_game_scene");
 }

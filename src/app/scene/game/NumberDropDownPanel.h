@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/data/LoggingParams.h"
+#include "app/scene/game/DropDownPanel.h"
+#include "platform/signals/Signal.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace app {
+
+class KobbleMobileMovieClipButton;
+class MobileToggleButton;
+
+// The hub's number panel: twenty number buttons and the Pibbet button on its number area, the
+// parents' button, and the toggle on the strip that stays on screen, which pulls the panel down and
+// sends it back up. A number press announces the number (the hub starts free play on it) and the
+// panel goes up; Pibbet sends "pibbet" and the panel snaps up; the parents' button sends
+// "parents_info". The skin must hold "panel_toggle", "parentsButton", "number_panel" (with
+// "pibbet_button" and the buttons "number_1" to "number_20"), "leftEdgeBorder" and "rightEdgeBorder".
+class NumberDropDownPanel : public DropDownPanel {
+public:
+    static constexpr int FIRST_NUMBER = 1;
+    static constexpr int LAST_NUMBER = 20;
+
+    using DropDownPanel::DropDownPanel;
+
+    // The base's, then every button; the toggle shows whether the panel is (coming) down.
+    void enable() override;
+    void disable() override;
+    // The number area shows again, then the base's show.
+    void show(bool snap = false) override;
+    // The base's mode, then the toggle: shown in MODE_DROP_DOWN, hidden in MODE_OVERLAY.
+    void mode(unsigned value) override;
+    void destroy() override;
+
+    const std::shared_ptr<KobbleMobileMovieClipButton>& pibbetButton() const { return _pibbetButton; }
+    const std::vector<std::shared_ptr<KobbleMobileMovieClipButton>>& numberButtons() const { return _numberButtons; }
+    const std::shared_ptr<MobileToggleButton>& dropDownButton() const { return panelToggleButton; }
+    const std::shared_ptr<KobbleMobileMovieClipButton>& parents() const { return parentsButton; }
+    const std::shared_ptr<platform::Sprite>& numberArea() const { return numberPanelSkin; }
+
+    // The number a button's instance name ends in ("number_7" is 7); 0 when the last "_"-part is not
+    // a whole number from 1 to 20.
+    static int numberFromButtonName(const std::string& name);
+
+    // The number the child chose.
+    platform::Signal<unsigned> numberSelected;
+
+protected:
+    // The buttons, the edge placement, then fully shown at once and enabled.
+    void init() override;
+    // Retracted: the number area hides and the toggle unselects; fully shown: the toggle selects.
+    void onTweenComplete() override;
+
+    void onNumberPressed(const std::string& instanceName);
+    void onParentsPressed();
+    void onPibbetPressed();
+    void onTogglePressed();
+
+    std::shared_ptr<MobileToggleButton> panelToggleButton;
+    std::shared_ptr<KobbleMobileMovieClipButton> parentsButton;
+    std::shared_ptr<platform::Sprite> numberPanelSkin;
+    std::shared_ptr<KobbleMobileMovieClipButton> _pibbetButton;
+    std::vector<std::shared_ptr<KobbleMobileMovieClipButton>> _numberButtons;
+    // The last "NUMBER_CHOSEN" record.
+    LoggingParams statsParams;
+    std::string date;
+};
+
+} // namespace app
