@@ -53,6 +53,8 @@ SceneTreeStart::SceneTreeStart(platform::Stage& stage, platform::SymbolLibrary& 
     app::EmbeddedAsset::setAssetsDir(assetsDir);
     auto doc = loadConfig(assetsDir / CONFIG_FILE);
     _config = std::make_shared<app::Config>(doc, &library);
+    // Both editions draw the directed-play creatures from the high-resolution sheets.
+    _config->setIsRetina(true);
     app::SceneConfigValidator::validate(_config->rootSceneNode(), CONFIG_FILE, library);
 
     // Ready before the root's activation, so the title panel's first event is recorded too.
