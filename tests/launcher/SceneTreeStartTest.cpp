@@ -24,6 +24,9 @@
 #include "platform/testing/TestRuntime.h"
 #include "platform/timeline/MovieClip.h"
 
+#include "../app/scene/game/directed_play/one_to_one/OneToOnePlay.h"
+#include "app/scene/game/directed_play/one_to_one/OneToOneGameSceneView.h"
+
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +106,18 @@ protected:
             at = parentOf(at);
         }
         ADD_FAILURE() << "no button for " << key << " at " << currentPath();
+    }
+    // Gives every creature of the current one-to-one game an item, taps finish and swipes on.
+    void playOneToOne()
+    {
+        auto view = std::dynamic_pointer_cast<OneToOneGameSceneView>(currentLeaf()->currentView());
+        ASSERT_TRUE(view);
+        one_to_one_test::OneToOnePlayer play(rt, view->oneToOneGameManager());
+        for (int i = 0; i < static_cast<int>(play.manager->targetList().size()); ++i)
+            play.give(i);
+        play.tapFinish(*view->finishButtonControl());
+        EXPECT_TRUE(play.manager->isWon());
+        play.swipe(-200, 0);
     }
     std::shared_ptr<KobbleScene> parentOf(const std::shared_ptr<KobbleScene>& scene) const
     {
@@ -310,9 +325,15 @@ TEST_F(SceneTreeStartTest, AChildPlaysInTheHub)
     EXPECT_EQ(model->currentDirectedPlayTargetTotal(), n + model->currentDirectedPlayStartValue());
     EXPECT_FALSE(model->currentDirectedPlayNarrative().empty());
 
-    // The stand-in games, each finished with its "complete", up to the payoff and on into the next round.
-    for (const char* path : {"root/game_root/one_to_one_game_scene", "root/game_root/addition_game_scene",
-                             "root/game_root/subtraction_game_scene", "root/game_root/payoff_scene"}) {
+    // The one-to-one game, played to its end with a swipe; then the stand-in games, each finished with
+    // its "complete", up to the payoff and on into the next round.
+    tapKey("complete");
+    step();
+    ASSERT_EQ(currentPath(), "root/game_root/one_to_one_game_scene");
+    playOneToOne();
+    step();
+    EXPECT_EQ(currentPath(), "root/game_root/addition_game_scene");
+    for (const char* path : {"root/game_root/subtraction_game_scene", "root/game_root/payoff_scene"}) {
         tapKey("complete");
         step();
         EXPECT_EQ(currentPath(), path);

@@ -108,6 +108,8 @@ public:
     const std::shared_ptr<SwipeHelper>& swipeDetector() const { return swiper; }
     const std::shared_ptr<platform::MovieClip>& gameSkin() const { return skin; }
     int number() const { return currentNumber; }
+    // The statistics record of the last finish press.
+    const LoggingParams& statsRecord() const { return statsParams; }
 
     // The child did something; true when the action was refused.
     platform::Signal<bool> userInteractionSignal;

@@ -12,6 +12,11 @@ DirectedPlayVoxController::DirectedPlayVoxController(std::shared_ptr<IAssetProvi
 {
 }
 
+void DirectedPlayVoxController::onTimeout(platform::Event&)
+{
+    requestVox(VoxManager::TIMEOUT, false);
+}
+
 void DirectedPlayVoxController::requestVox(const std::string& collectionID, bool interrupt, VoxManager::Callback callback)
 {
     if (!_voxManager)

@@ -17,6 +17,8 @@ public:
                               Xml data = nullptr);
 
 protected:
+    // "timeout", never cutting a line off.
+    void onTimeout(platform::Event& event) override;
     // Every play of the games' controllers goes through here, with the controller's filter:
     // "instructions" and "timeout" through the player's own requests, so their lines are logged.
     virtual void requestVox(const std::string& collectionID, bool interrupt, VoxManager::Callback callback = {});
