@@ -184,6 +184,7 @@ TEST_F(OneToOneGameTest, TakingAnItemBackAndRefusedDrops)
     auto c = m->userInteractionSignal.add([&](bool refused) { interactions.push_back(refused); });
 
     play.give(0);
+    EXPECT_TRUE(rt.screenshot((SHOTS / "one_to_one_penguin_mid_play.png").string()));
     auto item = m->creature(0)->occupant();
     ASSERT_TRUE(item);
     auto home = std::dynamic_pointer_cast<DirectedPlayDraggable>(item)->spawner();
@@ -214,8 +215,6 @@ TEST_F(OneToOneGameTest, TakingAnItemBackAndRefusedDrops)
     EXPECT_EQ(std::count(m->dragDrop()->registeredDraggables().begin(), m->dragDrop()->registeredDraggables().end(), item), 0)
         << "a piece that flew home leaves the manager";
     EXPECT_EQ(m->servedCount(), 0);
-
-    EXPECT_TRUE(rt.screenshot((SHOTS / "one_to_one_penguin_refused_drop.png").string()));
 }
 
 TEST_F(OneToOneGameTest, PausingStopsTheMusicAndTheDrags)
