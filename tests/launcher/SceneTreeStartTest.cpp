@@ -115,8 +115,11 @@ protected:
         one_to_one_test::OneToOnePlayer play(rt, view->oneToOneGameManager());
         for (int i = 0; i < static_cast<int>(play.manager->targetList().size()); ++i)
             play.give(i);
+        auto panel = start->config()->gameRootUIManager()->dropDownPanel();
+        EXPECT_TRUE(panel->isEnabled()) << "the game opens the hub's panel";
         play.tapFinish(*view->finishButtonControl());
         EXPECT_TRUE(play.manager->isWon());
+        EXPECT_FALSE(panel->isEnabled()) << "no panel from the right answer on";
         play.swipe(-200, 0);
     }
     std::shared_ptr<KobbleScene> parentOf(const std::shared_ptr<KobbleScene>& scene) const

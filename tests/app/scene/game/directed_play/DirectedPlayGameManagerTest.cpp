@@ -42,6 +42,7 @@ public:
             m->setDraggable(hive::Draggable::create<DirectedPlayDraggable>(nullptr, nullptr));
         dropTargetMarkers.push_back(m);
     }
+    using DirectedPlayGameManager::gameOverCallback;
     using DirectedPlayGameManager::onFinishedClick;
 };
 
@@ -197,6 +198,32 @@ TEST_F(DirectedPlayGameManagerTest, OnlyAnArmedSidewaysSwipeEndsTheGameOnce)
         rt.stage().removeChild(*m);
         manager.reset();
     }
+}
+
+TEST_F(DirectedPlayGameManagerTest, ASwipeAndTheEndOfTheRightLineEndTheGameOnce)
+{
+    auto m = make();
+    int overs = 0;
+    auto conn = m->gameOver().add([&] { ++overs; });
+    auto endOfLine = m->gameOverCallback();
+    m->beginSwipeInterrupt();
+    swipe(-200, 0);
+    endOfLine();
+    EXPECT_EQ(overs, 1);
+}
+
+TEST_F(DirectedPlayGameManagerTest, DestroyStopsItsMoves)
+{
+    auto m = make();
+    auto piece = hive::Draggable::create<DirectedPlayDraggable>(nullptr, nullptr);
+    m->addChild(piece);
+    int arrived = 0;
+    m->tweenToLoc(piece, {300, 300}, [&] { ++arrived; });
+    rt.advance(100);
+    m->destroy();
+    rt.advance(300);
+    EXPECT_EQ(arrived, 0);
+    EXPECT_LT(piece->x(), 300);
 }
 
 TEST_F(DirectedPlayGameManagerTest, TheDefaultFinishEndsASecondLaterUnlessDestroyed)
