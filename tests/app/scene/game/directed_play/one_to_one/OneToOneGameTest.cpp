@@ -275,3 +275,51 @@ TEST_F(OneToOneGameTest, StartingAGameLeavesAnOutgoingClipDrawing)
         outgoing->update();
     EXPECT_NE(rt.pixel(200, 200) >> 24, 0u) << "the outgoing creature still shows";
 }
+
+namespace {
+
+// Two places 100 units apart, so an item half-way is near both.
+constexpr const char* CLOSE_PLACES = R"xml(<library>
+  <sound name="MUSIC_Close" src="sounds/MUSIC_hub.ogg"/>
+  <symbol name="ClosePlace" kind="shape"><ellipse rx="40" ry="10" fill="#000000" fill-alpha="0.2"/></symbol>
+  <symbol name="CloseOneToOneGameSkin" kind="clip" stopped="true">
+    <layer name="all"><keyframe frame="1">
+      <rect name="ground" x="-400" w="2080" h="800" fill="#9BD65A"/>
+      <instance symbol="ClosePlace" name="item_target_Chicken_1" x="500" y="300"/>
+      <instance symbol="ClosePlace" name="item_target_Chicken_2" x="600" y="300"/>
+      <instance symbol="ClosePlace" name="item_spawner_Chicken_1" x="300" y="640"/>
+      <instance symbol="ClosePlace" name="item_spawner_Chicken_2" x="420" y="640"/>
+      <instance symbol="ClosePlace" name="item_spawner_Chicken_3" x="540" y="640"/>
+    </keyframe></layer>
+  </symbol>
+</library>)xml";
+
+} // namespace
+
+TEST_F(OneToOneGameTest, TheLastNearCreatureDecides)
+{
+    library.loadString(CLOSE_PLACES, "close-places.xml", ZZ_ASSETS_DIR);
+    start(2, "Close");
+    auto m = manager();
+    auto play = player();
+    std::vector<bool> interactions;
+    auto c = m->userInteractionSignal.add([&](bool refused) { interactions.push_back(refused); });
+    const auto between = play.onStage({550, 300});
+
+    // Near both free creatures: both show "over", the later one in the skin takes the item.
+    play.pickFromConveyorTo(between);
+    EXPECT_EQ(label(0), "over");
+    EXPECT_EQ(label(1), "over");
+    play.releaseAt(between);
+    EXPECT_EQ(m->creature(0)->occupant(), nullptr);
+    EXPECT_NE(m->creature(1)->occupant(), nullptr);
+    EXPECT_EQ(label(0), "idle") << "the release takes every over state off";
+
+    // The later one is served now: a drop between them is refused, though the other is free.
+    play.pickFromConveyorTo(between);
+    EXPECT_EQ(label(0), "over");
+    play.releaseAt(between);
+    EXPECT_EQ(m->creature(0)->occupant(), nullptr);
+    EXPECT_EQ(interactions, (std::vector<bool>{false, true}));
+    EXPECT_EQ(counterShows(), 1);
+}
