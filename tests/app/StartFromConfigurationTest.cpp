@@ -17,6 +17,9 @@
 #include "platform/core/Debug.h"
 #include "platform/timeline/MovieClip.h"
 
+#include "scene/game/directed_play/one_to_one/OneToOnePlay.h"
+#include "app/scene/game/directed_play/one_to_one/OneToOneGameSceneView.h"
+
 #include <functional>
 #include <map>
 
@@ -89,6 +92,21 @@ protected:
         rt.press(at.x, at.y);
         rt.advance(3100);
         rt.release(at.x, at.y);
+    }
+    // Gives every creature of the current one-to-one game an item, taps finish and swipes on.
+    void playOneToOne()
+    {
+        auto view = std::dynamic_pointer_cast<OneToOneGameSceneView>(currentLeaf()->currentView());
+        ASSERT_TRUE(view);
+        one_to_one_test::OneToOnePlayer play(rt, view->oneToOneGameManager());
+        for (int i = 0; i < static_cast<int>(play.manager->targetList().size()); ++i)
+            play.give(i);
+        auto panel = doc->config->gameRootUIManager()->dropDownPanel();
+        EXPECT_TRUE(panel->isEnabled()) << "the game opens the hub's panel";
+        play.tapFinish(*view->finishButtonControl());
+        EXPECT_TRUE(play.manager->isWon());
+        EXPECT_FALSE(panel->isEnabled()) << "no panel from the right answer on";
+        play.swipe(-200, 0);
     }
     std::shared_ptr<KobbleScene> parentOf(const std::shared_ptr<KobbleScene>& scene) const
     {
@@ -345,9 +363,15 @@ TEST_F(StartFromConfigurationTest, AChildPlaysInTheHub)
     EXPECT_EQ(model->currentDirectedPlayTargetTotal(), n + model->currentDirectedPlayStartValue());
     EXPECT_FALSE(model->currentDirectedPlayNarrative().empty());
 
-    // The stand-in games, each finished with its "complete", up to the payoff and on into the next round.
-    for (const char* path : {"root/game_root/one_to_one_game_scene", "root/game_root/addition_game_scene",
-                             "root/game_root/subtraction_game_scene", "root/game_root/payoff_scene"}) {
+    // The one-to-one game, played to its end with a swipe; then the stand-in games, each finished with
+    // its "complete", up to the payoff and on into the next round.
+    tapKey("complete");
+    step();
+    ASSERT_EQ(currentPath(), "root/game_root/one_to_one_game_scene");
+    playOneToOne();
+    step();
+    EXPECT_EQ(currentPath(), "root/game_root/addition_game_scene");
+    for (const char* path : {"root/game_root/subtraction_game_scene", "root/game_root/payoff_scene"}) {
         tapKey("complete");
         step();
         EXPECT_EQ(currentPath(), path);

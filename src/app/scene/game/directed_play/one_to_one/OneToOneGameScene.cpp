@@ -1,13 +1,40 @@
 #include "app/scene/game/directed_play/one_to_one/OneToOneGameScene.h"
 
+#include "app/loading/EmbeddedAsset.h"
+#include "app/model/Config.h"
 #include "app/scene/core/SceneClass.h"
+#include "app/scene/game/directed_play/one_to_one/OneToOneGameSceneView.h"
+#include "app/vox/VoxConfigFile.h"
 
 namespace app {
 
 const SceneClass& OneToOneGameScene::sceneClass()
 {
-    static const SceneClass c = SceneClass::of<OneToOneGameScene>("app.scene.game.directed_play.one_to_one.OneToOneGameScene", &KobbleScene::sceneClass());
+    static const SceneClass c = SceneClass::of<OneToOneGameScene>(
+        "app.scene.game.directed_play.one_to_one.OneToOneGameScene", &DirectedPlayGameScene::sceneClass());
     return c;
+}
+
+void OneToOneGameScene::init(const hive::SceneManagerSceneParams& params)
+{
+    DirectedPlayGameScene::init(params);
+    auto* library = config ? config->applicationDomain() : nullptr;
+    const auto soundExists = library ? VoxConfigFile::librarySounds(*library)
+                                     : VoxConfigFile::SoundExists([](const std::string&) { return true; });
+    vocalData = VoxConfigFile::load(EmbeddedAsset{"VocalsXML", VOCALS_FILE}.file().string(), soundExists);
+}
+
+void OneToOneGameScene::activate()
+{
+    DirectedPlayGameScene::activate();
+    if (config)
+        config->backButtonTrackingToken = BACK_BUTTON_TRACKING_TOKEN;
+}
+
+std::shared_ptr<hive::ISceneView> OneToOneGameScene::factorySceneView()
+{
+    return KobbleSceneView::create<OneToOneGameSceneView>(
+        KobbleSceneView::Args{assets, navigationSignal, navigationTable, config, sceneContainer, _skinID}, vocalData);
 }
 
 } // namespace app

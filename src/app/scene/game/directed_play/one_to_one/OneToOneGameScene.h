@@ -1,13 +1,30 @@
 #pragma once
 
-#include "app/scene/core/KobbleScene.h"
+#include "app/scene/game/directed_play/DirectedPlayGameScene.h"
+
+#include <memory>
+
+#include <pugixml.hpp>
 
 namespace app {
 
-// The scene of the one-to-one game. It stands as a plain scene with its skin until its own behaviour is built.
-class OneToOneGameScene : public KobbleScene {
+// The first game of a directed-play round: one item for each of the round's creatures.
+class OneToOneGameScene : public DirectedPlayGameScene {
 public:
+    static constexpr const char* VOCALS_FILE = "vox/one_to_one_game.xml";
+    static constexpr const char* BACK_BUTTON_TRACKING_TOKEN = "DirectedPlay";
+
     static const SceneClass& sceneClass();
+
+    void init(const hive::SceneManagerSceneParams& params) override;
+    void activate() override;
+
+    const std::shared_ptr<const pugi::xml_document>& vocals() const { return vocalData; }
+
+protected:
+    std::shared_ptr<hive::ISceneView> factorySceneView() override;
+
+    std::shared_ptr<const pugi::xml_document> vocalData;
 };
 
 } // namespace app

@@ -1,0 +1,191 @@
+#pragma once
+
+#include "app/data/LoggingParams.h"
+#include "app/scene/game/directed_play/IGameManager.h"
+#include "hive/core/IEnablable.h"
+#include "platform/display/Sprite.h"
+#include "platform/events/Connection.h"
+#include "platform/geom/Point.h"
+#include "platform/signals/Signal.h"
+#include "platform/tween/Tweener.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace hive {
+class Draggable;
+class DragDropManager;
+class DropTarget;
+class MobileMovieClipButton;
+} // namespace hive
+namespace platform {
+class Event;
+class MouseEvent;
+class MovieClip;
+} // namespace platform
+
+namespace app {
+
+class DirectedPlayDraggable;
+class DirectedPlaySpawner;
+class DropTargetMarker;
+class IDirectedPlayDropTarget;
+class MovieClipCounter;
+class SwipeHelper;
+
+// The template of the directed-play games' rules. It holds the game skin, makes the conveyor slots
+// and zones from the skin's children, steps them each frame update, owns the drag and drop, the
+// counter, the finish and counter presses, shows the round's number, arms a swipe that skips the end
+// of a won game, and tells the voice-over about the child's actions.
+//
+// Made in two steps: create<T>(...) builds it and adds the skin; init() runs once, when the manager
+// first joins the stage. Games extend the hooks.
+class DirectedPlayGameManager : public platform::Sprite, public IGameManager, public hive::IEnablable {
+public:
+    // Makes one slot marker's skin; empty for games without markers.
+    using MarkerSkinFactory = std::function<std::shared_ptr<platform::MovieClip>()>;
+    using GameOverCallback = std::function<void()>;
+
+    static constexpr double NUMBER_CLIP_X = 640;
+    static constexpr double NUMBER_CLIP_Y = 400;
+    static constexpr int NUMBER_SHOW_MS = 1000;
+    static constexpr int DEFAULT_FINISH_DELAY_MS = 1000;
+    static constexpr double TWEEN_TO_LOC_SECONDS = 0.2;
+
+    DirectedPlayGameManager(std::shared_ptr<platform::MovieClip> skin, int currentNumber,
+                            std::shared_ptr<platform::MovieClip> counterContainer,
+                            std::shared_ptr<hive::MobileMovieClipButton> finishButton,
+                            std::shared_ptr<platform::DisplayObject> numberClip,
+                            MarkerSkinFactory dropTargetSkinClass = {});
+    ~DirectedPlayGameManager() override;
+
+    template <class T, class... Args>
+    static std::shared_ptr<T> create(Args&&... args)
+    {
+        auto manager = std::make_shared<T>(std::forward<Args>(args)...);
+        static_cast<DirectedPlayGameManager&>(*manager).construct();
+        return manager;
+    }
+
+    // IGameManager
+    void update() override;
+    void enable() override;
+    void disable() override;
+    void destroy() override;
+    platform::Signal<>& gameOver() override { return _gameOver; }
+    void highlightFinishButton() override;
+    void unhighlightFinishButton() override;
+    bool isEnabled() const override { return _isEnabled; }
+
+    // Nothing for an index outside the targets.
+    void highlightSingle(int index);
+    void unhighlightSingle(int index);
+    // The game's count minus its expected count; -1 here.
+    virtual int getDifference() const { return -1; }
+    int waCount() const { return _waCount; }
+    // The number clip on top for NUMBER_SHOW_MS after the last call.
+    void showNumber();
+    bool isNumberShown() const;
+    bool isWon() const { return _won; }
+    bool isInitialised() const { return _initialised; }
+
+    std::vector<std::shared_ptr<DropTargetMarker>> getEmptyMarkers() const;
+    std::vector<std::shared_ptr<DropTargetMarker>> getOccupiedDropTargetMarkers() const;
+    // The nearest marker without a creature (the earliest on a tie); none when all hold one.
+    std::shared_ptr<DropTargetMarker> getClosestDropMarker(const platform::Point& location) const;
+    double getDist(const platform::Point& a, const platform::Point& b);
+    void tweenToLoc(const std::shared_ptr<DirectedPlayDraggable>& draggable, const platform::Point& location,
+                    std::function<void()> callback);
+    void beginSwipeInterrupt();
+    void endSwipeInterrupt();
+
+    const std::vector<std::shared_ptr<DirectedPlaySpawner>>& spawnerList() const { return spawners; }
+    const std::vector<std::shared_ptr<IDirectedPlayDropTarget>>& targetList() const { return targets; }
+    const std::shared_ptr<hive::DragDropManager>& dragDrop() const { return dragDropManager; }
+    const std::shared_ptr<MovieClipCounter>& counterClip() const { return counter; }
+    const std::shared_ptr<SwipeHelper>& swipeDetector() const { return swiper; }
+    const std::shared_ptr<platform::MovieClip>& gameSkin() const { return skin; }
+    int number() const { return currentNumber; }
+    // The statistics record of the last finish press.
+    const LoggingParams& statsRecord() const { return statsParams; }
+
+    // The child did something; true when the action was refused.
+    platform::Signal<bool> userInteractionSignal;
+    // A wrong answer; the flag is the game's own (the one-to-one game: too few).
+    platform::Signal<bool> incorrectAnswerSignal;
+    // A right answer, with the operation that ends the game.
+    platform::Signal<GameOverCallback> correctAnswerSignal;
+    platform::Signal<> counterClickSignal;
+
+protected:
+    void construct();
+
+    virtual void init();
+    virtual void initDragDrop();
+    virtual void parseSkinChildren();
+    virtual void initSpawner(const std::shared_ptr<platform::DisplayObject>& clip, const std::string& type);
+    virtual void initTarget(const std::shared_ptr<platform::DisplayObject>& clip, const std::string& type = {});
+    virtual void highlightTarget(const std::shared_ptr<IDirectedPlayDropTarget>& target);
+    virtual void unhighlightTarget(const std::shared_ptr<IDirectedPlayDropTarget>& target);
+    virtual void onDraggablePickUp(std::shared_ptr<hive::Draggable> draggable, std::shared_ptr<hive::DropTarget> fromTarget);
+    virtual void onDraggableDrop(std::shared_ptr<hive::Draggable> draggable, std::shared_ptr<hive::DropTarget> target);
+    virtual void onDraggableDropOver(std::shared_ptr<hive::Draggable> draggable, std::shared_ptr<hive::DropTarget> target);
+    virtual void handleCounterClick();
+    virtual void onFinishedClick();
+    virtual void restart() {}
+    // Once per game: the swipe detector off and gameOver sent.
+    virtual void onGameOver();
+
+    // Connects the drag-and-drop manager's three signals to the event hooks.
+    void connectDragDropSignals();
+    // Presses on the counter container are heard (or not).
+    void setCounterClicksEnabled(bool on);
+    // A won game refuses enable: un-pausing must not reopen it.
+    void markWon() { _won = true; }
+    // The end of the game as a callback that is safe after the manager is gone.
+    GameOverCallback gameOverCallback();
+    // The "_"-separated part of a name, counted from its end (1: the last).
+    static std::string namePartFromEnd(const std::string& name, int fromEnd);
+
+    std::shared_ptr<platform::MovieClip> skin;
+    int currentNumber;
+    std::shared_ptr<platform::DisplayObject> numberClip;
+    std::shared_ptr<platform::MovieClip> counterContainer;
+    std::shared_ptr<hive::MobileMovieClipButton> finishButton;
+    MarkerSkinFactory dropTargetSkinClass;
+    std::shared_ptr<hive::DragDropManager> dragDropManager;
+    std::shared_ptr<DirectedPlaySpawner> spawner;
+    std::shared_ptr<IDirectedPlayDropTarget> target;
+    std::shared_ptr<MovieClipCounter> counter;
+    bool _isEnabled = true;
+    LoggingParams statsParams;
+    std::shared_ptr<SwipeHelper> swiper;
+    int _waCount = 0;
+    double dx = 0;
+    double dy = 0;
+    double dist = 0;
+    bool sillhouettesActive = false;
+    bool extraCreaturesActive = false;
+    platform::Connection timeoutID;
+    std::vector<std::shared_ptr<DropTargetMarker>> dropTargetMarkers;
+    std::vector<std::shared_ptr<DirectedPlaySpawner>> spawners;
+    std::vector<std::shared_ptr<IDirectedPlayDropTarget>> targets;
+    platform::Signal<> _gameOver;
+
+private:
+    void onAddedToStage(platform::Event& e);
+    void onCounterPress(platform::MouseEvent& e);
+    void onSwipe(const std::vector<std::string>& directions, platform::Event& e);
+
+    platform::Connection defaultFinish;
+    std::vector<platform::TweenHandle> moves;
+    bool _initialised = false;
+    bool _counterClicksEnabled = false;
+    bool _gameOverSent = false;
+    bool _won = false;
+    bool _destroyed = false;
+};
+
+} // namespace app

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "app/scene/core/view/IPausable.h"
+#include "app/scene/core/view/KobbleSceneView.h"
+
+#include <memory>
+#include <string>
+
+namespace hive {
+class MobileMovieClipButton;
+}
+namespace platform {
+class DisplayObject;
+class MovieClip;
+} // namespace platform
+
+namespace app {
+
+class DirectedPlayGameManager;
+
+// The base of the directed-play game views. The scene skin gives "game_container" (where the game's
+// manager goes) and "counterUI" with "counter_container" and "finish_button"; the view plays the
+// narrative's music, makes the game's manager and voice-over controller through two hooks, passes
+// the frame update and enabling on to the manager, and ends the game with "complete".
+class DirectedPlayGameSceneView : public KobbleSceneView, public IPausable {
+public:
+    static constexpr const char* GAME_CONTAINER = "game_container";
+    static constexpr const char* COUNTER_UI = "counterUI";
+    static constexpr const char* COUNTER_CONTAINER = "counter_container";
+    static constexpr const char* FINISH_BUTTON = "finish_button";
+    static constexpr const char* COMPLETE_KEY = "complete";
+    static constexpr const char* MUSIC_PREFIX = "MUSIC_";
+
+    using KobbleSceneView::KobbleSceneView;
+
+    void update() override;
+    void enable() override;
+    void disable() override;
+    void destroy() override;
+    void pause() override { KobbleSceneView::pause(); }
+    void unpause() override { KobbleSceneView::unpause(); }
+
+    void highlightSingle(int index);
+    void unhighlightSingle(int index);
+    void highlightFinishButton(bool on);
+    std::string getCurrentNumberTrackingRangeString() const;
+    // "1-5", "6-10", "11-15" or "16-20" for the number; a number below 1 counts as 1.
+    static std::string numberTrackingRangeString(int number);
+
+    const std::shared_ptr<DirectedPlayGameManager>& gameManager() const { return _gameManager; }
+    const std::shared_ptr<hive::MobileMovieClipButton>& finishButtonControl() const { return finishButton; }
+    const std::shared_ptr<platform::MovieClip>& counterClipContainer() const { return counterContainer; }
+    const std::string& musicID() const { return musicRef; }
+
+protected:
+    void init() override;
+    virtual void initGameManager(const std::string& narrative, int number, int startValue, int targetTotal);
+    virtual void initVoxController() {}
+    virtual void onGameOver();
+    // Puts the manager into the skin where "game_container" was, and takes the container out.
+    void placeGameManager();
+
+    std::shared_ptr<DirectedPlayGameManager> _gameManager;
+    std::shared_ptr<platform::DisplayObject> gameContainer;
+    std::shared_ptr<platform::MovieClip> counterContainer;
+    std::shared_ptr<hive::MobileMovieClipButton> finishButton;
+    std::string narrative;
+    int currentNumber = 0;
+};
+
+} // namespace app

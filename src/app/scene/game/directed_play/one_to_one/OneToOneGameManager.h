@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/scene/game/directed_play/DirectedPlayGameManager.h"
+
+#include <memory>
+
+namespace app {
+
+class OneToOneGameObjectTarget;
+
+// The one-to-one game's rules: n creatures stand in the skin's places numbered 1 to n (places above
+// n are taken out), items ride the conveyor, and the answer is right when every creature holds an
+// item. targets keeps the creatures in the skin's display order of their places.
+class OneToOneGameManager : public DirectedPlayGameManager {
+public:
+    static constexpr const char* ACTIVITY = "One-to-One Correspondence";
+    static constexpr const char* SPAWNER_NAME = "item_spawner";
+    static constexpr const char* TARGET_NAME = "item_target";
+    static constexpr const char* ITEM_LABEL = "draggable";
+
+    OneToOneGameManager(std::shared_ptr<platform::MovieClip> skin, int currentNumber,
+                        std::shared_ptr<platform::MovieClip> counterContainer,
+                        std::shared_ptr<hive::MobileMovieClipButton> finishButton,
+                        std::shared_ptr<platform::DisplayObject> numberClip);
+
+    void highlightUnmatchedCreatures();
+    void unHighlightUnmatchedCreatures();
+    void cancelAllHighlights();
+    // Served count minus n: never above 0.
+    int getDifference() const override;
+    int servedCount() const;
+    std::shared_ptr<OneToOneGameObjectTarget> creature(int index) const;
+
+protected:
+    void init() override;
+    void initDragDrop() override;
+    void parseSkinChildren() override;
+    void initSpawner(const std::shared_ptr<platform::DisplayObject>& clip, const std::string& type) override;
+    void initTarget(const std::shared_ptr<platform::DisplayObject>& clip, const std::string& type = {}) override;
+    void highlightTarget(const std::shared_ptr<IDirectedPlayDropTarget>& target) override;
+    void unhighlightTarget(const std::shared_ptr<IDirectedPlayDropTarget>& target) override;
+    void onDraggablePickUp(std::shared_ptr<hive::Draggable> draggable, std::shared_ptr<hive::DropTarget> fromTarget) override;
+    void onDraggableDropOver(std::shared_ptr<hive::Draggable> draggable, std::shared_ptr<hive::DropTarget> target) override;
+    void onFinishedClick() override;
+
+    void onDropOverOccupied();
+    // The counter shows the served count.
+    void updateCounter();
+
+    std::shared_ptr<OneToOneGameObjectTarget> itemTarget;
+};
+
+} // namespace app

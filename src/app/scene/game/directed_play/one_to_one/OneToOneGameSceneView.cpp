@@ -1,0 +1,94 @@
+#include "app/scene/game/directed_play/one_to_one/OneToOneGameSceneView.h"
+
+#include "app/data/LocalStatsLogging.h"
+#include "app/loading/IAssetProvider.h"
+#include "app/model/Config.h"
+#include "app/scene/game/directed_play/DirectedPlayAssetFactory.h"
+#include "app/scene/game/directed_play/one_to_one/OneToOneGameManager.h"
+#include "app/scene/game/directed_play/one_to_one/OneToOneVoxController.h"
+#include "app/utils/logging/RemoteAnalyticsLogger2.h"
+#include "platform/timeline/MovieClip.h"
+#include "utils/LocalDateTime.h"
+
+namespace app {
+
+OneToOneGameSceneView::OneToOneGameSceneView(Args args, std::shared_ptr<const pugi::xml_document> vocalData_)
+    : DirectedPlayGameSceneView(std::move(args)), vocalData(std::move(vocalData_))
+{
+}
+
+std::shared_ptr<OneToOneGameManager> OneToOneGameSceneView::oneToOneGameManager() const
+{
+    return std::dynamic_pointer_cast<OneToOneGameManager>(_gameManager);
+}
+
+void OneToOneGameSceneView::activate()
+{
+    if (config) {
+        config->onDirectedPlayRoundStarted();
+        const std::string range = getCurrentNumberTrackingRangeString();
+        RemoteAnalyticsLogger2::log(ANALYTICS_CATEGORY, "launch", range);
+        config->trackingPatchIncrementGamePlay(range, OneToOneGameManager::ACTIVITY);
+        const auto plays = config->trackingPatchGetGamePlays(range, OneToOneGameManager::ACTIVITY);
+        RemoteAnalyticsLogger2::log(ANALYTICS_CATEGORY, "launch", range, plays);
+        LoggingParams params(LocalStatsLogging::EVENT_ACTIVITY_CHOSEN);
+        params.activity = OneToOneGameManager::ACTIVITY;
+        params.number = currentNumber;
+        params.gameNarrative = narrative;
+        params.timeStamp = LocalDateTime::now();
+        LocalStatsLogging::log(params.title, params);
+    }
+    DirectedPlayGameSceneView::activate();
+}
+
+void OneToOneGameSceneView::initGameManager(const std::string& theme, int number, int, int)
+{
+    if (config)
+        DirectedPlayAssetFactory::isRetina = config->isRetina();
+    auto gameSkin = assets->getMovieClip(theme + GAME_SKIN_SUFFIX);
+    auto numberClip = assets->getMovieClip(NUMBER_CLIP_PREFIX + std::to_string(number));
+    _gameManager = DirectedPlayGameManager::create<OneToOneGameManager>(gameSkin, number, counterContainer, finishButton,
+                                                                       numberClip);
+    placeGameManager();
+}
+
+void OneToOneGameSceneView::initVoxController()
+{
+    sceneVoxController = std::make_shared<OneToOneVoxController>(assets, sharedAs<OneToOneGameSceneView>(), vocalData,
+                                                                 config);
+    registerEnableable(sceneVoxController);
+}
+
+void OneToOneGameSceneView::highlightEmpty(bool on)
+{
+    auto manager = oneToOneGameManager();
+    if (!manager)
+        return;
+    if (on)
+        manager->highlightUnmatchedCreatures();
+    else
+        manager->unHighlightUnmatchedCreatures();
+}
+
+void OneToOneGameSceneView::onGameOver()
+{
+    if (_gameManager && config) {
+        const int tries = _gameManager->waCount() + 1;
+        config->sumDirectedPlayTries += tries;
+        RemoteAnalyticsLogger2::log(ANALYTICS_CATEGORY, "completed_" + std::to_string(tries),
+                                    getCurrentNumberTrackingRangeString());
+    }
+    DirectedPlayGameSceneView::onGameOver();
+}
+
+void OneToOneGameSceneView::destroy()
+{
+    if (sceneVoxController) {
+        sceneVoxController->destroy();
+        sceneVoxController.reset();
+    }
+    vocalData.reset();
+    DirectedPlayGameSceneView::destroy();
+}
+
+} // namespace app
