@@ -95,8 +95,7 @@ void AdditionVoxController::onUserInteraction(bool refused)
     if (!_introInterruptable)
         return;
     if (refused) {
-        if (_voxManager)
-            _voxManager->playVox(TOO_MANY, true);
+        requestUnfilteredVox(TOO_MANY, true);
         return;
     }
     requestVox(VoxManager::INTERACTION, true);
