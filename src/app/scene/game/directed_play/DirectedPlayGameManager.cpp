@@ -83,6 +83,11 @@ void DirectedPlayGameManager::init()
     if (numberClip) {
         numberClip->setX(NUMBER_CLIP_X);
         numberClip->setY(NUMBER_CLIP_Y);
+        // Shown over the game, it must not swallow the presses meant for the creatures beneath.
+        if (auto container = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(numberClip)) {
+            container->setMouseEnabled(false);
+            container->setMouseChildren(false);
+        }
     }
 }
 
