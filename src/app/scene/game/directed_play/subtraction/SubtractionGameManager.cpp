@@ -43,6 +43,12 @@ void SubtractionGameManager::init()
     DirectedPlayGameManager::init();
     if (counter)
         counter->showFrame(numDraggables + 1);
+    const Blink pending = pendingBlink;
+    pendingBlink = Blink::None;
+    if (pending == Blink::Zone)
+        highlightDropTargets();
+    else if (pending == Blink::Origin)
+        highlightBottomDropTargets();
 }
 
 void SubtractionGameManager::initDragDrop()
@@ -298,6 +304,7 @@ void SubtractionGameManager::startBlink(const std::shared_ptr<platform::MovieCli
 
 void SubtractionGameManager::stopBlink()
 {
+    pendingBlink = Blink::None;
     if (intervalID)
         intervalID->reset();
     blinkingClip.reset();
@@ -309,6 +316,8 @@ void SubtractionGameManager::stopBlink()
 void SubtractionGameManager::highlightDropTargets()
 {
     startBlink(zoneClip());
+    if (!isInitialised())
+        pendingBlink = Blink::Zone;
 }
 
 void SubtractionGameManager::unhighlightDropTargets()
@@ -319,6 +328,8 @@ void SubtractionGameManager::unhighlightDropTargets()
 void SubtractionGameManager::highlightBottomDropTargets()
 {
     startBlink(originMarker);
+    if (!isInitialised())
+        pendingBlink = Blink::Origin;
 }
 
 void SubtractionGameManager::unhighlightOriginDropTarget()

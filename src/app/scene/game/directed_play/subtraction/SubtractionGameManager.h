@@ -98,6 +98,8 @@ protected:
     std::shared_ptr<platform::MovieClip> originMarker;
     std::shared_ptr<platform::Timer> intervalID;
     std::weak_ptr<platform::MovieClip> blinkingClip;
+    // A blink asked for before the skin was read (the host can start before the game is on stage).
+    enum class Blink { None, Zone, Origin } pendingBlink = Blink::None;
     platform::Connection blinkTicks;
 };
 
