@@ -8,6 +8,7 @@
 #include "app/vox/VoxFilter.h"
 
 #include <string>
+#include <utility>
 
 namespace app {
 
@@ -34,6 +35,7 @@ void AdditionVoxController::listenToPlayer()
         return;
     _voxManager->collectionBegin.add(this, &AdditionVoxController::onCollectionBegin);
     _voxManager->collectionComplete.add(this, &AdditionVoxController::onCollectionComplete);
+    _voxManager->soundInterrupted.add(this, &AdditionVoxController::onSoundInterrupted);
 }
 
 void AdditionVoxController::onSceneActivated()
@@ -141,6 +143,7 @@ void AdditionVoxController::onCollectionBegin(VoxManager::CollectionPtr collecti
         if (m)
             m->highlightEmptyMarkers(m->getDifference());
     } else if (id == HIGHLIGHT_FINISH) {
+        _hintingFinish = true;
         if (auto v = view())
             v->highlightFinishButton(true);
     } else if (const int rank = countingRank(id, MAX_COUNTED); rank > 0) {
@@ -155,6 +158,7 @@ void AdditionVoxController::onCollectionComplete(VoxManager::CollectionPtr colle
         return;
     const std::string& id = collection->id;
     if (id == HIGHLIGHT_FINISH) {
+        _hintingFinish = false;
         if (auto v = view())
             v->highlightFinishButton(false);
     } else if (id.rfind(HIGHLIGHT_ACCUMULATE, 0) == 0 && id.size() == std::string(HIGHLIGHT_ACCUMULATE).size() + 1 &&
@@ -164,8 +168,19 @@ void AdditionVoxController::onCollectionComplete(VoxManager::CollectionPtr colle
     }
 }
 
+// A cut-off line's collections never end, so the hints they turned on go with it; the line that
+// cut in begins its own collections after this.
+void AdditionVoxController::onSoundInterrupted(VoxManager::CollectionPtr)
+{
+    if (std::exchange(_hintingFinish, false))
+        if (auto v = view())
+            v->highlightFinishButton(false);
+}
+
 void AdditionVoxController::destroy()
 {
+    if (_voxManager)
+        _voxManager->soundInterrupted.remove(this, &AdditionVoxController::onSoundInterrupted);
     if (config)
         config->pausedStateChanged.remove(this, &AdditionVoxController::onPausedStateChanged);
     if (auto m = manager()) {

@@ -48,6 +48,7 @@ protected:
     void onCounterClick();
     void onCollectionBegin(VoxManager::CollectionPtr collection);
     void onCollectionComplete(VoxManager::CollectionPtr collection);
+    void onSoundInterrupted(VoxManager::CollectionPtr collection);
     void listenToPlayer();
 
     std::shared_ptr<AdditionGameSceneView> view() const { return _view.lock(); }
@@ -58,6 +59,8 @@ protected:
     std::weak_ptr<AdditionGameSceneView> _view;
     bool _introInterruptable = false;
     bool _activated = false;
+    // A hint turned on by a collection that has not ended yet.
+    bool _hintingFinish = false;
 };
 
 } // namespace app

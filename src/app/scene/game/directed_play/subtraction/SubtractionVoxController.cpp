@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace app {
 
@@ -45,6 +46,7 @@ void SubtractionVoxController::listenToPlayer()
         return;
     _voxManager->collectionBegin.add(this, &SubtractionVoxController::onCollectionBegin);
     _voxManager->collectionComplete.add(this, &SubtractionVoxController::onCollectionComplete);
+    _voxManager->soundInterrupted.add(this, &SubtractionVoxController::onSoundInterrupted);
 }
 
 void SubtractionVoxController::onSceneActivated()
@@ -152,10 +154,13 @@ void SubtractionVoxController::onCollectionBegin(VoxManager::CollectionPtr colle
     } else if (id == HIGHLIGHT_EXTRA_CREATURES) {
         m->highlightExtraCreatures(std::abs(m->getDifference()));
     } else if (blinksZone(id)) {
+        _blinking = true;
         m->highlightDropTargets();
     } else if (blinksOrigin(id)) {
+        _blinking = true;
         m->highlightBottomDropTargets();
     } else if (id == HIGHLIGHT_FINISH) {
+        _hintingFinish = true;
         if (auto v = view())
             v->highlightFinishButton(true);
     } else if (const int rank = countingRank(id, MAX_COUNTED); rank > 0) {
@@ -173,10 +178,13 @@ void SubtractionVoxController::onCollectionComplete(VoxManager::CollectionPtr co
     if (!m)
         return;
     if (blinksZone(id)) {
+        _blinking = false;
         m->unhighlightDropTargets();
     } else if (blinksOrigin(id)) {
+        _blinking = false;
         m->unhighlightOriginDropTarget();
     } else if (id == HIGHLIGHT_FINISH) {
+        _hintingFinish = false;
         if (auto v = view())
             v->highlightFinishButton(false);
     } else if (id == HIGHLIGHT_ACCUMULATE) {
@@ -184,8 +192,22 @@ void SubtractionVoxController::onCollectionComplete(VoxManager::CollectionPtr co
     }
 }
 
+// A cut-off line's collections never end, so the hints they turned on go with it; the line that
+// cut in begins its own collections after this.
+void SubtractionVoxController::onSoundInterrupted(VoxManager::CollectionPtr)
+{
+    if (std::exchange(_hintingFinish, false))
+        if (auto v = view())
+            v->highlightFinishButton(false);
+    if (std::exchange(_blinking, false))
+        if (auto m = manager())
+            m->unhighlightDropTargets();
+}
+
 void SubtractionVoxController::destroy()
 {
+    if (_voxManager)
+        _voxManager->soundInterrupted.remove(this, &SubtractionVoxController::onSoundInterrupted);
     if (config)
         config->pausedStateChanged.remove(this, &SubtractionVoxController::onPausedStateChanged);
     if (auto m = manager()) {

@@ -50,6 +50,7 @@ protected:
     void clearHighlights();
     void onCollectionBegin(VoxManager::CollectionPtr collection);
     void onCollectionComplete(VoxManager::CollectionPtr collection);
+    void onSoundInterrupted(VoxManager::CollectionPtr collection);
     void listenToPlayer();
 
     std::shared_ptr<SubtractionGameSceneView> view() const { return _view.lock(); }
@@ -59,6 +60,9 @@ protected:
     std::weak_ptr<SubtractionGameManager> gameManager;
     std::weak_ptr<SubtractionGameSceneView> _view;
     bool _activated = false;
+    // A hint turned on by a collection that has not ended yet.
+    bool _hintingFinish = false;
+    bool _blinking = false;
 };
 
 } // namespace app

@@ -178,3 +178,14 @@ TEST_F(AdditionVoxTest, TheRightAnswersLineEndsTheGameAndTheNextGameOpensThePane
     EXPECT_EQ(current()->sceneID(), "next_scene");
     EXPECT_EQ(analytics().back(), "addition/completed_1/1-5");
 }
+
+TEST_F(AdditionVoxTest, AFinishHintCutOffGoesWithItsLine)
+{
+    start(2, 2, "Chicken");
+    auto finish = view()->finishButtonControl();
+    for (int i = 0; i < 400 && !finish->isHighlit; ++i)
+        rt.advance(50);
+    ASSERT_TRUE(finish->isHighlit) << "the instructions end on the finish hint";
+    player().tapCounter(*view()->counterClipContainer());
+    EXPECT_FALSE(finish->isHighlit);
+}

@@ -187,3 +187,26 @@ TEST_F(SubtractionVoxTest, TheInstructionsShowTheStartValueUnlessItIsOne)
         EXPECT_TRUE(begun.count("current_number"));
     }
 }
+
+TEST_F(SubtractionVoxTest, HintsCutOffGoWithTheirLine)
+{
+    start(2, 2, "Glimmet");
+    auto m = manager();
+    auto finish = view()->finishButtonControl();
+    for (int i = 0; i < 400 && !m->isBlinking(); ++i)
+        rt.advance(50);
+    ASSERT_TRUE(m->isBlinking()) << "the instructions point at the box";
+    // The repeat cuts in: the box goes dark, the group's place blinks instead.
+    auto play = player();
+    play.tapCounter(*view()->counterClipContainer());
+    for (int i = 0; i < 4; ++i) {
+        rt.advance(100);
+        EXPECT_EQ(label(m->zoneClip()), "off");
+    }
+    EXPECT_TRUE(m->isBlinking());
+    for (int i = 0; i < 400 && !finish->isHighlit; ++i)
+        rt.advance(50);
+    ASSERT_TRUE(finish->isHighlit) << "the repeat ends on the finish hint";
+    play.tapCounter(*view()->counterClipContainer());
+    EXPECT_FALSE(finish->isHighlit);
+}
