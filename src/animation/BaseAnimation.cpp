@@ -22,29 +22,39 @@ BaseAnimation::~BaseAnimation()
     removeEventListener(platform::Event::ENTER_FRAME, this, &BaseAnimation::onEnterFrame);
 }
 
+// After destroy there is no subject to report: no frames, no labels.
 int BaseAnimation::totalFrames() const
 {
-    return _subjectClip->totalFrames();
+    return _subjectClip ? _subjectClip->totalFrames() : 0;
 }
 
 int BaseAnimation::currentFrame() const
 {
-    return _subjectClip->currentFrame();
+    return _subjectClip ? _subjectClip->currentFrame() : 0;
 }
 
 std::optional<std::string> BaseAnimation::currentLabel() const
 {
-    return _subjectClip->currentLabel();
+    return _subjectClip ? _subjectClip->currentLabel() : std::nullopt;
 }
 
 const std::vector<platform::FrameLabel>& BaseAnimation::currentLabels() const
 {
-    return _subjectClip->currentLabels();
+    static const std::vector<platform::FrameLabel> none;
+    return _subjectClip ? _subjectClip->currentLabels() : none;
 }
 
 std::optional<std::string> BaseAnimation::currentFrameLabel() const
 {
-    return _subjectClip->currentFrameLabel();
+    return _subjectClip ? _subjectClip->currentFrameLabel() : std::nullopt;
+}
+
+bool BaseAnimation::restart()
+{
+    if (!_subjectClip)
+        return false;
+    stop();
+    return true;
 }
 
 void BaseAnimation::stop()
@@ -59,7 +69,8 @@ void BaseAnimation::stop()
 
 void BaseAnimation::play()
 {
-    stop();
+    if (!restart())
+        return;
     _subjectClip->play();
     _isPlaying = true;
     _currentState = STATE_PLAYBACK;
@@ -67,7 +78,8 @@ void BaseAnimation::play()
 
 void BaseAnimation::loop(unsigned num, unsigned padding)
 {
-    stop();
+    if (!restart())
+        return;
     paddingCounter = padding;
     loopCounter = num;
     _subjectClip->gotoAndPlay(1);
@@ -77,7 +89,8 @@ void BaseAnimation::loop(unsigned num, unsigned padding)
 
 void BaseAnimation::gotoAndPlay(int frame)
 {
-    stop();
+    if (!restart())
+        return;
     _subjectClip->gotoAndPlay(frame);
     _isPlaying = true;
     _currentState = STATE_PLAYBACK;
@@ -85,7 +98,8 @@ void BaseAnimation::gotoAndPlay(int frame)
 
 void BaseAnimation::gotoAndPlay(std::string_view label)
 {
-    stop();
+    if (!restart())
+        return;
     _subjectClip->gotoAndPlay(label);
     _isPlaying = true;
     _currentState = STATE_PLAYBACK;
@@ -93,13 +107,15 @@ void BaseAnimation::gotoAndPlay(std::string_view label)
 
 void BaseAnimation::gotoAndStop(int frame)
 {
-    stop();
+    if (!restart())
+        return;
     _subjectClip->gotoAndStop(frame);
 }
 
 void BaseAnimation::gotoAndStop(std::string_view label)
 {
-    stop();
+    if (!restart())
+        return;
     _subjectClip->gotoAndStop(label);
 }
 

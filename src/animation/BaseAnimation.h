@@ -66,10 +66,13 @@ public:
     int getFrameLabelEnd(std::string_view label) const;
 
     // Stops hearing the frame event and drops the labels and the subject, which is neither stopped
-    // nor taken off its parent.
+    // nor taken off its parent. Every call after it does nothing; the accessors report no frames.
     virtual void destroy();
 
 protected:
+    // Every call that moves the subject starts here, returning to idle first. False after destroy:
+    // with no subject left, the call does nothing.
+    bool restart();
     // One frame event, by state.
     virtual void frameStep();
     // The pass is over: hold the end while padding is left, else end the animation.

@@ -50,7 +50,8 @@ void SuperMovieClip::playLabel(std::string_view plabel, unsigned loop, unsigned 
 void SuperMovieClip::playLabelWithOffset(std::string_view plabel, int offset, unsigned loop, unsigned padding,
                                          Callback callbackoncomplete)
 {
-    stop();
+    if (!restart())
+        return;
     callbackOnComplete = std::move(callbackoncomplete);
     loopCounter = loop;
     paddingCounter = padding;

@@ -206,6 +206,21 @@ double RuntimeValues::round(double x)
     return std::floor(x + 0.5);
 }
 
+std::uint32_t RuntimeValues::parseUnsigned(std::string_view text)
+{
+    if (text.empty())
+        return 0;
+    std::uint64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return 0;
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+        if (value > 0xFFFFFFFFull)
+            return 0;
+    }
+    return static_cast<std::uint32_t>(value);
+}
+
 std::uint32_t RuntimeValues::toUint(double x)
 {
     if (!std::isfinite(x))

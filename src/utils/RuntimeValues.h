@@ -31,6 +31,10 @@ public:
     // floor(x + 0.5): halves go up, also below zero (-2.5 gives -2). NaN stays NaN.
     static double round(double x);
 
+    // A text of decimal digits only ("7", "007") as an unsigned whole number; anything else (a sign,
+    // a space, a point, hex, an empty text, a value past 2^32 - 1) gives 0 rather than wrapping round.
+    static std::uint32_t parseUnsigned(std::string_view text);
+
     // The whole part taken modulo 2^32; NaN and the infinities give 0.
     static std::int32_t toInt(double x);
     static std::uint32_t toUint(double x);

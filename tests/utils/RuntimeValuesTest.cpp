@@ -65,6 +65,22 @@ TEST(RuntimeValuesTest, LeadingNumbersOfText)
     }
 }
 
+TEST(RuntimeValuesTest, TextToUnsignedTakesDecimalDigitsOnly)
+{
+    struct Case {
+        const char* text;
+        std::uint32_t expected;
+    };
+    const Case cases[] = {
+        {"7", 7},  {"20", 20}, {"007", 7}, {"0", 0}, {"4294967295", 4294967295u},
+        // Everything else is 0, never a wrapped-round value.
+        {"-3", 0}, {"+3", 0}, {" 3", 0}, {"3 ", 0}, {"3.0", 0}, {"1e2", 0}, {"0x1F", 0}, {"", 0},
+        {"seven", 0}, {"4294967296", 0}, {"99999999999999999999", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RuntimeValues::parseUnsigned(c.text), c.expected) << '"' << c.text << '"';
+}
+
 TEST(RuntimeValuesTest, RoundingIsFloorOfXPlusHalf)
 {
     const double cases[][2] = {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 
 namespace soundgen {
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
 constexpr double NYQUIST_GUARD = 16000;
 
 struct Partial {
@@ -24,7 +24,7 @@ double rise(double t, double len)
         return 1;
     if (t <= 0)
         return 0;
-    return 0.5 - 0.5 * std::cos(PI * t / len);
+    return 0.5 - 0.5 * std::cos(std::numbers::pi * t / len);
 }
 
 // Attack, hold until holdEnd, then release to exact silence.
@@ -56,7 +56,7 @@ class BandPass {
 public:
     double process(double x, double centre, double q)
     {
-        const double g = std::tan(PI * std::min(centre, 0.45 * SAMPLE_RATE) / SAMPLE_RATE);
+        const double g = std::tan(std::numbers::pi * std::min(centre, 0.45 * SAMPLE_RATE) / SAMPLE_RATE);
         const double k = 1 / q;
         const double a1 = 1 / (1 + g * (g + k)), a2 = g * a1, a3 = g * a2;
         const double v3 = x - _ic2;
@@ -73,7 +73,7 @@ private:
 
 class OnePole {
 public:
-    explicit OnePole(double cutoff) : _a(1 - std::exp(-2 * PI * cutoff / SAMPLE_RATE)) {}
+    explicit OnePole(double cutoff) : _a(1 - std::exp(-2 * std::numbers::pi * cutoff / SAMPLE_RATE)) {}
     double lowpass(double x) { return _y += _a * (x - _y); }
 
 private:
@@ -116,7 +116,7 @@ std::vector<float> partials(const std::vector<Partial>& parts, double freq, doub
             level[k] *= factor[k];
         }
         out[n] = static_cast<float>(v * envelope(t, attack, holdEnd, release));
-        phase += 2 * PI * f / SAMPLE_RATE;
+        phase += 2 * std::numbers::pi * f / SAMPLE_RATE;
     }
     out.back() = 0;
     return out;
@@ -201,7 +201,7 @@ std::vector<float> swoosh(const Note& n)
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double x = static_cast<double>(i) / static_cast<double>(out.size());
         const double centre = n.from * std::pow(n.to / n.from, x);
-        const double shape = std::sin(PI * x);
+        const double shape = std::sin(std::numbers::pi * x);
         out[i] = static_cast<float>(b.process(a.process(noise.next(), centre, 1.2), centre, 1.2) * shape * shape);
     }
     out.back() = 0;

@@ -8,8 +8,6 @@ namespace spritegen::art {
 
 namespace {
 
-constexpr double PI = std::numbers::pi;
-
 const Rgb WHITE{1, 1, 1};
 
 Rgb mouthDark() { return hex(0x8E1F3F); }
@@ -46,7 +44,7 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry)
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, rx, ry);
     cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * PI);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
     cairo_close_path(cr);
     cairo_restore(cr);
 }
@@ -86,7 +84,7 @@ void eye(cairo_t* cr, double x, double y, double r, const Pose& pose, bool onDar
     if (pose.eyes == EyeStyle::Happy) {
         // A happy arch: the eye squeezed shut by a big smile.
         cairo_new_path(cr);
-        cairo_arc(cr, x, y + r * 0.45, r * 0.85, PI + 0.35, 2 * PI - 0.35);
+        cairo_arc(cr, x, y + r * 0.45, r * 0.85, std::numbers::pi + 0.35, 2 * std::numbers::pi - 0.35);
         setColour(cr, line);
         cairo_set_line_width(cr, r * 0.42);
         cairo_stroke(cr);
@@ -94,7 +92,7 @@ void eye(cairo_t* cr, double x, double y, double r, const Pose& pose, bool onDar
     }
     if (pose.blink >= 0.5) {
         cairo_new_path(cr);
-        cairo_arc(cr, x, y - r * 0.35, r * 0.85, 0.35, PI - 0.35);
+        cairo_arc(cr, x, y - r * 0.35, r * 0.85, 0.35, std::numbers::pi - 0.35);
         setColour(cr, line);
         cairo_set_line_width(cr, r * 0.36);
         cairo_stroke(cr);
@@ -133,7 +131,7 @@ void mouth(cairo_t* cr, double x, double y, double w, const Pose& pose, bool onD
             }
             return;
         }
-        cairo_arc(cr, x, y - w * 0.3, w * 0.58, 0.55, PI - 0.55);
+        cairo_arc(cr, x, y - w * 0.3, w * 0.58, 0.55, std::numbers::pi - 0.55);
         setColour(cr, line);
         cairo_set_line_width(cr, std::max(3.5, w * 0.14));
         cairo_stroke(cr);
@@ -232,7 +230,7 @@ void sparkle(cairo_t* cr, double x, double y, double size, double rotation)
     cairo_rotate(cr, rotation);
     cairo_new_path(cr);
     for (int i = 0; i < 8; ++i) {
-        double a = i * PI / 4 - PI / 2;
+        double a = i * std::numbers::pi / 4 - std::numbers::pi / 2;
         double r = i % 2 == 0 ? size : size * 0.3;
         if (i == 0)
             cairo_move_to(cr, r * std::cos(a), r * std::sin(a));
@@ -256,7 +254,7 @@ void glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha)
     constexpr int RINGS = 4;
     for (int i = 0; i < RINGS; ++i) {
         cairo_new_path(cr);
-        cairo_arc(cr, cx, cy, r * (1.0 - 0.16 * i), 0, 2 * PI);
+        cairo_arc(cr, cx, cy, r * (1.0 - 0.16 * i), 0, 2 * std::numbers::pi);
         setColour(cr, c, alpha / RINGS * (i == 0 ? 0.8 : 1.2));
         cairo_fill(cr);
     }

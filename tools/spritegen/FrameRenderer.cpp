@@ -12,8 +12,6 @@ using namespace art;
 
 namespace {
 
-constexpr double PI = std::numbers::pi;
-
 // Sparkles around the creature: position, size, and where in the loop each one peaks.
 constexpr double SPARKLES[][4] = {
     {-72, -52, 11, 0.0},
@@ -38,8 +36,8 @@ void sparkles(cairo_t* cr, const Pose& pose)
     if (amount <= 0)
         return;
     for (const auto& s : SPARKLES) {
-        double twinkle = pose.highlight ? 1.0 : 0.55 + 0.45 * std::cos(2 * PI * (pose.phase - s[3]));
-        sparkle(cr, s[0], s[1], s[2] * amount * twinkle, pose.phase * PI / 2);
+        double twinkle = pose.highlight ? 1.0 : 0.55 + 0.45 * std::cos(2 * std::numbers::pi * (pose.phase - s[3]));
+        sparkle(cr, s[0], s[1], s[2] * amount * twinkle, pose.phase * std::numbers::pi / 2);
     }
 }
 

@@ -11,8 +11,6 @@ using namespace art;
 
 namespace {
 
-constexpr double PI = std::numbers::pi;
-
 // Fills the current path in its edge colour with a light core, as if lit from inside, and
 // outlines it. Flat tones, like the other creatures.
 void fillGlowing(cairo_t* cr, double cx, double cy, double r, Rgb core, Rgb edge)
@@ -43,7 +41,7 @@ void GlimmetArt::draw(cairo_t* cr, const Pose& pose) const
     const Rgb edge = round ? hex(0x1FCFC0) : hex(0xFF5CC0);
     const Rgb core = round ? hex(0xC8FFF8) : hex(0xFFDDF3);
     // A glimmet hovers: its body never touches the ground, and it bobs a little more.
-    const double hover = 22 + 4 * std::sin(2 * PI * pose.phase);
+    const double hover = 22 + 4 * std::sin(2 * std::numbers::pi * pose.phase);
     const double cy = -44 - hover;
 
     glow(cr, 0, cy, 78, lighter(edge, 0.35), 0.45);

@@ -11,8 +11,6 @@ namespace {
 
 using namespace art;
 
-constexpr double PI = std::numbers::pi;
-
 void leafShape(cairo_t* cr, double x0, double y0, double x1, double y1, double bulge)
 {
     // A pointed leaf from (x0, y0) to (x1, y1), bulging `bulge` units to each side.
@@ -122,7 +120,7 @@ void fish(cairo_t* cr)
     ellipse(cr, -25, -4.5, 3.4, 3.4);
     fillPlain(cr, ink());
     cairo_new_path(cr);
-    cairo_arc(cr, -30, 4, 6, 0.3, PI - 0.6);
+    cairo_arc(cr, -30, 4, 6, 0.3, std::numbers::pi - 0.6);
     setColour(cr, ink());
     cairo_set_line_width(cr, 3);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -195,7 +193,7 @@ void star(cairo_t* cr)
     glow(cr, 0, 0, 50, hex(0xFFF3A0), 0.7);
     cairo_new_path(cr);
     for (int i = 0; i < 10; ++i) {
-        double a = -PI / 2 + i * PI / 5;
+        double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
         double r = i % 2 == 0 ? 42 : 20;
         if (i == 0)
             cairo_move_to(cr, r * std::cos(a), r * std::sin(a) + 3);
@@ -217,7 +215,7 @@ void star(cairo_t* cr)
         fillPlain(cr, ink());
     }
     cairo_new_path(cr);
-    cairo_arc(cr, 0, 5, 7, 0.5, PI - 0.5);
+    cairo_arc(cr, 0, 5, 7, 0.5, std::numbers::pi - 0.5);
     setColour(cr, ink());
     cairo_set_line_width(cr, 3);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);

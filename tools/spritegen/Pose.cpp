@@ -5,18 +5,12 @@
 
 namespace spritegen {
 
-namespace {
-
-constexpr double PI = std::numbers::pi;
-
-} // namespace
-
 Pose poseFor(const LabelSpec& label, int drawing)
 {
     Pose pose;
     double t = label.drawings > 0 ? static_cast<double>(drawing) / label.drawings : 0.0;
-    double wave = std::sin(2 * PI * t);
-    double bump = std::sin(PI * t); // 0 at the ends of the loop, 1 half way
+    double wave = std::sin(2 * std::numbers::pi * t);
+    double bump = std::sin(std::numbers::pi * t); // 0 at the ends of the loop, 1 half way
     pose.phase = t;
     pose.holdsItem = label.item;
     pose.highlight = label.highlight;
@@ -24,9 +18,9 @@ Pose poseFor(const LabelSpec& label, int drawing)
     switch (label.motion) {
     case Motion::Bob:
         pose.lift = 3.0 * bump * bump;
-        pose.squash = 0.035 * std::cos(2 * PI * t);
+        pose.squash = 0.035 * std::cos(2 * std::numbers::pi * t);
         pose.flap = 0.5 * wave;
-        pose.look = 0.25 * std::sin(2 * PI * t + 0.6);
+        pose.look = 0.25 * std::sin(2 * std::numbers::pi * t + 0.6);
         // One short blink late in the loop; a loop of one or two drawings keeps its eyes open.
         if (label.drawings >= 4 && drawing == (label.drawings * 3) / 4)
             pose.blink = 1;
@@ -54,15 +48,15 @@ Pose poseFor(const LabelSpec& label, int drawing)
         pose.squash = -0.05 * std::fabs(wave);
         pose.tilt = 0.12 * wave;
         pose.arms = 0.8 + 0.2 * std::fabs(wave);
-        pose.flap = std::sin(4 * PI * t);
+        pose.flap = std::sin(4 * std::numbers::pi * t);
         pose.sparkle = 1;
         break;
     case Motion::Shake:
         pose.mouth = MouthStyle::Wobble;
-        pose.tilt = 0.13 * std::sin(4 * PI * t);
-        pose.look = -std::sin(4 * PI * t);
+        pose.tilt = 0.13 * std::sin(4 * std::numbers::pi * t);
+        pose.look = -std::sin(4 * std::numbers::pi * t);
         pose.arms = 0.25;
-        pose.flap = 0.6 * std::sin(4 * PI * t);
+        pose.flap = 0.6 * std::sin(4 * std::numbers::pi * t);
         break;
     case Motion::Carried:
         pose.eyes = EyeStyle::Wide;

@@ -18,7 +18,8 @@ KobbleMovieClip::KobbleMovieClip(std::shared_ptr<platform::MovieClip> subjectcli
 
 void KobbleMovieClip::reset()
 {
-    _subjectClip->gotoAndStop(1);
+    if (_subjectClip) // none after destroy
+        _subjectClip->gotoAndStop(1);
 }
 
 void KobbleMovieClip::setInput(bool on)

@@ -2,15 +2,19 @@
 
 #include "app/definitions/ContentDefinitions.h"
 #include "app/definitions/ModeDefinitions.h"
+#include "app/loading/EmbeddedAsset.h"
 #include "app/utils/DebugHelper.h"
 #include "app/utils/ScreenPositioningHelper.h"
 #include "app/utils/logging/RemoteAnalyticsLogger2.h"
 #include "hive/sound/SoundManager.h"
 #include "platform/core/Debug.h"
 #include "platform/display/Stage.h"
+#include "platform/storage/FileIO.h"
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
+#include <stdexcept>
 
 namespace app {
 
@@ -24,42 +28,37 @@ double designHeight()
 }
 
 // The page shown when the privacy policy can be neither fetched nor read from the cache.
-constexpr const char* PRIVACY_POLICY_DEFAULT_HTML = R"html(<!DOCTYPE html>
+const EmbeddedAsset PRIVACY_POLICY_DEFAULT_HTML{"privacypolicy_default_html", "html/privacypolicy_default.html"};
+
+// Stands in for that page when the built assets lack it, so the privacy scene still has a page.
+constexpr const char* PRIVACY_POLICY_MISSING_HTML = R"html(<!DOCTYPE html>
 <html lang="en">
 <head>
 <meta charset="utf-8">
-<meta name="viewport" content="width=device-width, initial-scale=1">
 <title>Privacy Policy</title>
-<style>
-body { font-family: sans-serif; color: #2b2b48; background: #fffaf0; margin: 2em; line-height: 1.5; }
-h1 { color: #ff7a1a; }
-h2 { color: #3a8fd8; }
-</style>
 </head>
 <body>
 <h1>Privacy Policy</h1>
-<p>Zimzam is a number-learning app for young children. We built it so that children can play safely.</p>
-<h2>What the app keeps</h2>
-<p>The app keeps your child&#8217;s progress and your settings (sound, music and puzzle choices) on this
-device only. It also counts, on this device, which activities were played, so that the parents&#8217;
-area can show how your child is getting on.</p>
-<h2>What the app does not do</h2>
-<ul>
-<li>It does not ask for, collect or share your child&#8217;s name, photo, location or any other
-personal information.</li>
-<li>It shows no advertising.</li>
-<li>Links that leave the app, purchases and mail are kept behind the parents&#8217; area.</li>
-</ul>
-<h2>Anonymous usage figures</h2>
-<p>The app may send anonymous figures about which parts of the app are used, so that we can make it
-better. They carry nothing that identifies you or your child.</p>
-<h2>Deleting your data</h2>
-<p>Removing the app removes everything it kept on this device.</p>
-<p>This is the copy of our privacy policy built into the app; the current version is shown whenever
-the device is online.</p>
+<p>The privacy policy cannot be shown right now.</p>
 </body>
 </html>
 )html";
+
+// Sets a switch. Only a change runs onChange and then sends changed.
+template <class OnChange>
+void setSwitch(bool& flag, bool on, platform::Signal<>& changed, OnChange onChange)
+{
+    if (flag == on)
+        return;
+    flag = on;
+    onChange();
+    changed.dispatch();
+}
+
+void setSwitch(bool& flag, bool on, platform::Signal<>& changed)
+{
+    setSwitch(flag, on, changed, [] {});
+}
 
 } // namespace
 
@@ -109,7 +108,18 @@ pugi::xml_node Config::rootSceneNode() const
 
 std::string Config::getPrivacyPolicyFallbackContent() const
 {
-    return PRIVACY_POLICY_DEFAULT_HTML;
+    std::string why;
+    try {
+        const std::filesystem::path file = PRIVACY_POLICY_DEFAULT_HTML.file();
+        auto read = platform::readTextFile(file);
+        if (read.ok())
+            return std::move(read.bytes);
+        why = read.error;
+    } catch (const std::runtime_error& e) {
+        why = e.what();
+    }
+    platform::trace("Config: the built-in privacy page cannot be read: " + why);
+    return PRIVACY_POLICY_MISSING_HTML;
 }
 
 std::string Config::parseVideoSource(const std::string& src)
@@ -119,20 +129,12 @@ std::string Config::parseVideoSource(const std::string& src)
 
 void Config::pauseOn()
 {
-    if (_paused)
-        return;
-    _paused = true;
-    DebugHelper::log("pause on");
-    pausedStateChanged.dispatch();
+    setSwitch(_paused, true, pausedStateChanged, [] { DebugHelper::log("pause on"); });
 }
 
 void Config::pauseOff()
 {
-    if (!_paused)
-        return;
-    _paused = false;
-    DebugHelper::log("pause off");
-    pausedStateChanged.dispatch();
+    setSwitch(_paused, false, pausedStateChanged, [] { DebugHelper::log("pause off"); });
 }
 
 void Config::onPanelSummonBegin()
@@ -190,52 +192,32 @@ void Config::onDirectedPlayRoundCompleted()
 
 void Config::mute()
 {
-    if (_muteActive)
-        return;
-    _muteActive = true;
-    hive::SoundManager::mute();
-    muteStateChangedSignal.dispatch();
+    setSwitch(_muteActive, true, muteStateChangedSignal, [] { hive::SoundManager::mute(); });
 }
 
 void Config::unmute()
 {
-    if (!_muteActive)
-        return;
-    _muteActive = false;
-    hive::SoundManager::unmute();
-    muteStateChangedSignal.dispatch();
+    setSwitch(_muteActive, false, muteStateChangedSignal, [] { hive::SoundManager::unmute(); });
 }
 
 void Config::vfxOn()
 {
-    if (_vfxActive)
-        return;
-    _vfxActive = true;
-    vfxStateChangedSignal.dispatch();
+    setSwitch(_vfxActive, true, vfxStateChangedSignal);
 }
 
 void Config::vfxOff()
 {
-    if (!_vfxActive)
-        return;
-    _vfxActive = false;
-    vfxStateChangedSignal.dispatch();
+    setSwitch(_vfxActive, false, vfxStateChangedSignal);
 }
 
 void Config::helpOn()
 {
-    if (_helpActive)
-        return;
-    _helpActive = true;
-    helpActiveStateChangedSignal.dispatch();
+    setSwitch(_helpActive, true, helpActiveStateChangedSignal);
 }
 
 void Config::helpOff()
 {
-    if (!_helpActive)
-        return;
-    _helpActive = false;
-    helpActiveStateChangedSignal.dispatch();
+    setSwitch(_helpActive, false, helpActiveStateChangedSignal);
 }
 
 void Config::onStageResize(const platform::Stage& stage)

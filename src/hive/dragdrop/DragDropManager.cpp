@@ -26,6 +26,40 @@ bool eraseFirst(std::vector<std::shared_ptr<T>>& list, const T* object)
     return true;
 }
 
+// Releases the first entry until the list is empty. A release that leaves the entry listed (an
+// override that keeps it) must not hang the loop: the entry is then dropped here and dropped() runs.
+template <class T, class Release, class Dropped>
+void drain(std::vector<std::shared_ptr<T>>& list, Release release, Dropped dropped)
+{
+    while (!list.empty()) {
+        auto first = list.front();
+        release(first);
+        if (!list.empty() && list.front() == first) {
+            list.erase(list.begin());
+            dropped();
+        }
+    }
+}
+
+template <class T, class Release>
+void drain(std::vector<std::shared_ptr<T>>& list, Release release)
+{
+    drain(list, release, [] {});
+}
+
+// Calls each(entry) for every entry of each list in turn, over a copy taken as that list's turn
+// comes: a call may change what is registered.
+template <class Each, class... Lists>
+void forEachOf(Each each, const Lists&... lists)
+{
+    (
+        [&] {
+            for (auto entry : std::vector(lists))
+                each(entry);
+        }(),
+        ...);
+}
+
 template <class T>
 bool holds(const std::vector<std::shared_ptr<T>>& list, const T* object)
 {
@@ -53,26 +87,10 @@ void DragDropManager::init()
 
 void DragDropManager::destroy()
 {
-    while (!spawners.empty()) {
-        auto first = spawners.front();
-        unregisterObject(first);
-        if (!spawners.empty() && spawners.front() == first)
-            spawners.erase(spawners.begin());
-    }
-    while (!draggables.empty()) {
-        auto first = draggables.front();
-        unregisterObject(first);
-        if (!draggables.empty() && draggables.front() == first)
-            draggables.erase(draggables.begin());
-    }
-    while (!dropTargets.empty()) {
-        auto first = dropTargets.front();
-        unregisterObject(first);
-        if (!dropTargets.empty() && dropTargets.front() == first) {
-            dropTargets.erase(dropTargets.begin());
-            --numDropTargets;
-        }
-    }
+    auto unregister = [this](const auto& object) { unregisterObject(object); };
+    drain(spawners, unregister);
+    drain(draggables, unregister);
+    drain(dropTargets, unregister, [this] { --numDropTargets; });
     removeSurfaceListeners();
     _isEnabled = false;
     controlSurface.reset();
@@ -176,19 +194,12 @@ void DragDropManager::enable()
         return;
     _isEnabled = true;
     addSurfaceListeners();
-    // Copies: an enable may change what is registered.
-    for (auto target : std::vector(dropTargets)) {
-        target->enable();
-        addRegisteeListeners(target);
-    }
-    for (auto piece : std::vector(draggables)) {
-        piece->enable();
-        addRegisteeListeners(piece);
-    }
-    for (auto spawner : std::vector(spawners)) {
-        spawner->enable();
-        addRegisteeListeners(spawner);
-    }
+    forEachOf(
+        [this](const auto& object) {
+            object->enable();
+            addRegisteeListeners(object);
+        },
+        dropTargets, draggables, spawners);
     defaultPlacementMode();
 }
 
@@ -198,18 +209,12 @@ void DragDropManager::disable()
         return;
     _isEnabled = false;
     removeSurfaceListeners();
-    for (auto target : std::vector(dropTargets)) {
-        target->disable();
-        removeRegisteeListeners(target);
-    }
-    for (auto piece : std::vector(draggables)) {
-        piece->disable();
-        removeRegisteeListeners(piece);
-    }
-    for (auto spawner : std::vector(spawners)) {
-        spawner->disable();
-        removeRegisteeListeners(spawner);
-    }
+    forEachOf(
+        [this](const auto& object) {
+            object->disable();
+            removeRegisteeListeners(object);
+        },
+        dropTargets, draggables, spawners);
     keyboardMode = false;
 }
 
@@ -419,13 +424,7 @@ void DragDropManager::killDraggable(const std::shared_ptr<Draggable>& piece)
 
 void DragDropManager::killAllDraggables()
 {
-    while (!draggables.empty()) {
-        auto first = draggables.front();
-        killDraggable(first);
-        // An override that keeps the piece listed must not hang the loop.
-        if (!draggables.empty() && draggables.front() == first)
-            draggables.erase(draggables.begin());
-    }
+    drain(draggables, [this](const auto& piece) { killDraggable(piece); });
 }
 
 void DragDropManager::flushDragObject()

@@ -37,12 +37,7 @@ SceneManager::~SceneManager()
         _sceneReadyTimer->reset();
         _sceneReadyTimer->removeEventListener(platform::TimerEvent::TIMER, this, &SceneManager::handleSceneReadyTimer);
     }
-    if (transitionEffector) {
-        if (transitionEffector->targetScene() == _nextScene)
-            transitionEffector->cancelTransition();
-        transitionEffector->removeEventListener(TransitionEvent::MIDPOINT, this,
-                                                &SceneManager::handleTransitionMidPoint);
-    }
+    releaseEffector();
 }
 
 std::shared_ptr<IScene> SceneManager::registerObject(std::shared_ptr<IScene> scene)
@@ -86,10 +81,7 @@ void SceneManager::forgetScene(const std::shared_ptr<IScene>& scene)
         _nextScene.reset();
     if (_prevScene == scene)
         _prevScene.reset();
-    auto named = [&](const NavigationParams& p) {
-        auto it = _scenesByID.find(p.sceneID);
-        return it != _scenesByID.end() && it->second == scene;
-    };
+    auto named = [&](const NavigationParams& p) { return requests(p, scene); };
     _queuedTransitions.erase(std::remove_if(_queuedTransitions.begin(), _queuedTransitions.end(), named),
                              _queuedTransitions.end());
     if (_queuedTransitions.empty())
@@ -101,15 +93,28 @@ void SceneManager::forgetScene(const std::shared_ptr<IScene>& scene)
                                 registeredTransitions.end());
 }
 
-void SceneManager::abandonTransition()
+bool SceneManager::requests(const NavigationParams& params, const std::shared_ptr<IScene>& scene) const
+{
+    auto it = _scenesByID.find(params.sceneID);
+    return it != _scenesByID.end() && it->second == scene;
+}
+
+void SceneManager::releaseEffector()
 {
     if (!transitionEffector)
         return;
     // A shared effector may have been started since by another manager: stop only our own transition.
-    if (transitionEffector->targetScene() == _nextScene)
+    if (transitionEffector->isTransiting() && transitionEffector->targetScene() == _nextScene)
         transitionEffector->cancelTransition();
     transitionEffector->removeEventListener(TransitionEvent::MIDPOINT, this, &SceneManager::handleTransitionMidPoint);
     transitionEffector.reset();
+}
+
+void SceneManager::abandonTransition()
+{
+    if (!transitionEffector)
+        return;
+    releaseEffector();
     // The scene that was being entered stays prepared but is not shown; the one being left stays current.
     if (_surfaceController) {
         _surfaceController->removeSceneFromSurface(_nextScene);
@@ -211,6 +216,10 @@ void SceneManager::transitionScenes(const TransitionObject& transition)
     auto effector = transition.overrideTransition
                         ? transition.overrideTransition
                         : getTransitionEffector(transition.sourceScene, transition.targetScene);
+    // Asked again for the scene being entered: the same effector starts afresh by itself, another one
+    // takes over from a running one that must then neither go on nor call back.
+    if (transitionEffector != effector)
+        releaseEffector();
     transitionEffector = effector;
     if (std::dynamic_pointer_cast<IUpdateSceneOnMidpoint>(effector)) {
         effector->addEventListener(TransitionEvent::MIDPOINT, this, &SceneManager::handleTransitionMidPoint);
@@ -274,12 +283,16 @@ void SceneManager::onTransitionEnd(const TransitionObject& transition)
     auto current = _nextScene;
     _currentScene = current;
     _nextScene.reset();
-    if (transitionEffector)
-        transitionEffector->removeEventListener(TransitionEvent::MIDPOINT, this,
-                                                &SceneManager::handleTransitionMidPoint);
-    transitionEffector.reset();
+    releaseEffector(); // it has ended
+    // Requests for the scene just entered are met by this transition; the last of them says whether it
+    // is activated. Handed on, they would find it current and end the chain with it never activated.
+    bool autoActivate = transition.autoActivate;
     auto next = dequeueTransition();
-    if (!next && transition.autoActivate && current)
+    while (next && current && requests(*next, current)) {
+        autoActivate = next->autoActivate;
+        next = dequeueTransition();
+    }
+    if (!next && autoActivate && current)
         current->activate();
     if (_surfaceController && previous)
         _surfaceController->removeSceneFromSurface(previous);

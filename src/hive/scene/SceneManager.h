@@ -100,6 +100,10 @@ private:
     std::shared_ptr<SceneManager> keepAlive();
     // Drops the running transition without ending it: the effector will not call back.
     void abandonTransition();
+    // Lets go of the effector, stopping it first when it still runs this manager's transition.
+    void releaseEffector();
+    // Whether the request names that registered scene.
+    bool requests(const NavigationParams& params, const std::shared_ptr<IScene>& scene) const;
     void forgetScene(const std::shared_ptr<IScene>& scene);
     void stopSceneReadyTimer();
 };

@@ -27,6 +27,8 @@ HiveSoundChannel::~HiveSoundChannel()
     // Callers may keep the instances; they must not call back into a channel that is gone.
     for (auto& s : _localSoundBuffer)
         stopListening(*s);
+    for (auto& s : queue)
+        stopListening(*s);
 }
 
 void HiveSoundChannel::listenTo(ISoundInstance& instance)
@@ -78,6 +80,8 @@ void HiveSoundChannel::queueSound(const std::shared_ptr<ISoundInstance>& instanc
 {
     if (!instance)
         return;
+    // Waiting counts as being on the channel: stopped by its holder meanwhile, it leaves the queue.
+    instance->addEventListener(SoundEvent::STOP, this, &HiveSoundChannel::onSoundStopped);
     queue.push_back(instance);
     if (!playingQueueSound)
         startNextQueued();
@@ -90,8 +94,10 @@ void HiveSoundChannel::startNextQueued()
         queue.erase(queue.begin());
         next->setChannelVolume(effectiveVolume());
         // One that does not start would hold the queue for ever: the next one goes instead.
-        if (!next->play())
+        if (!next->play()) {
+            stopListening(*next);
             continue;
+        }
         playingQueueSound = next;
         startInstance(next);
     }
@@ -103,6 +109,7 @@ HiveSoundChannel::SoundList HiveSoundChannel::removeSound(const SoundRef& ref)
     SoundList result;
     for (auto it = queue.begin(); it != queue.end();) {
         if (ref.matches(**it)) {
+            stopListening(**it);
             result.push_back(*it);
             it = queue.erase(it);
         } else {
@@ -130,6 +137,8 @@ HiveSoundChannel::SoundList HiveSoundChannel::removeSound(const SoundRef& ref)
 
 HiveSoundChannel::SoundList HiveSoundChannel::removeAll()
 {
+    for (auto& s : queue)
+        stopListening(*s);
     queue.clear();
     SoundList playing = std::move(_localSoundBuffer);
     _localSoundBuffer.clear();
@@ -206,6 +215,12 @@ void HiveSoundChannel::onSoundStopped(platform::Event& e)
 
 void HiveSoundChannel::leave(const platform::EventDispatcher* sender, bool completed)
 {
+    auto waiting = std::find_if(queue.begin(), queue.end(), [&](const auto& s) { return s.get() == sender; });
+    if (waiting != queue.end()) {
+        stopListening(**waiting);
+        queue.erase(waiting);
+        return;
+    }
     auto instance = findPlaying(sender);
     if (!instance)
         return;

@@ -112,6 +112,7 @@ void Runtime::runTurn()
         if (auto* null = AudioSystem::nullDevice())
             null->advanceTo(static_cast<double>(getTimer()));
     }
+    Scheduler::beginTurn();
     guarded("events", [&] { _backend->pollEvents(*_stage); });
     guarded("results", [] { drainMainQueue(); });
     guarded("timers", [] { Scheduler::runTurn(); });

@@ -6,13 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 
 namespace platform {
 
 namespace {
-
-constexpr double PI = 3.14159265358979323846;
 
 double normaliseDegrees(double deg)
 {
@@ -38,18 +37,9 @@ void sinCosDegrees(double deg, double& s, double& c)
         c = COS[k];
         return;
     }
-    double r = deg * PI / 180.0;
+    double r = deg * std::numbers::pi / 180.0;
     s = std::sin(r);
     c = std::cos(r);
-}
-
-bool toLocal(const Matrix& m, const Point& p, Point& out)
-{
-    Matrix inv = m;
-    if (!inv.invert())
-        return false;
-    out = inv.transformPoint(p);
-    return true;
 }
 
 } // namespace
@@ -129,9 +119,9 @@ void DisplayObject::setTransform(const Matrix& m)
     double xAngle = 0;
     double yAngle = 0;
     if (sx != 0)
-        xAngle = std::atan2(m.b / sx, m.a / sx) * 180.0 / PI;
+        xAngle = std::atan2(m.b / sx, m.a / sx) * 180.0 / std::numbers::pi;
     if (sy != 0)
-        yAngle = std::atan2(-m.c / sy, m.d / sy) * 180.0 / PI;
+        yAngle = std::atan2(-m.c / sy, m.d / sy) * 180.0 / std::numbers::pi;
     if (sx == 0)
         xAngle = yAngle;
     if (sy == 0)
@@ -318,8 +308,8 @@ void DisplayObject::collectBounds(const Matrix& toSpace, bool includeStrokes, Re
         acc = acc.united(toSpace.transformRect(own));
         any = true;
     }
-    if (isContainer()) {
-        for (const auto& child : static_cast<const DisplayObjectContainer*>(this)->children())
+    if (const DisplayObjectContainer* container = asContainer()) {
+        for (const auto& child : container->children())
             child->collectBounds(child->_matrix.then(toSpace), includeStrokes, acc, any);
     }
 }
@@ -365,7 +355,7 @@ bool DisplayObject::maskCovers(const Point& rootPoint) const
     Matrix maskToRoot = m._parent ? m.concatenatedMatrix()
                                   : (_parent ? m._matrix.then(_parent->concatenatedMatrix()) : m._matrix);
     Point local;
-    if (!toLocal(maskToRoot, rootPoint, local))
+    if (!maskToRoot.toLocal(rootPoint, local))
         return false;
     return m.shapeHitLocal(rootPoint, local, false);
 }
@@ -374,14 +364,14 @@ bool DisplayObject::shapeHitLocal(const Point& rootPoint, const Point& local, bo
 {
     if (!maskCovers(rootPoint))
         return false;
-    if (isContainer()) {
-        const auto& kids = static_cast<const DisplayObjectContainer*>(this)->children();
+    if (const DisplayObjectContainer* container = asContainer()) {
+        const auto& kids = container->children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
             const DisplayObject& child = **it;
             if (child.isMask() || (respectVisible && !child._visible))
                 continue;
             Point cl;
-            if (toLocal(child._matrix, local, cl) && child.shapeHitLocal(rootPoint, cl, respectVisible))
+            if (child._matrix.toLocal(local, cl) && child.shapeHitLocal(rootPoint, cl, respectVisible))
                 return true;
         }
     }
@@ -394,7 +384,7 @@ bool DisplayObject::hitTestPoint(double x, double y, bool shapeFlag) const
         return getBounds(topmostAncestor()).contains(x, y);
     Point root{x, y};
     Point local;
-    if (!toLocal(concatenatedMatrix(), root, local))
+    if (!concatenatedMatrix().toLocal(root, local))
         return false;
     return shapeHitLocal(root, local, false);
 }

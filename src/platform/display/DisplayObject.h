@@ -124,7 +124,10 @@ public:
     virtual Rectangle contentBounds(bool includeStrokes) const;
     virtual bool hitContent(const Point& local) const;
     virtual void drawContent(cairo_t* cr, const RenderOptions& options) const;
-    virtual bool isContainer() const { return false; }
+    // This object as a container, or null when it holds no children.
+    virtual DisplayObjectContainer* asContainer() { return nullptr; }
+    virtual const DisplayObjectContainer* asContainer() const { return nullptr; }
+    bool isContainer() const { return asContainer() != nullptr; }
     virtual bool isInteractive() const { return false; }
 
     // --- change tracking ---------------------------------------------------------------------------

@@ -19,12 +19,12 @@ struct StageNotifier {
         o._stageNotified = true;
         Event e(Event::ADDED_TO_STAGE);
         o.dispatchEvent(e);
-        if (!o.isContainer())
+        DisplayObjectContainer* c = o.asContainer();
+        if (!c)
             return;
-        auto& c = static_cast<DisplayObjectContainer&>(o);
-        std::vector<DisplayObjectContainer::Child> kids = c.children();
+        std::vector<DisplayObjectContainer::Child> kids = c->children();
         for (auto& child : kids)
-            if (child->parent() == &c)
+            if (child->parent() == c)
                 added(*child);
     }
 
@@ -35,12 +35,12 @@ struct StageNotifier {
         o._stageNotified = false;
         Event e(Event::REMOVED_FROM_STAGE);
         o.dispatchEvent(e);
-        if (!o.isContainer())
+        DisplayObjectContainer* c = o.asContainer();
+        if (!c)
             return;
-        auto& c = static_cast<DisplayObjectContainer&>(o);
-        std::vector<DisplayObjectContainer::Child> kids = c.children();
+        std::vector<DisplayObjectContainer::Child> kids = c->children();
         for (auto& child : kids)
-            if (child->parent() == &c)
+            if (child->parent() == c)
                 removed(*child);
     }
 
@@ -48,8 +48,8 @@ struct StageNotifier {
     static void forget(DisplayObject& o)
     {
         o._stageNotified = false;
-        if (o.isContainer())
-            for (auto& c : static_cast<DisplayObjectContainer&>(o).children())
+        if (DisplayObjectContainer* container = o.asContainer())
+            for (auto& c : container->children())
                 forget(*c);
     }
 };
@@ -93,7 +93,7 @@ void DisplayObjectContainer::addChildImpl(const Child& child, int index, bool ex
         throw std::invalid_argument("cannot add a null display object");
     if (child.get() == this)
         throw std::invalid_argument("a display object cannot be added to itself");
-    if (child->isContainer() && static_cast<const DisplayObjectContainer&>(*child).contains(*this))
+    if (const DisplayObjectContainer* container = child->asContainer(); container && container->contains(*this))
         throw std::invalid_argument("a display object cannot be added to one of its own descendants");
     if (child->_isStage)
         throw std::invalid_argument("the stage cannot be added to a container");
@@ -248,7 +248,7 @@ DisplayObjectContainer::Child DisplayObjectContainer::getChildByPath(std::string
         found = at->getChildByName(part);
         if (!found)
             return nullptr;
-        at = found->isContainer() ? static_cast<const DisplayObjectContainer*>(found.get()) : nullptr;
+        at = found->asContainer();
         if (!at && !path.empty())
             return nullptr;
     }

@@ -21,7 +21,8 @@ public:
 
     ~DisplayObjectContainer() override;
 
-    bool isContainer() const override { return true; }
+    DisplayObjectContainer* asContainer() override { return this; }
+    const DisplayObjectContainer* asContainer() const override { return this; }
 
     int numChildren() const { return static_cast<int>(_children.size()); }
     const std::vector<Child>& children() const { return _children; }

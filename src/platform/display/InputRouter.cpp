@@ -28,15 +28,6 @@ std::shared_ptr<InteractiveObject> handleOf(InteractiveObject* o)
     return std::shared_ptr<InteractiveObject>(std::shared_ptr<void>(), o);
 }
 
-bool toLocal(const Matrix& m, const Point& p, Point& out)
-{
-    Matrix inv = m;
-    if (!inv.invert())
-        return false;
-    out = inv.transformPoint(p);
-    return true;
-}
-
 } // namespace
 
 // The hit rule. Only visible content that no mask clips out is hit, topmost first. The target is the
@@ -51,8 +42,8 @@ struct HitFinder {
         if (!o.maskCovers(root))
             return nullptr;
         InteractiveObject* owner = nullptr;
-        if (o.isContainer()) {
-            auto& c = static_cast<const DisplayObjectContainer&>(o);
+        if (const DisplayObjectContainer* container = o.asContainer()) {
+            const auto& c = *container;
             InteractiveObject* f = forced ? forced
                                           : (!c.mouseChildren() ? const_cast<DisplayObjectContainer*>(&c) : nullptr);
             const auto& kids = c.children();
@@ -61,7 +52,7 @@ struct HitFinder {
                 if (!child.visible() || child.isMask())
                     continue;
                 Point cl;
-                if (!toLocal(child.transform(), local, cl))
+                if (!child.transform().toLocal(local, cl))
                     continue;
                 if (InteractiveObject* t = find(child, cl, f))
                     return t;
@@ -107,7 +98,7 @@ std::shared_ptr<InteractiveObject> InputRouter::hitTarget(double x, double y) co
     HitFinder finder{{x, y}};
     Point local;
     InteractiveObject* t = nullptr;
-    if (toLocal(_stage.transform(), {x, y}, local))
+    if (_stage.transform().toLocal({x, y}, local))
         t = finder.find(_stage, local, nullptr);
     return handleOf(t ? t : &_stage);
 }

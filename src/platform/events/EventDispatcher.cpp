@@ -47,10 +47,7 @@ std::shared_ptr<EventDispatcher::Slot> EventDispatcher::addSlot(std::string_view
                               std::weak_ptr<const void> receiver, bool capture, int priority)
 {
     auto slot = std::make_shared<Slot>();
-    slot->callback = std::move(cb);
-    slot->key = key;
-    slot->weakReceiver = !receiver.expired();
-    slot->receiver = std::move(receiver);
+    slot->set(std::move(cb), key, std::move(receiver));
     slot->capture = capture;
     slot->priority = priority;
 
@@ -86,7 +83,7 @@ EventDispatcher::Slot* EventDispatcher::findSlot(std::string_view type, const Li
         if (!s->active || s->capture != capture || !(s->key == key))
             continue;
         // Its receiver is gone and a new object now lives at that address: the old entry is dead.
-        if (s->weakReceiver && s->receiver.expired()) {
+        if (s->receiverGone()) {
             s->active = false;
             continue;
         }

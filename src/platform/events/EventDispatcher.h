@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Debug.h"
+#include "platform/events/CallbackSlot.h"
 #include "platform/events/Connection.h"
 #include "platform/events/Event.h"
 #include "platform/events/ListenerKey.h"
@@ -88,11 +89,7 @@ public:
     static void broadcastEnterFrame();
 
 private:
-    struct Slot : ListenerSlot {
-        Callback callback;
-        ListenerKey key;
-        std::weak_ptr<const void> receiver;
-        bool weakReceiver = false;
+    struct Slot : CallbackSlot<Callback> {
         bool capture = false;
         int priority = 0;
     };

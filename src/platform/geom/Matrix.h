@@ -30,6 +30,16 @@ struct Matrix {
 
     Point transformPoint(const Point& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Point deltaTransformPoint(const Point& p) const { return {a * p.x + c * p.y, b * p.x + d * p.y}; }
+    // The point this transform maps onto p; false, leaving out as it was, when the transform
+    // squashes the plane and cannot be undone.
+    bool toLocal(const Point& p, Point& out) const
+    {
+        Matrix inv = *this;
+        if (!inv.invert())
+            return false;
+        out = inv.transformPoint(p);
+        return true;
+    }
     // Axis-aligned bounds of a transformed box.
     Rectangle transformRect(const Rectangle& r) const;
 

@@ -158,8 +158,8 @@ Rectangle subtreeBox(Pass& p, const DisplayObject& o, const Matrix& device)
         if (!own.isEmpty())
             box = grow(device.transformRect(own), 4, 4);
     }
-    if (o.isContainer()) {
-        for (const auto& child : static_cast<const DisplayObjectContainer&>(o).children()) {
+    if (const DisplayObjectContainer* container = o.asContainer()) {
+        for (const auto& child : container->children()) {
             if (!child->visible() || child->isMask() || child->alpha() <= 0)
                 continue;
             Matrix cd = child->transform().then(device);
@@ -267,8 +267,8 @@ void drawContent(Pass& p, const DisplayObject& o, const Matrix& device, double a
 void drawBody(Pass& p, const DisplayObject& o, const Matrix& device, double alpha)
 {
     drawContent(p, o, device, alpha);
-    if (o.isContainer())
-        for (const auto& child : static_cast<const DisplayObjectContainer&>(o).children())
+    if (const DisplayObjectContainer* container = o.asContainer())
+        for (const auto& child : container->children())
             drawObject(p, *child, device, alpha);
 }
 
@@ -387,10 +387,10 @@ void drawObject(Pass& p, const DisplayObject& o, const Matrix& parentDevice, dou
         drawIsolated(p, o, device, parentDevice, alpha);
         return;
     }
-    if (alpha < 1 && o.isContainer()) {
+    if (const DisplayObjectContainer* container = o.asContainer(); alpha < 1 && container) {
         // Overlapping parts of a translucent container must not show through each other; with a
         // single part the alpha can go down to it instead.
-        const auto& children = static_cast<const DisplayObjectContainer&>(o).children();
+        const auto& children = container->children();
         int parts = 0;
         for (const auto& child : children)
             if (child->visible() && !child->isMask() && child->alpha() > 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/events/CallbackSlot.h"
 #include "platform/events/Connection.h"
 #include "platform/events/ListenerKey.h"
 
@@ -67,7 +68,7 @@ public:
         auto key = ListenerKey::of(receiver, member);
         return std::any_of(_state->slots.begin(), _state->slots.end(),
                            [&](const auto& s) {
-                               return s->active && s->key == key && !(s->weakReceiver && s->receiver.expired());
+                               return s->active && s->key == key && !s->receiverGone();
                            });
     }
 
@@ -93,11 +94,7 @@ public:
     }
 
 private:
-    struct Slot : ListenerSlot {
-        Callback callback;
-        ListenerKey key;
-        std::weak_ptr<const void> receiver;
-        bool weakReceiver = false;
+    struct Slot : CallbackSlot<Callback> {
         bool once = false;
     };
     struct State {
@@ -112,7 +109,7 @@ private:
             if (!s->active || !(s->key == key))
                 continue;
             // A gone receiver's entry is dead, even when a new object now lives at its address.
-            if (s->weakReceiver && s->receiver.expired())
+            if (s->receiverGone())
                 s->active = false;
             else
                 return;
@@ -124,10 +121,7 @@ private:
     {
         prune();
         auto s = std::make_shared<Slot>();
-        s->callback = std::move(cb);
-        s->key = key;
-        s->weakReceiver = !receiver.expired();
-        s->receiver = std::move(receiver);
+        s->set(std::move(cb), key, std::move(receiver));
         s->once = once;
         _state->slots.push_back(s);
         return s;

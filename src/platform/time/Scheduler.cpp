@@ -17,6 +17,7 @@ struct Deferred : ListenerSlot {
     bool hasOwner = false;
     std::int64_t dueAt = 0;
     std::uint64_t order = 0;
+    std::uint64_t postedInTurn = 0;
     bool delayed = false;
 };
 
@@ -24,6 +25,10 @@ struct SchedulerState {
     std::vector<std::shared_ptr<Deferred>> deferred;
     std::vector<Timer*> timers;
     std::uint64_t order = 0;
+    // The loop turn under way (counted by beginTurn), and whether it was begun and its deferred calls
+    // have not run yet.
+    std::uint64_t turn = 0;
+    bool turnBegun = false;
 };
 
 SchedulerState& st()
@@ -42,6 +47,7 @@ std::shared_ptr<Deferred> schedule(std::weak_ptr<const void> owner, bool hasOwne
     d->delayed = delayed;
     d->dueAt = getTimer() + (delayed ? Scheduler::delayMs(ms) : 0);
     d->order = ++st().order;
+    d->postedInTurn = st().turn;
     st().deferred.push_back(d);
     return d;
 }
@@ -82,17 +88,27 @@ void callAfter(std::weak_ptr<const void> owner, double ms, std::function<void()>
     schedule(std::move(owner), true, true, ms, std::move(fn));
 }
 
+void Scheduler::beginTurn()
+{
+    ++st().turn;
+    st().turnBegun = true;
+}
+
 void Scheduler::runTurn()
 {
     auto& s = st();
+    if (!s.turnBegun)
+        beginTurn();
+    s.turnBegun = false;
     std::int64_t now = getTimer();
-    // Only what was posted before this turn; calls posted from inside wait for the next one.
+    // Only what was posted before this turn began; calls posted since, also while this turn's
+    // platform events and results were delivered, wait for the next one.
     std::vector<std::shared_ptr<Deferred>> batch;
     std::vector<std::shared_ptr<Deferred>> keep;
     for (auto& d : s.deferred) {
         if (!d->active)
             continue;
-        if (d->dueAt <= now)
+        if (d->dueAt <= now && d->postedInTurn < s.turn)
             batch.push_back(d);
         else
             keep.push_back(d);
@@ -159,6 +175,7 @@ void Scheduler::reset()
         d->active = false;
     st().deferred.clear();
     st().timers.clear();
+    st().turnBegun = false;
 }
 
 void Scheduler::add(Timer* timer)

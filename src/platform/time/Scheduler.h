@@ -20,6 +20,10 @@ void callAfter(std::weak_ptr<const void> owner, double ms, std::function<void()>
 // The main loop's timer step: deferred calls posted before this turn, then due timers in due order.
 class Scheduler {
 public:
+    // Marks the start of a loop turn, before its platform events and results are delivered: calls
+    // posted from here on run on the next turn. A driver that does not call it gets a turn begun by
+    // runTurn itself.
+    static void beginTurn();
     static void runTurn();
     // Earliest time at which something is due (deferred calls count as now); -1 when nothing waits.
     static std::int64_t nextDue();

@@ -7,7 +7,6 @@ namespace platform::Easing {
 
 namespace {
 constexpr double BACK_S = 1.70158;
-constexpr double PI = std::numbers::pi;
 } // namespace
 
 double linear(double t) { return t; }
@@ -35,9 +34,9 @@ double cubicInOut(double t)
     t -= 2;
     return 0.5 * (t * t * t + 2);
 }
-double sineIn(double t) { return 1 - std::cos(t * PI / 2); }
-double sineOut(double t) { return std::sin(t * PI / 2); }
-double sineInOut(double t) { return -0.5 * (std::cos(PI * t) - 1); }
+double sineIn(double t) { return 1 - std::cos(t * std::numbers::pi / 2); }
+double sineOut(double t) { return std::sin(t * std::numbers::pi / 2); }
+double sineInOut(double t) { return -0.5 * (std::cos(std::numbers::pi * t) - 1); }
 double backIn(double t) { return t * t * ((BACK_S + 1) * t - BACK_S); }
 double backOut(double t)
 {
@@ -60,7 +59,7 @@ double elasticOut(double t)
     if (t >= 1)
         return 1;
     const double p = 0.3, s = p / 4; // amplitude 1
-    return std::pow(2, -10 * t) * std::sin((t - s) * (2 * PI) / p) + 1;
+    return std::pow(2, -10 * t) * std::sin((t - s) * (2 * std::numbers::pi) / p) + 1;
 }
 double elasticIn(double t)
 {
@@ -70,7 +69,7 @@ double elasticIn(double t)
         return 1;
     const double p = 0.3, s = p / 4;
     t -= 1;
-    return -(std::pow(2, 10 * t) * std::sin((t - s) * (2 * PI) / p));
+    return -(std::pow(2, 10 * t) * std::sin((t - s) * (2 * std::numbers::pi) / p));
 }
 double elasticInOut(double t)
 {
@@ -81,8 +80,8 @@ double elasticInOut(double t)
     const double p = 0.3 * 1.5, s = p / 4;
     t = t * 2 - 1;
     if (t < 0)
-        return -0.5 * (std::pow(2, 10 * t) * std::sin((t - s) * (2 * PI) / p));
-    return std::pow(2, -10 * t) * std::sin((t - s) * (2 * PI) / p) * 0.5 + 1;
+        return -0.5 * (std::pow(2, 10 * t) * std::sin((t - s) * (2 * std::numbers::pi) / p));
+    return std::pow(2, -10 * t) * std::sin((t - s) * (2 * std::numbers::pi) / p) * 0.5 + 1;
 }
 double bounceOut(double t)
 {

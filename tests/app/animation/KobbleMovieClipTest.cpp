@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 using app::KobbleMovieClip;
 
 namespace {
@@ -75,4 +78,51 @@ TEST(KobbleMovieClipTest, PlaysTheFindableNumberSequence)
     clip->destroy();
     runtime.step(20);
     EXPECT_EQ(done, (std::vector<std::string>{"highlight"}));
+}
+
+// The hidden-number game may still reach a wrapper it has destroyed: every call then does nothing,
+// and the subject, which the wrapper no longer holds, is left as it was.
+TEST(KobbleMovieClipTest, EveryCallAfterDestroyDoesNothing)
+{
+    platform::TestRuntime runtime;
+    auto subject = runtime.stage().addChild(numberClip());
+    auto clip = std::make_shared<KobbleMovieClip>(subject);
+    int heard = 0;
+    std::vector<platform::Connection> listening;
+    for (const char* type : {app::AnimationEvent::COMPLETE, app::AnimationEvent::LOOP_COMPLETE,
+                             app::AnimationEvent::PROGRESS})
+        listening.push_back(clip->addEventListener(type, [&](platform::Event&) { ++heard; }));
+    clip->gotoAndStop("down");
+    clip->destroy();
+
+    const std::pair<const char*, std::function<void()>> calls[] = {
+        {"play", [&] { clip->play(); }},
+        {"loop", [&] { clip->loop(2, 1); }},
+        {"gotoAndPlay frame", [&] { clip->gotoAndPlay(3); }},
+        {"gotoAndPlay label", [&] { clip->gotoAndPlay("found"); }},
+        {"gotoAndStop frame", [&] { clip->gotoAndStop(3); }},
+        {"gotoAndStop label", [&] { clip->gotoAndStop("found"); }},
+        {"playLabel", [&] { clip->playLabel("highlight", 2, 1, [&] { ++heard; }); }},
+        {"playLabelWithOffset", [&] { clip->playLabelWithOffset("highlight", 1); }},
+        {"reset", [&] { clip->reset(); }},
+        {"stop", [&] { clip->stop(); }},
+        {"destroy", [&] { clip->destroy(); }},
+    };
+    for (const auto& [name, call] : calls) {
+        SCOPED_TRACE(name);
+        call();
+        runtime.step(3);
+        EXPECT_FALSE(clip->isPlaying());
+        EXPECT_EQ(clip->currentState(), KobbleMovieClip::STATE_IDLE);
+        EXPECT_EQ(subject->currentFrame(), 8);
+        EXPECT_FALSE(subject->isPlaying());
+        EXPECT_EQ(heard, 0);
+    }
+    EXPECT_EQ(clip->totalFrames(), 0);
+    EXPECT_EQ(clip->currentFrame(), 0);
+    EXPECT_EQ(clip->currentLabel(), std::nullopt);
+    EXPECT_EQ(clip->currentFrameLabel(), std::nullopt);
+    EXPECT_TRUE(clip->currentLabels().empty());
+    EXPECT_EQ(clip->getLengthOfLabel("down"), 0);
+    EXPECT_EQ(clip->getFrameLabelStart("down"), -1);
 }

@@ -6,6 +6,7 @@
 #include "platform/timeline/MovieClip.h"
 
 #include "TempDir.h"
+#include "WavFile.h"
 
 #include <gtest/gtest.h>
 
@@ -15,39 +16,13 @@
 #include <stdexcept>
 #include <string>
 
-namespace {
-
-void writeSilentWav(const std::string& path, std::uint32_t frames)
-{
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    std::uint32_t bytes = frames * 2;
-    out.write("RIFF", 4);
-    u32(36 + bytes);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(44100);
-    u32(44100 * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(bytes);
-    std::string silence(bytes, '\0');
-    out.write(silence.data(), static_cast<std::streamsize>(silence.size()));
-}
-
-} // namespace
-
 TEST(AssetProviderTest, FreshInstancesByLinkageName)
 {
     testing_support::TempDir dir;
     std::filesystem::create_directories(dir.path() / "art");
     std::filesystem::create_directories(dir.path() / "sounds");
     platform::BitmapData::create(4, 2, true, 0xFFFF0000)->encodePng((dir / "art/red.png").string());
-    writeSilentWav((dir / "sounds/beep.wav").string(), 4410);
+    testing_support::writeSilentWav(dir / "sounds/beep.wav", 4410);
 
     platform::SymbolLibrary library;
     library.loadString(R"(<library>

@@ -1,9 +1,11 @@
 #include "RecordFixture.h"
 
+#include "app/loading/EmbeddedAsset.h"
 #include "app/utils/DebugHelper.h"
 #include "platform/display/Stage.h"
 
 #include <algorithm>
+#include <filesystem>
 
 using nlohmann::json;
 
@@ -27,6 +29,40 @@ TEST_F(ConfigTest, StartValues)
     EXPECT_EQ(model().numJigsawPieces(), 6u);
     EXPECT_EQ(config->parseVideoSource("video/mp4/intro.mp4"), "video/mp4/intro.mp4");
     EXPECT_NE(config->getPrivacyPolicyFallbackContent().find("<html"), std::string::npos);
+}
+
+TEST_F(ConfigTest, TheBuiltInPrivacyPageComesFromTheBuiltAssets)
+{
+    start();
+    const auto previous = app::EmbeddedAsset::assetsDir();
+    const std::string source = platform::readFile(std::filesystem::path(ZZ_SOURCE_DIR) / "assets/html/privacypolicy_default.html").bytes;
+    ASSERT_NE(source.find("What the app keeps"), std::string::npos);
+
+    struct Case {
+        const char* what;
+        std::filesystem::path assets;
+        bool found;
+    };
+    const Case cases[] = {
+        {"the build's assets", ZZ_ASSETS_DIR, true},
+        {"an assets folder without the page", dir.path(), false},
+        {"no assets folder set", {}, false},
+    };
+    for (const auto& c : cases) {
+        app::EmbeddedAsset::setAssetsDir(c.assets);
+        traces.clear();
+        const std::string page = config->getPrivacyPolicyFallbackContent();
+        const bool traced = traces.contains("Config: the built-in privacy page cannot be read: ");
+        if (c.found) {
+            EXPECT_EQ(page, source) << c.what;
+            EXPECT_FALSE(traced) << c.what;
+        } else {
+            EXPECT_NE(page.find("<html"), std::string::npos) << c.what;
+            EXPECT_NE(page.find("Privacy Policy"), std::string::npos) << c.what;
+            EXPECT_TRUE(traced) << c.what;
+        }
+    }
+    app::EmbeddedAsset::setAssetsDir(previous);
 }
 
 TEST_F(ConfigTest, ThePauseSignalIsSentOnlyOnAChange)

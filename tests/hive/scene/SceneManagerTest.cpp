@@ -53,11 +53,17 @@ protected:
         return out;
     }
     long count(const std::string& line) { return std::count(log.lines.begin(), log.lines.end(), line); }
+    void requestTwice()
+    {
+        manager->gotoScene(NavigationParams(twiceTarget));
+        manager->gotoScene(NavigationParams(twiceTarget));
+    }
 
     std::shared_ptr<TestScene> root, a, b, c;
     std::shared_ptr<SceneManager> manager;
     std::shared_ptr<platform::MovieClip> clip;
     std::shared_ptr<StaticWipeTransitionEffector2D> wipe;
+    std::string twiceTarget;
 };
 
 } // namespace
@@ -201,6 +207,76 @@ TEST_F(SceneManagerTest, RequestForTheSceneBeingEnteredRestartsTheWipe)
     EXPECT_EQ(count("A:0"), 1);
     EXPECT_EQ(count("mgr COMPLETE A>B"), 1);
     EXPECT_EQ(states(), "A0B2C0");
+}
+
+// A scene asked for twice while it cannot be entered yet: the first request enters it, and the second,
+// already met, must not hold the chain open. The chain ends with that scene active and completed.
+TEST_F(SceneManagerTest, ASceneRequestedTwiceWhileWaitingEndsTheChainActive)
+{
+    struct Case {
+        const char* name;
+        const char* target;
+        std::function<void()> wait; // makes both requests wait, then takes them up
+        const char* states;
+        const char* complete;
+    };
+    auto duringWipe = [this] {
+        manager->gotoScene(NavigationParams("B", wipe));
+        requestTwice();
+        frames(8);
+    };
+    const Case cases[] = {
+        {"another scene during a wipe", "C", duringWipe, "A0B0C2", "mgr COMPLETE B>C"},
+        {"the scene being left during a wipe", "A", duringWipe, "A2B0C0", "mgr COMPLETE B>A"},
+        {"a target not ready yet", "C",
+         [this] {
+             c->makeUnready();
+             requestTwice();
+             c->makeReady();
+             runFor(500);
+         },
+         "A0B0C2", "mgr COMPLETE A>C"},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        events.clear();
+        build();
+        record();
+        twiceTarget = tc.target;
+        tc.wait();
+        EXPECT_EQ(states(), tc.states);
+        EXPECT_EQ(sceneName(manager->currentScene()), tc.target);
+        EXPECT_EQ(count(tc.complete), 1);
+        EXPECT_EQ(count(std::string(tc.target) + " view activate"), 1);
+        EXPECT_TRUE(manager->queuedTransitions().empty());
+        EXPECT_FALSE(manager->isTransiting());
+        root->destroy();
+    }
+}
+
+// Asked again for the scene it is entering, with another effector: the new one takes over and the
+// running one is stopped where it is, never to call back or to keep its clip on screen.
+TEST_F(SceneManagerTest, ARequestWithAnotherEffectorStopsTheRunningOne)
+{
+    for (int before : {1, 4}) { // before and after the wipe's midpoint
+        SCOPED_TRACE(before);
+        events.clear();
+        build();
+        record();
+        manager->gotoScene(NavigationParams("B", wipe));
+        frames(before);
+        manager->gotoScene(NavigationParams("B", BasicTransitionEffector2D::SNAP()));
+        EXPECT_EQ(states(), "A0B2C0");
+        EXPECT_EQ(surface(), "B");
+        EXPECT_FALSE(wipe->isTransiting());
+        EXPECT_EQ(wipe->targetScene(), nullptr);
+        EXPECT_EQ(root->clipSurface()->numChildren(), 0);
+        frames(10);
+        EXPECT_EQ(count("wipe COMPLETE A>B"), 0);
+        EXPECT_EQ(count("mgr COMPLETE A>B"), 1);
+        EXPECT_EQ(count("B view activate"), 1);
+        root->destroy();
+    }
 }
 
 TEST_F(SceneManagerTest, RequestForTheSceneBeingLeftWaitsForTheTransition)

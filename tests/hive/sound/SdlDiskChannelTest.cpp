@@ -1,4 +1,5 @@
 #include "TempDir.h"
+#include "WavFile.h"
 #include "hive/sound/SoundManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/Sound.h"
@@ -10,8 +11,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <thread>
 
 using namespace platform;
@@ -59,11 +58,7 @@ protected:
         }
         EXPECT_TRUE(done) << "the chime never finished";
         AudioSystem::shutdown();
-        std::ifstream in(file, std::ios::binary);
-        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::vector<float> out(bytes.size() / sizeof(float));
-        std::memcpy(out.data(), bytes.data(), out.size() * sizeof(float));
-        return out;
+        return testing_support::readFloatSamples(file);
     }
 
     static std::size_t audibleFrames(const std::vector<float>& mix)

@@ -262,17 +262,20 @@ TEST_F(SoundTest, StopResultsAndCallbacks)
 
 // ---- queue ---------------------------------------------------------------------------------------
 
+// Queues an id on the voice channel, logging "start id" and "end id".
+std::shared_ptr<ISoundInstance> queueLogged(const std::string& id, std::vector<std::string>& log)
+{
+    return SM::queueSoundOnChannel(
+        id, VOX, 1, 0, 0, 0, [&log, id] { log.push_back("start " + id); }, [&log, id] { log.push_back("end " + id); });
+}
+
 TEST_F(SoundTest, QueuedSoundsPlayOneAfterAnotherInOrder)
 {
     reg("vox_a", 100);
     reg("vox_b", 100);
     reg("vox_c", 100);
     std::vector<std::string> log;
-    auto queue = [&](const std::string& id) {
-        return SM::queueSoundOnChannel(
-            id, VOX, 1, 0, 0, 0, [&log, id] { log.push_back("start " + id); },
-            [&log, id] { log.push_back("end " + id); });
-    };
+    auto queue = [&](const std::string& id) { return queueLogged(id, log); };
     queue("vox_a");
     auto b = queue("vox_b");
     queue("vox_c");
@@ -285,6 +288,34 @@ TEST_F(SoundTest, QueuedSoundsPlayOneAfterAnotherInOrder)
     EXPECT_EQ((std::vector<std::string>{"start vox_a", "end vox_a", "start vox_b", "start vox_c", "end vox_c"}), log);
     EXPECT_FALSE(SM::isChannelBusy(VOX));
     EXPECT_FALSE(SM::channel(VOX)->isPlayingQueue());
+}
+
+// A waiting instance stopped by its holder leaves the queue: it never starts and never completes,
+// and the queue goes on with the one after it.
+TEST_F(SoundTest, AQueuedSoundStoppedWhileWaitingNeverPlays)
+{
+    for (const char* id : {"vox_a", "vox_b", "vox_c", "vox_d"})
+        reg(id, 100);
+    std::vector<std::string> log;
+    auto queue = [&](const std::string& id) { return queueLogged(id, log); };
+    queue("vox_a");
+    auto b = queue("vox_b");
+    queue("vox_c");
+    auto d = queue("vox_d");
+    b->stop();
+    run(50);
+    d->stop(); // the last one waiting
+    run(400);
+    EXPECT_EQ((std::vector<std::string>{"start vox_a", "end vox_a", "start vox_c", "end vox_c"}), log);
+    EXPECT_EQ(starts("vox_b"), 0);
+    EXPECT_EQ(starts("vox_d"), 0);
+    EXPECT_FALSE(SM::isChannelBusy(VOX));
+    EXPECT_FALSE(SM::channel(VOX)->isPlayingQueue());
+
+    // The queue is free for the next sound.
+    queue("vox_a");
+    run(150);
+    EXPECT_EQ(log.back(), "end vox_a");
 }
 
 TEST_F(SoundTest, AQueuedSoundThatCannotStartIsPassedOver)

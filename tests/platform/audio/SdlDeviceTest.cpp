@@ -1,11 +1,11 @@
 #include "AudioFixture.h"
 
 #include "TempDir.h"
+#include "WavFile.h"
 #include "platform/audio/SoundMixer.h"
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <thread>
 
 using namespace platform;
@@ -52,11 +52,7 @@ protected:
         }
         EXPECT_EQ(ev.complete, 1);
         AudioSystem::shutdown(); // closes the file
-        std::ifstream in(file, std::ios::binary);
-        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::vector<float> out(bytes.size() / sizeof(float));
-        std::memcpy(out.data(), bytes.data(), out.size() * sizeof(float));
-        return out;
+        return testing_support::readFloatSamples(file);
     }
 
     testing_support::TempDir dir;

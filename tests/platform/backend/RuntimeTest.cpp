@@ -69,6 +69,25 @@ TEST(Runtime, OneTurnRunsItsStepsInOrder)
     f.disconnect();
 }
 
+// A call posted in the turn's first phase, while results or platform events are delivered, waits for
+// the next turn like one posted later in the turn: a button's deferred work never runs before the
+// frame that shows its press.
+TEST(Runtime, ACallPostedWhileResultsAreDeliveredRunsOnTheNextTurn)
+{
+    TestRuntime rt(32, 32);
+    std::int64_t posted = -1, later = -1, after = -1;
+    auto owner = std::make_shared<int>(0);
+    postToMain([&] {
+        posted = rt.runtime().turns();
+        callLater([&] { later = rt.runtime().turns(); });
+        callAfter(owner, 0, [&] { after = rt.runtime().turns(); });
+    });
+    rt.step(2);
+    EXPECT_EQ(posted, 1);
+    EXPECT_EQ(later, 2);
+    EXPECT_EQ(after, 2);
+}
+
 TEST(Runtime, RenderComesAfterTweensInTheSameTurn)
 {
     TestRuntime rt(100, 100);

@@ -4,6 +4,7 @@
 #include "platform/library/SymbolLibrary.h"
 
 #include "TempDir.h"
+#include "WavFile.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ protected:
         std::ofstream(dir / "art/box.svg")
             << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10"><rect width="20" height="10" fill="#00ff00"/></svg>)";
         std::ofstream(dir / "art/broken.png") << "not a png";
-        writeSilentWav((dir / "sounds/beep.wav").string(), 4410);
+        testing_support::writeSilentWav(dir / "sounds/beep.wav", 4410);
     }
 
     std::string assets() const { return dir.path().string(); }
@@ -35,28 +36,6 @@ protected:
     void load(const std::string& body, const std::string& file = "test.xml")
     {
         library.loadString("<library>\n" + body + "\n</library>\n", file, assets());
-    }
-
-    static void writeSilentWav(const std::string& path, std::uint32_t frames)
-    {
-        std::ofstream out(path, std::ios::binary);
-        auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-        auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-        std::uint32_t bytes = frames * 2;
-        out.write("RIFF", 4);
-        u32(36 + bytes);
-        out.write("WAVEfmt ", 8);
-        u32(16);
-        u16(1);       // PCM
-        u16(1);       // mono
-        u32(44100);
-        u32(44100 * 2);
-        u16(2);
-        u16(16);
-        out.write("data", 4);
-        u32(bytes);
-        std::string silence(bytes, '\0');
-        out.write(silence.data(), silence.size());
     }
 
     testing_support::TempDir dir;

@@ -1,8 +1,8 @@
 #include "hive/accessibility/subtitle/SubtitleManager.h"
 #include "hive/accessibility/subtitle/events/SubtitleEvent.h"
 #include "hive/accessibility/subtitle/events/SubtitleEventTypes.h"
-#include "platform/time/Clock.h"
-#include "platform/time/Scheduler.h"
+
+#include "VirtualTimeTest.h"
 
 #include <gtest/gtest.h>
 
@@ -33,12 +33,11 @@ struct Source : ISubtitleController {
     std::vector<std::string> log;
 };
 
-class SubtitleManagerTest : public ::testing::Test {
+class SubtitleManagerTest : public testing_support::VirtualTimeTest {
 protected:
     void SetUp() override
     {
-        platform::Scheduler::reset();
-        platform::Clock::useVirtual(0);
+        VirtualTimeTest::SetUp();
         manager = std::make_shared<SubtitleManager>();
         view = std::make_shared<RecordingView>();
         manager->registerView(view);
@@ -46,15 +45,7 @@ protected:
     void TearDown() override
     {
         manager->destroy();
-        platform::Scheduler::reset();
-        platform::Clock::useReal();
-    }
-    void run(int ms)
-    {
-        for (int i = 0; i < ms; ++i) {
-            platform::Clock::advance(1);
-            platform::Scheduler::runTurn();
-        }
+        VirtualTimeTest::TearDown();
     }
     std::shared_ptr<SubtitleManager> manager;
     std::shared_ptr<RecordingView> view;

@@ -2,8 +2,8 @@
 #include "hive/sound/subtitles/AudioSubtitleData.h"
 #include "hive/sound/subtitles/AudioSubtitleManager.h"
 #include "platform/core/MainQueue.h"
-#include "platform/time/Clock.h"
-#include "platform/time/Scheduler.h"
+
+#include "VirtualTimeTest.h"
 
 #include <gtest/gtest.h>
 
@@ -52,25 +52,12 @@ struct FakeSound : ISubtitledSound {
     double _position = 0;
 };
 
-class AudioSubtitleManagerTest : public ::testing::Test {
+class AudioSubtitleManagerTest : public testing_support::VirtualTimeTest {
 protected:
     void SetUp() override
     {
-        platform::Scheduler::reset();
-        platform::Clock::useVirtual(0);
+        VirtualTimeTest::SetUp();
         subtitles = std::make_shared<SubtitleManager>();
-    }
-    void TearDown() override
-    {
-        platform::Scheduler::reset();
-        platform::Clock::useReal();
-    }
-    void run(int ms)
-    {
-        for (int i = 0; i < ms; ++i) {
-            platform::Clock::advance(1);
-            platform::Scheduler::runTurn();
-        }
     }
     std::shared_ptr<SubtitleManager> subtitles;
 };
