@@ -7,6 +7,7 @@ packages=(
   libsdl2-dev libcairo2-dev libpango1.0-dev librsvg2-dev
   libpugixml-dev nlohmann-json3-dev libsndfile1-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libcurl4-openssl-dev liblitehtml-dev
   fonts-comic-neue fonts-dejavu-core
   xvfb xauth
 )
