@@ -89,8 +89,9 @@ protected:
     {
         for (std::shared_ptr<KobbleScene> at = currentLeaf(); at;) {
             if (auto view = std::dynamic_pointer_cast<KobbleSceneView>(at->currentView()))
-                for (const auto& b : view->viewButtons())
-                    if (b->clip() && b->clip()->name() == key) {
+                for (const auto& e : view->viewButtons())
+                    if (auto b = std::dynamic_pointer_cast<hive::MobileMovieClipButton>(e);
+                        b && b->clip() && b->clip()->name() == key) {
                         tap(*b);
                         return;
                     }

@@ -44,6 +44,7 @@ public:
         KobbleScene::init(params);
         idAtInit = sceneID();
         configAtInit = config != nullptr;
+        resourceIDAtInit = resourceID;
     }
     void update() override
     {
@@ -60,6 +61,7 @@ public:
     pugi::xml_node videos;
     std::string idAtInit = "(not initialised)";
     bool configAtInit = false;
+    std::string resourceIDAtInit;
 };
 
 // Like the hub: fills a table of its own during init, which its children then share.
@@ -196,6 +198,7 @@ TEST_F(KobbleSceneFactoryTest, TreeFromASmallConfiguration)
     ASSERT_NE(probe, nullptr);
     EXPECT_EQ(probe->idAtInit, "") << "init runs before the attributes";
     EXPECT_TRUE(probe->configAtInit);
+    EXPECT_EQ(probe->resourceIDAtInit, "res");
     EXPECT_EQ(probe->sceneID(), "root");
     EXPECT_TRUE(probe->flag);
     EXPECT_EQ(probe->count, 16);

@@ -25,6 +25,18 @@ public:
     void unpause() override { KobbleSceneView::unpause(); }
 };
 
+class MusicView : public KobbleSceneView {
+public:
+    using KobbleSceneView::KobbleSceneView;
+
+protected:
+    void init() override
+    {
+        KobbleSceneView::init();
+        musicRef = "MUSIC_hub";
+    }
+};
+
 // A scene that records what it sees, hears every key, and can have a pausable view.
 class Recorder : public KobbleScene {
 public:
@@ -41,6 +53,7 @@ public:
     // The entry child's state when this scene's view was made.
     std::string entryStateAtView = "(no view made)";
     bool pausableView = false;
+    bool musical = false;
 
 protected:
     std::shared_ptr<hive::ISceneView> factorySceneView() override
@@ -50,6 +63,8 @@ protected:
         KobbleSceneView::Args args{assets, navigationSignal, navigationTable, config, sceneContainer, _skinID};
         if (pausableView)
             return KobbleSceneView::create<PausableView>(args);
+        if (musical)
+            return KobbleSceneView::create<MusicView>(args);
         return KobbleScene::factorySceneView();
     }
 };
@@ -110,7 +125,7 @@ protected:
 };
 
 const char* const TWO_CHILDREN = R"(<scene sceneID="top" class="%s">
-  <scene sceneID="a" skinID="TestSkinDirect"><navigation signal="go" to="../b"/></scene>
+  <scene sceneID="a" class="test.Recorder" skinID="TestSkinDirect"><navigation signal="go" to="../b"/></scene>
   <scene sceneID="b" skinID="TestSkinDirect"/>
 </scene>)";
 
@@ -186,14 +201,19 @@ TEST_F(KobbleSceneTest, TheCurrentSceneAskedForAgainGetsAFreshView)
         top->prepare();
         top->activate();
         auto manager = top->sceneManager();
+        child<Recorder>(top, "a")->musical = true;
         manager->gotoScene(hive::NavigationParams("a"));
         auto a = child(top, "a");
         auto before = viewOf(a);
         auto skinBefore = before->skin();
+        auto musicBefore = before->backgroundMusic();
+        ASSERT_NE(musicBefore, nullptr);
         manager->gotoScene(hive::NavigationParams("a"));
         auto after = viewOf(a);
         EXPECT_EQ(after != before, kobble);
         EXPECT_EQ(after->skin() != skinBefore, kobble);
+        EXPECT_EQ(after->backgroundMusic() != musicBefore, kobble) << "the music starts again";
+        EXPECT_EQ(SoundManager::countSoundsPlayingWithRef("MUSIC_hub"), 1);
         EXPECT_EQ(a->sceneState(), SceneStates::STATE_ACTIVATED);
         EXPECT_TRUE(after->viewButtons().at(0)->isEnabled());
         try {

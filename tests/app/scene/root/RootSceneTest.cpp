@@ -97,8 +97,8 @@ protected:
     std::shared_ptr<platform::DisplayObject> keyButton(const std::string& sceneID, const std::string& key) const
     {
         auto view = std::dynamic_pointer_cast<KobbleSceneView>(scene(sceneID)->currentView());
-        for (const auto& b : view->viewButtons())
-            if (b->clip() && b->clip()->name() == key)
+        for (const auto& e : view->viewButtons())
+            if (auto b = std::dynamic_pointer_cast<hive::MobileMovieClipButton>(e); b && b->clip() && b->clip()->name() == key)
                 return b;
         ADD_FAILURE() << "no button " << key << " in " << sceneID;
         return nullptr;
@@ -210,6 +210,8 @@ TEST_F(RootSceneTest, ParentsThenBackArrow)
     EXPECT_EQ(root->view()->getChildIndex(*root->rootSceneView()), root->view()->numChildren() - 1);
     EXPECT_EQ(snapshot->x(), -BAND);
     EXPECT_EQ(snapshot->bitmapData()->width(), 1280 + 2 * BAND);
+    // The parents' card reaches into the left band, and so does its picture.
+    EXPECT_EQ(snapshot->bitmapData()->getPixel32(5, 400), 0xFFB39DDBu) << std::hex << snapshot->bitmapData()->getPixel32(5, 400);
     rt.advance(500);
     EXPECT_EQ(current(), "parents_scene") << "left only when the slide ends";
     rt.advance(600);

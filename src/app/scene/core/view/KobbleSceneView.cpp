@@ -147,12 +147,13 @@ void KobbleSceneView::destroy()
         sceneSkin.reset();
     }
     musicRef.clear();
-    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+    for (auto it = buttonDestroyers.rbegin(); it != buttonDestroyers.rend(); ++it) {
         try {
-            (*it)->destroy();
+            (*it)();
         } catch (...) {
         }
     }
+    buttonDestroyers.clear();
     buttons.clear();
     hive::AbstractSceneView::destroy();
 }
@@ -299,7 +300,7 @@ std::shared_ptr<KobbleMobileMovieClipButton> KobbleSceneView::addMovieClipButton
     auto button =
         hive::MobileMovieClipButton::create<KobbleMobileMovieClipButton>(clip, std::move(callback), std::move(callbackParams));
     button->disable();
-    buttons.push_back(button);
+    pushButton(button);
     return button;
 }
 

@@ -6,6 +6,7 @@
 #include "hive/ui/MobileMovieClipButton.h"
 
 #include <initializer_list>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,7 +84,8 @@ public:
     const std::shared_ptr<platform::MovieClip>& skin() const { return sceneSkin; }
     const std::shared_ptr<platform::Bitmap>& snapshot() const { return rasterisedContentView; }
     const std::shared_ptr<hive::ISoundInstance>& backgroundMusic() const { return bgm; }
-    const std::vector<std::shared_ptr<hive::MobileMovieClipButton>>& viewButtons() const { return buttons; }
+    // The navigation buttons and the buttons subclasses added, in the order they came.
+    const std::vector<std::shared_ptr<hive::IEnablable>>& viewButtons() const { return buttons; }
 
     // The named-child lookup the navigation buttons use: a direct child of that name, else (when
     // recursing) the answer of the last container child, each container child's answer replacing the
@@ -113,6 +115,14 @@ protected:
     std::shared_ptr<KobbleMobileMovieClipButton> addMovieClipButton(const std::string& instName,
                                                                     hive::MobileMovieClipButton::ClickHandler callback = nullptr,
                                                                     hive::MobileMovieClipButton::ClickParams callbackParams = {});
+    // A button that is enabled and disabled with the view and destroyed with it (any kind with a
+    // destroy()).
+    template <class T>
+    void pushButton(const std::shared_ptr<T>& button)
+    {
+        buttons.push_back(button);
+        buttonDestroyers.push_back([b = button.get()] { b->destroy(); });
+    }
     // Deactivates, disables and sends "next".
     void dispatchComplete();
     virtual void onPausedStateChanged();
@@ -132,7 +142,8 @@ protected:
     std::string sceneSkinID;
     std::string musicRef;
     std::shared_ptr<hive::ISoundInstance> bgm;
-    std::vector<std::shared_ptr<hive::MobileMovieClipButton>> buttons;
+    std::vector<std::shared_ptr<hive::IEnablable>> buttons;
+    std::vector<std::function<void()>> buttonDestroyers;
     // From activate to deactivate: un-pausing reaches only views of active scenes.
     bool _activated = false;
 };

@@ -119,7 +119,8 @@ TEST_F(KobbleSceneViewTest, ANavigationButtonSendsItsKeyOnceTheViewIsEnabled)
 {
     auto v = view("TestSkinDirect");
     rt.stage().addChild(v);
-    auto button = v->viewButtons().at(0);
+    auto button = std::dynamic_pointer_cast<hive::MobileMovieClipButton>(v->viewButtons().at(0));
+    ASSERT_NE(button, nullptr);
     tap(*button);
     EXPECT_TRUE(keys.empty()) << "disabled";
     v->enable();
@@ -241,7 +242,7 @@ TEST_F(KobbleSceneViewTest, SnapshotCoversTheSideBandsAndKeepsTheQualityItFound)
 TEST_F(KobbleSceneViewTest, DestroyTakesTheSkinAndButtonsAway)
 {
     auto v = view("TestSkinDirect");
-    auto button = v->viewButtons().at(0);
+    auto button = std::dynamic_pointer_cast<hive::MobileMovieClipButton>(v->viewButtons().at(0));
     v->destroy();
     EXPECT_EQ(v->numChildren(), 0);
     EXPECT_EQ(v->skin(), nullptr);
