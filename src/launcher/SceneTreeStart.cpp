@@ -1,5 +1,6 @@
 #include "launcher/SceneTreeStart.h"
 
+#include "app/loading/EmbeddedAsset.h"
 #include "app/model/Config.h"
 #include "app/scene/core/KobbleSceneFactory.h"
 #include "app/scene/core/SceneConfigValidator.h"
@@ -48,6 +49,8 @@ SceneTreeStart::SceneTreeStart(platform::Stage& stage, platform::SymbolLibrary& 
     hive::MobileMovieClipButton::overLabel = "over";
 
     activateSceneClasses();
+    // The pages and other files the app reads by name (the built-in privacy page, the store page).
+    app::EmbeddedAsset::setAssetsDir(assetsDir);
     auto doc = loadConfig(assetsDir / CONFIG_FILE);
     _config = std::make_shared<app::Config>(doc, &library);
     app::SceneConfigValidator::validate(_config->rootSceneNode(), CONFIG_FILE, library);

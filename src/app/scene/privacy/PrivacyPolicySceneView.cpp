@@ -15,8 +15,14 @@ namespace app {
 using platform::trace;
 
 PrivacyPolicySceneView::PrivacyPolicySceneView(Args args, bool dynamic)
-    : WebPageSceneView(std::move(args)), url(PrivacyPolicySettings::URL), isDynamic(dynamic)
+    : WebPageSceneView(std::move(args)), url(defaultUrl()), isDynamic(dynamic)
 {
+}
+
+std::string& PrivacyPolicySceneView::defaultUrl()
+{
+    static std::string address = PrivacyPolicySettings::URL;
+    return address;
 }
 
 void PrivacyPolicySceneView::onFirstAddedToStage()

@@ -35,8 +35,10 @@ public:
 
     PrivacyPolicySceneView(Args args, bool dynamic = true);
 
-    // The policy's address; serves both the web view and the download.
+    // The policy's address; serves both the web view and the download. From defaultUrl().
     std::string url;
+    // The setting's value unless a test points the page at a server of its own.
+    static std::string& defaultUrl();
     const bool isDynamic;
 
     Showing showing() const { return _showing; }

@@ -1,6 +1,7 @@
 #include "app/scene/webpage/WebPageSceneView.h"
 
 #include "app/utils/ScreenPositioningHelper.h"
+#include "hive/ui/MobileMovieClipButton.h"
 #include "platform/core/Debug.h"
 #include "platform/display/Stage.h"
 #include "platform/timeline/MovieClip.h"
@@ -16,7 +17,7 @@ void WebPageSceneView::init()
 {
     KobbleSceneView::init();
     if (sceneSkin) {
-        if (auto back = findChildByName("back", *sceneSkin))
+        if (auto back = backButton())
             SPH::alignToScreenEdge(back, SPH::BOUNDS_LEFT, 18, 0);
         if (auto title = findChildByName("ppTitle", *sceneSkin))
             SPH::alignToScreenEdge(title, SPH::BOUNDS_TOP_CENTER, -title->width() / 2, 7.5);
@@ -32,6 +33,15 @@ void WebPageSceneView::handleAddedToStage(platform::Event&)
         return;
     _waitingForStage = false;
     onFirstAddedToStage();
+}
+
+std::shared_ptr<platform::DisplayObject> WebPageSceneView::backButton() const
+{
+    // The navigation button stands in the skin clip's place, so it is the one to move.
+    for (const auto& e : buttons)
+        if (auto b = std::dynamic_pointer_cast<hive::MobileMovieClipButton>(e); b && b->clip() && b->clip()->name() == "back")
+            return b;
+    return sceneSkin ? findChildByName("back", *sceneSkin) : nullptr;
 }
 
 std::shared_ptr<platform::DisplayObject> WebPageSceneView::placeholder() const

@@ -32,6 +32,8 @@ protected:
     // Null, with a debug line, where the platform has no web view.
     std::shared_ptr<platform::WebView> makeWebView();
     std::shared_ptr<platform::DisplayObject> placeholder() const;
+    // The navigation button of "back" (the skin's clip when there is none).
+    std::shared_ptr<platform::DisplayObject> backButton() const;
     // An error about a mail link: cancelled, and "mailto:" with the text after its last ":" opened
     // with the system. False for any other error.
     static bool openMailLinkOfError(platform::ErrorEvent& e);
