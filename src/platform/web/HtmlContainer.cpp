@@ -12,6 +12,8 @@ namespace platform {
 namespace {
 
 constexpr int DEFAULT_FONT_SIZE = 16;
+// Pages can ask for any size; fonts past this fail inside the font library.
+constexpr int LARGEST_FONT_SIZE = 512;
 
 cairo_t* cairoOf(litehtml::uint_ptr hdc)
 {
@@ -114,7 +116,7 @@ litehtml::uint_ptr HtmlContainer::create_font(const litehtml::tchar_t* faceName,
     font->description = pango_font_description_new();
     std::string families = familyList(faceName);
     pango_font_description_set_family(font->description, families.c_str());
-    pango_font_description_set_absolute_size(font->description, std::max(1, size) * PANGO_SCALE);
+    pango_font_description_set_absolute_size(font->description, std::clamp(size, 1, LARGEST_FONT_SIZE) * PANGO_SCALE);
     pango_font_description_set_weight(font->description, static_cast<PangoWeight>(std::clamp(weight, 100, 1000)));
     pango_font_description_set_style(font->description,
                                      italic == litehtml::fontStyleItalic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);

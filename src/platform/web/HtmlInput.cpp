@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <map>
 #include <vector>
 
 namespace platform {
@@ -107,12 +106,25 @@ std::string HtmlInput::toValidUtf8(std::string_view bytes, bool* repaired)
     return out;
 }
 
-std::string HtmlInput::limitNesting(std::string_view s, std::size_t maxDepth, bool* flattened)
+std::string HtmlInput::limitNesting(std::string_view s, std::size_t maxDepth, bool* flattened, std::size_t maxTableDepth)
 {
+    // The open elements, with the start tags left out kept as markers so that their end tags go too.
+    struct Open {
+        std::string name;
+        bool dropped;
+    };
     std::string out;
     out.reserve(s.size());
-    std::vector<std::string> open;
-    std::map<std::string, std::size_t> dropped;
+    std::vector<Open> open;
+    std::size_t depth = 0, tables = 0;
+    auto popTo = [&](std::size_t index) {
+        for (std::size_t k = index; k < open.size(); ++k)
+            if (!open[k].dropped) {
+                --depth;
+                tables -= open[k].name == "table";
+            }
+        open.resize(index);
+    };
     std::size_t i = 0;
     while (i < s.size()) {
         std::size_t lt = s.find('<', i);
@@ -144,21 +156,21 @@ std::string HtmlInput::limitNesting(std::string_view s, std::size_t maxDepth, bo
         std::string_view tag = s.substr(i, end - i);
         i = end;
         if (closing) {
-            auto it = std::find(open.rbegin(), open.rend(), name);
-            if (it != open.rend()) {
-                open.erase(std::next(it).base(), open.end());
-                out.append(tag);
-            } else if (dropped[name] > 0) {
-                --dropped[name];
+            std::size_t at = open.size();
+            while (at > 0 && open[at - 1].name != name)
+                --at;
+            if (at == 0) {
+                out.append(tag); // a stray end tag: harmless
             } else {
-                out.append(tag);
+                if (!open[at - 1].dropped)
+                    out.append(tag);
+                popTo(at - 1);
             }
             continue;
         }
         bool selfClosing = tag.size() >= 2 && tag[tag.size() - 2] == '/';
         if (isRawText(name)) {
             // Copied whole up to its end tag: its content is no markup.
-            std::string endTag = "</" + name;
             std::size_t close = i;
             for (;;) {
                 close = s.find("</", close);
@@ -180,23 +192,103 @@ std::string HtmlInput::limitNesting(std::string_view s, std::size_t maxDepth, bo
             continue;
         }
         if (closesItsKind(name)) {
-            for (auto it = open.rbegin(); it != open.rend(); ++it) {
-                if (isScopeBoundary(*it))
+            // Looks back a little way only, so that a long run of left-out tags costs no more.
+            for (std::size_t at = open.size(), looked = 0; at > 0 && looked < 64; --at, ++looked) {
+                const Open& o = open[at - 1];
+                if (isScopeBoundary(o.name))
                     break;
-                if (*it == name) {
-                    open.erase(std::next(it).base(), open.end());
+                if (o.name == name) {
+                    popTo(at - 1);
                     break;
                 }
             }
         }
-        if (open.size() >= maxDepth) {
-            ++dropped[name];
+        bool drop = depth >= maxDepth || (name == "table" && tables >= maxTableDepth);
+        open.push_back({name, drop});
+        if (drop) {
             if (flattened)
                 *flattened = true;
             continue;
         }
-        open.push_back(name);
+        ++depth;
+        tables += name == "table";
         out.append(tag);
+    }
+    return out;
+}
+
+std::string HtmlInput::withoutStyles(std::string_view s)
+{
+    std::string out;
+    out.reserve(s.size());
+    std::size_t i = 0;
+    while (i < s.size()) {
+        std::size_t lt = s.find('<', i);
+        if (lt == std::string_view::npos) {
+            out.append(s.substr(i));
+            break;
+        }
+        out.append(s.substr(i, lt - i));
+        i = lt;
+        std::size_t k = i + 1;
+        std::string name = k < s.size() && std::isalpha(static_cast<unsigned char>(s[k])) ? lowerName(s, k) : std::string();
+        std::size_t end = tagEnd(s, i);
+        if (name.empty()) {
+            out.append(s.substr(i, end - i));
+            i = end;
+            continue;
+        }
+        if (name == "style" || name == "link") {
+            // The whole style element, or the link to another sheet, goes.
+            i = end;
+            if (name == "style") {
+                std::size_t close = s.find("</", i);
+                while (close != std::string_view::npos) {
+                    std::size_t n = close + 2;
+                    if (lowerName(s, n) == "style")
+                        break;
+                    close = s.find("</", close + 2);
+                }
+                i = close == std::string_view::npos ? s.size() : tagEnd(s, close);
+            }
+            continue;
+        }
+        // The tag with its style="..." attribute left out.
+        std::string_view tag = s.substr(i, end - i);
+        i = end;
+        std::string kept;
+        char quote = 0;
+        for (std::size_t p = 0; p < tag.size(); ++p) {
+            char c = tag[p];
+            if (!quote && (c == 's' || c == 'S') && p > 0 && std::isspace(static_cast<unsigned char>(tag[p - 1]))) {
+                std::size_t q = p;
+                std::string attr = lowerName(tag, q);
+                while (q < tag.size() && std::isspace(static_cast<unsigned char>(tag[q])))
+                    ++q;
+                if (attr == "style" && q < tag.size() && tag[q] == '=') {
+                    ++q;
+                    while (q < tag.size() && std::isspace(static_cast<unsigned char>(tag[q])))
+                        ++q;
+                    if (q < tag.size() && (tag[q] == '"' || tag[q] == '\'')) {
+                        std::size_t close = tag.find(tag[q], q + 1);
+                        q = close == std::string_view::npos ? tag.size() - 1 : close + 1;
+                    } else {
+                        while (q < tag.size() && !std::isspace(static_cast<unsigned char>(tag[q])) && tag[q] != '>')
+                            ++q;
+                    }
+                    p = q - 1;
+                    continue;
+                }
+            }
+            if (quote) {
+                if (c == quote)
+                    quote = 0;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            }
+            kept += c;
+        }
+        out += kept;
     }
     return out;
 }
@@ -216,7 +308,7 @@ HtmlInput::Result HtmlInput::prepare(std::string_view bytes)
         r.cut = true;
     }
     std::string text = toValidUtf8(bytes, &r.repaired);
-    r.html = limitNesting(text, MAX_DEPTH, &r.flattened);
+    r.html = limitNesting(text, MAX_DEPTH, &r.flattened, MAX_TABLE_DEPTH);
     return r;
 }
 

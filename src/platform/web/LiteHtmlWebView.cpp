@@ -62,6 +62,31 @@ cairo_surface_t* decodePng(const std::string& bytes)
     return s;
 }
 
+// How many boxes that size to their content lie inside one another at most (see HtmlInput). Walked
+// with a stack of its own: the tree may be deep.
+int shrinkToFitNesting(const litehtml::element::ptr& root)
+{
+    int most = 0;
+    std::vector<std::pair<litehtml::element::ptr, int>> todo{{root, 0}};
+    while (!todo.empty()) {
+        auto [el, depth] = std::move(todo.back());
+        todo.pop_back();
+        if (!el)
+            continue;
+        auto d = el->get_display();
+        auto pos = el->get_element_position();
+        bool shrinks = d == litehtml::display_inline_block || d == litehtml::display_inline_table ||
+                       d == litehtml::display_table || d == litehtml::display_table_cell ||
+                       el->get_float() != litehtml::float_none || pos == litehtml::element_position_absolute ||
+                       pos == litehtml::element_position_fixed;
+        depth += shrinks;
+        most = std::max(most, depth);
+        for (std::size_t i = 0, n = el->get_children_count(); i < n; ++i)
+            todo.emplace_back(el->get_child(static_cast<int>(i)), depth);
+    }
+    return most;
+}
+
 } // namespace
 
 struct LiteHtmlWebView::Page {
@@ -234,22 +259,30 @@ void LiteHtmlWebView::showPage(const std::string& html, const std::string& baseU
 
     _imageRequests.clear();
     endGesture();
-    std::weak_ptr<LiteHtmlWebView> weak = std::static_pointer_cast<LiteHtmlWebView>(shared_from_this());
     HtmlContainer::Hooks hooks;
     hooks.loadImage = [this](const std::string& url) { _imagesAsked.push_back(url); };
     hooks.anchorClicked = [this](const std::string& href) { _clicked = href; };
-    auto page = std::make_unique<Page>();
-    page->container = std::make_unique<HtmlContainer>(std::move(hooks));
-    page->container->setBaseUrl(baseUrl);
-    page->container->setViewportSize(static_cast<int>(_surface->w()), static_cast<int>(_surface->h()));
-    _imagesAsked.clear();
     std::string failure;
-    try {
-        page->document = litehtml::document::createFromUTF8(input.html.c_str(), page->container.get(), &htmlContext());
-        if (!page->document)
-            failure = "the page cannot be read";
-    } catch (const std::exception& ex) {
-        failure = ex.what();
+    std::unique_ptr<Page> page;
+    auto make = [&](const std::string& text) {
+        page = std::make_unique<Page>();
+        page->container = std::make_unique<HtmlContainer>(hooks);
+        page->container->setBaseUrl(baseUrl);
+        page->container->setViewportSize(static_cast<int>(_surface->w()), static_cast<int>(_surface->h()));
+        _imagesAsked.clear();
+        try {
+            page->document = litehtml::document::createFromUTF8(text.c_str(), page->container.get(), &htmlContext());
+            if (!page->document)
+                failure = "the page cannot be read";
+        } catch (const std::exception& ex) {
+            failure = ex.what();
+        }
+        return failure.empty() && shrinkToFitNesting(page->document->root()) <= HtmlInput::MAX_SHRINK_TO_FIT_NESTING;
+    };
+    if (!make(input.html) && failure.empty()) {
+        trace("web view: the page's boxes nest too deeply to lay out; it shows without its styles");
+        if (!make(HtmlInput::withoutStyles(input.html)) && failure.empty())
+            failure = "its boxes nest too deeply to lay out";
     }
     if (!failure.empty()) {
         std::string text = "Cannot show the page: " + failure;

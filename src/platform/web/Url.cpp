@@ -146,8 +146,8 @@ std::string resolveUrl(std::string_view base, std::string_view reference)
 {
     Url ref = Url::parse(reference);
     if (!ref.scheme.empty()) {
-        if (ref.hasAuthority)
-            ref.path = normalisePath(ref.path.empty() ? "/" : ref.path);
+        if (ref.hasAuthority && !ref.path.empty())
+            ref.path = normalisePath(ref.path);
         return ref.toString();
     }
     Url b = Url::parse(base);
