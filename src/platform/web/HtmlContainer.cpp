@@ -174,11 +174,9 @@ void HtmlContainer::draw_text(litehtml::uint_ptr hdc, const litehtml::tchar_t* t
                               litehtml::web_color color, const litehtml::position& pos)
 {
     auto* font = reinterpret_cast<Font*>(hFont);
-    cairo_t* cr = cairoOf(hdc);
-    if (!font || !text || !cr)
+    if (!font || !text || !hdc)
         return;
-    cairo_save(cr);
-    applyClip(cr);
+    cairo_t* cr = beginDrawing(hdc);
     pango_layout_set_text(font->layout, text, -1);
     pango_cairo_update_layout(cr, font->layout);
     int baseline = pango_layout_get_baseline(font->layout) / PANGO_SCALE;
@@ -205,11 +203,9 @@ const litehtml::tchar_t* HtmlContainer::get_default_font_name() const
 
 void HtmlContainer::draw_list_marker(litehtml::uint_ptr hdc, const litehtml::list_marker& marker)
 {
-    cairo_t* cr = cairoOf(hdc);
+    cairo_t* cr = beginDrawing(hdc);
     if (!cr)
         return;
-    cairo_save(cr);
-    applyClip(cr);
     setColor(cr, marker.color);
     const auto& p = marker.pos;
     switch (marker.marker_type) {
@@ -281,11 +277,9 @@ void HtmlContainer::get_image_size(const litehtml::tchar_t* src, const litehtml:
 
 void HtmlContainer::draw_background(litehtml::uint_ptr hdc, const litehtml::background_paint& bg)
 {
-    cairo_t* cr = cairoOf(hdc);
+    cairo_t* cr = beginDrawing(hdc);
     if (!cr)
         return;
-    cairo_save(cr);
-    applyClip(cr);
     roundedRect(cr, bg.border_box, bg.border_radius);
     cairo_clip(cr);
     cairo_rectangle(cr, bg.clip_box.x, bg.clip_box.y, bg.clip_box.width, bg.clip_box.height);
@@ -319,14 +313,12 @@ void HtmlContainer::draw_background(litehtml::uint_ptr hdc, const litehtml::back
 void HtmlContainer::draw_borders(litehtml::uint_ptr hdc, const litehtml::borders& borders,
                                  const litehtml::position& p, bool)
 {
-    cairo_t* cr = cairoOf(hdc);
+    cairo_t* cr = beginDrawing(hdc);
     if (!cr)
         return;
     auto visible = [](const litehtml::border& b) {
         return b.width > 0 && b.style != litehtml::border_style_none && b.style != litehtml::border_style_hidden;
     };
-    cairo_save(cr);
-    applyClip(cr);
     if (visible(borders.top)) {
         setColor(cr, borders.top.color);
         cairo_rectangle(cr, p.x, p.y, p.width, borders.top.width);
@@ -408,6 +400,16 @@ void HtmlContainer::del_clip()
 {
     if (!_clips.empty())
         _clips.pop_back();
+}
+
+cairo_t* HtmlContainer::beginDrawing(litehtml::uint_ptr hdc) const
+{
+    cairo_t* cr = cairoOf(hdc);
+    if (cr) {
+        cairo_save(cr);
+        applyClip(cr);
+    }
+    return cr;
 }
 
 void HtmlContainer::applyClip(cairo_t* cr) const

@@ -81,6 +81,8 @@ private:
     };
 
     void applyClip(cairo_t* cr) const;
+    // The frame's cairo context, its state saved and the page's clip applied; the caller restores it.
+    cairo_t* beginDrawing(litehtml::uint_ptr hdc) const;
     cairo_surface_t* imageFor(const std::string& url) const;
 
     Hooks _hooks;

@@ -83,6 +83,17 @@ std::size_t tagEnd(std::string_view s, std::size_t i)
     return s.size();
 }
 
+// Past the end tag of that name from `from` on (the text's end when there is none).
+std::size_t pastEndTag(std::string_view s, std::size_t from, const std::string& name)
+{
+    for (std::size_t close = s.find("</", from); close != std::string_view::npos; close = s.find("</", close + 2)) {
+        std::size_t n = close + 2;
+        if (lowerName(s, n) == name)
+            return tagEnd(s, close);
+    }
+    return s.size();
+}
+
 } // namespace
 
 std::string HtmlInput::toValidUtf8(std::string_view bytes, bool* repaired)
@@ -171,17 +182,7 @@ std::string HtmlInput::limitNesting(std::string_view s, std::size_t maxDepth, bo
         bool selfClosing = tag.size() >= 2 && tag[tag.size() - 2] == '/';
         if (isRawText(name)) {
             // Copied whole up to its end tag: its content is no markup.
-            std::size_t close = i;
-            for (;;) {
-                close = s.find("</", close);
-                if (close == std::string_view::npos)
-                    break;
-                std::size_t n = close + 2;
-                if (lowerName(s, n) == name)
-                    break;
-                close += 2;
-            }
-            std::size_t stop = close == std::string_view::npos ? s.size() : tagEnd(s, close);
+            std::size_t stop = pastEndTag(s, i, name);
             out.append(tag);
             out.append(s.substr(i, stop - i));
             i = stop;
@@ -241,16 +242,8 @@ std::string HtmlInput::withoutStyles(std::string_view s)
         if (name == "style" || name == "link") {
             // The whole style element, or the link to another sheet, goes.
             i = end;
-            if (name == "style") {
-                std::size_t close = s.find("</", i);
-                while (close != std::string_view::npos) {
-                    std::size_t n = close + 2;
-                    if (lowerName(s, n) == "style")
-                        break;
-                    close = s.find("</", close + 2);
-                }
-                i = close == std::string_view::npos ? s.size() : tagEnd(s, close);
-            }
+            if (name == "style")
+                i = pastEndTag(s, i, name);
             continue;
         }
         // The tag with its style="..." attribute left out.

@@ -4,14 +4,12 @@
 #include "app/utils/ScreenPositioningHelper.h"
 #include "app/utils/logging/RemoteAnalyticsLogger2.h"
 #include "platform/core/Debug.h"
-#include "platform/storage/FileIO.h"
 #include "platform/timeline/MovieClip.h"
 #include "platform/web/SystemUrlOpener.h"
 #include "platform/web/WebView.h"
 #include "platform/web/WebViewEvents.h"
 
 #include <array>
-#include <stdexcept>
 
 namespace app {
 
@@ -37,17 +35,7 @@ AppStoreSceneView::AppStoreSceneView(Args args) : WebPageSceneView(std::move(arg
 
 std::string AppStoreSceneView::readStoreViewHTML()
 {
-    std::string why;
-    try {
-        auto read = platform::readTextFile(STORE_VIEW_HTML.file());
-        if (read.ok())
-            return std::move(read.bytes);
-        why = read.error;
-    } catch (const std::runtime_error& e) {
-        why = e.what();
-    }
-    platform::trace("AppStoreSceneView: the store page cannot be read: " + why);
-    return STORE_VIEW_MISSING_HTML;
+    return STORE_VIEW_HTML.readTextOr(STORE_VIEW_MISSING_HTML, "AppStoreSceneView: the store page cannot be read: ");
 }
 
 void AppStoreSceneView::init()
