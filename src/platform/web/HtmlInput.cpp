@@ -83,6 +83,14 @@ std::size_t tagEnd(std::string_view s, std::size_t i)
     return s.size();
 }
 
+// Copies the text from i up to the next '<' and returns where that is (the text's end when none).
+std::size_t copyTextUpToTag(std::string_view s, std::size_t i, std::string& out)
+{
+    std::size_t lt = std::min(s.find('<', i), s.size());
+    out.append(s.substr(i, lt - i));
+    return lt;
+}
+
 // Past the end tag of that name from `from` on (the text's end when there is none).
 std::size_t pastEndTag(std::string_view s, std::size_t from, const std::string& name)
 {
@@ -137,14 +145,7 @@ std::string HtmlInput::limitNesting(std::string_view s, std::size_t maxDepth, bo
         open.resize(index);
     };
     std::size_t i = 0;
-    while (i < s.size()) {
-        std::size_t lt = s.find('<', i);
-        if (lt == std::string_view::npos) {
-            out.append(s.substr(i));
-            break;
-        }
-        out.append(s.substr(i, lt - i));
-        i = lt;
+    while ((i = copyTextUpToTag(s, i, out)) < s.size()) {
         if (s.substr(i, 4) == "<!--") {
             std::size_t end = s.find("-->", i + 4);
             end = end == std::string_view::npos ? s.size() : end + 3;
@@ -223,14 +224,7 @@ std::string HtmlInput::withoutStyles(std::string_view s)
     std::string out;
     out.reserve(s.size());
     std::size_t i = 0;
-    while (i < s.size()) {
-        std::size_t lt = s.find('<', i);
-        if (lt == std::string_view::npos) {
-            out.append(s.substr(i));
-            break;
-        }
-        out.append(s.substr(i, lt - i));
-        i = lt;
+    while ((i = copyTextUpToTag(s, i, out)) < s.size()) {
         std::size_t k = i + 1;
         std::string name = k < s.size() && std::isalpha(static_cast<unsigned char>(s[k])) ? lowerName(s, k) : std::string();
         std::size_t end = tagEnd(s, i);
