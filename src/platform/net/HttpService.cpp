@@ -17,8 +17,19 @@ std::string lower(std::string s)
     return s;
 }
 
-std::mutex serviceMutex;
-std::shared_ptr<HttpService> installed;
+struct Installed {
+    std::mutex mutex;
+    std::shared_ptr<HttpService> service;
+};
+
+// Made after the main queue, so that at exit it goes first: a worker finishing then still has a
+// queue to post into.
+Installed& installed()
+{
+    pendingMainTasks();
+    static Installed i;
+    return i;
+}
 
 } // namespace
 
@@ -89,19 +100,21 @@ void HttpRequest::cancel()
 
 HttpService& HttpService::current()
 {
-    std::lock_guard lock(serviceMutex);
-    if (!installed)
-        installed = std::make_shared<CurlHttpService>();
-    return *installed;
+    auto& i = installed();
+    std::lock_guard lock(i.mutex);
+    if (!i.service)
+        i.service = std::make_shared<CurlHttpService>();
+    return *i.service;
 }
 
 void HttpService::install(std::shared_ptr<HttpService> service)
 {
     std::shared_ptr<HttpService> old;
     {
-        std::lock_guard lock(serviceMutex);
-        old = std::move(installed);
-        installed = std::move(service);
+        auto& i = installed();
+        std::lock_guard lock(i.mutex);
+        old = std::move(i.service);
+        i.service = std::move(service);
     }
     // A libcurl service that goes joins its worker here, outside the lock.
 }
