@@ -240,6 +240,15 @@ void SdlBackend::handle(const SDL_Event& e, Stage& stage)
         SDL_CaptureMouse(SDL_FALSE);
         input.pointerUp(e.button.x * sx, e.button.y * sy);
         break;
+    case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID || e.wheel.y == 0)
+            break;
+        int mx = 0, my = 0;
+        SDL_GetMouseState(&mx, &my);
+        int steps = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+        input.wheel(mx * sx, my * sy, steps);
+        break;
+    }
     case SDL_FINGERDOWN:
         if (_fingerDown || _mouseDown)
             break; // further fingers are ignored
