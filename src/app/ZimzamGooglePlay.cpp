@@ -57,8 +57,8 @@ void ZimzamGooglePlay::requestStatus()
 
 void ZimzamGooglePlay::expansionFilesStatusHandler(ExpansionFilesEvent& e)
 {
-    platform::trace("OBB Status: " + e.status + " main: " + RuntimeValues::toString(e.main) +
-                    " patch: " + RuntimeValues::toString(e.patch));
+    platform::trace("OBB Status: " + e.status + " main: " + utils::RuntimeValues::toString(e.main) +
+                    " patch: " + utils::RuntimeValues::toString(e.patch));
     if (e.main)
         init();
     else

@@ -171,7 +171,7 @@ void OneToOneGameManager::onFinishedClick()
     statsParams = LoggingParams();
     statsParams.activity = ACTIVITY;
     statsParams.number = currentNumber;
-    statsParams.timeStamp = LocalDateTime::now();
+    statsParams.timeStamp = utils::LocalDateTime::now();
     unHighlightUnmatchedCreatures();
     const int difference = servedCount() - currentNumber;
     if (difference == 0) {
