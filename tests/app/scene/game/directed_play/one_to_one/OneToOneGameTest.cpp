@@ -355,3 +355,19 @@ TEST_F(OneToOneGameTest, AServedCreatureCutShortInItsHopRestsWithItsItem)
         config.reset();
     }
 }
+
+TEST_F(OneToOneGameTest, AnItemStillFlyingHomeAtTheRightAnswerLeavesTheConveyorEmpty)
+{
+    start(1, "Penguin");
+    auto m = manager();
+    auto play = player();
+    play.give(0);
+    // Dropped over nothing: it flies home for 0.2 s, and the child taps finish at once.
+    play.pickFromConveyorTo(play.onStage({640, 700}));
+    play.releaseAt(play.onStage({640, 700}));
+    play.tapFinish(*view()->finishButtonControl());
+    ASSERT_TRUE(m->isWon());
+    rt.step(30);
+    for (const auto& slot : m->spawnerList())
+        EXPECT_FALSE(slot->isShowing());
+}
