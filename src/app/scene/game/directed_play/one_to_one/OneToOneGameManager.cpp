@@ -183,7 +183,7 @@ void OneToOneGameManager::onFinishedClick()
         correctAnswerSignal.dispatch(gameOverCallback());
         disable();
         for (auto& s : std::vector(spawners))
-            s->hide();
+            s->hideForGood();
         statsParams.eventType = LocalStatsLogging::ANSWER_CORRECT;
         statsParams.correct = true;
         LocalStatsLogging::log(LocalStatsLogging::EVENT_ANSWER, statsParams);
