@@ -156,6 +156,34 @@ TEST(Damage, FilteredContentLeavesNoFringeWhereItWas)
     }
 }
 
+// Content drawn anew at a new scale can come out the same size at the same place as before; the
+// new pixels must still reach the frame.
+TEST(Damage, ARasterRedrawnAtAnotherScaleOfTheSameSizeIsRepainted)
+{
+    const int W = 120, H = 80;
+    auto stage = std::make_shared<Stage>(W, H);
+    stage->setColor(0xF0F0F0);
+    auto data = BitmapData::create(17, 13, true, 0xFF336699);
+    data->fillRect({3, 3, 5, 5}, 0xFFFFFF00);
+    auto picture = stage->addChild(std::make_shared<Bitmap>(data, PixelSnapping::Auto, true));
+    picture->setX(40);
+    picture->setY(30);
+    picture->setScaleX(1.11);
+
+    cairo_surface_t* frame = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
+    cairo_surface_t* fresh = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
+    Renderer partial, full;
+    partial.render(*stage, frame);
+    // Both scales give a raster 19 pixels wide at the same place.
+    picture->setScaleX(1.09);
+    partial.render(*stage, frame);
+    full.render(*stage, fresh, true);
+    int x = 0, y = 0;
+    EXPECT_TRUE(sameImage(frame, fresh, x, y)) << "differs at " << x << "," << y;
+    cairo_surface_destroy(frame);
+    cairo_surface_destroy(fresh);
+}
+
 TEST(Damage, OnlyTheChangedRegionIsRepainted)
 {
     auto stage = std::make_shared<Stage>(400, 300);
