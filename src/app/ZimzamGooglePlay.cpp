@@ -68,6 +68,8 @@ void ZimzamGooglePlay::expansionFilesStatusHandler(ExpansionFilesEvent& e)
 void ZimzamGooglePlay::initOBBDownload()
 {
     platform::trace("OBB missing: initiating download...");
+    // A request asked again after a time-out can be answered twice: one screen at a time.
+    dropDownloadScreen();
     obbDownloadManager = std::make_shared<OBBDownloadManager>(expansionFiles);
     obbDownloadManager->completeSignal.add(this, &ZimzamGooglePlay::onOBBDownloadComplete);
     baseContainer->addChild(obbDownloadManager);

@@ -108,6 +108,9 @@ SdlBackend::SdlBackend(const WindowOptions& options)
     }
     if (_presentation == Presentation::Texture && !openRenderer())
         throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
+    // The app is active once its window has the focus, which the window system reports as it would
+    // any later return to the window: the app hears "activate" then, and only then.
+    NativeApplication::instance().setActive(false);
     // SDL keeps the screen awake for every window; only the application's idle mode should.
     if (NativeApplication::instance().systemIdleMode() == NativeApplication::IDLE_KEEP_AWAKE)
         SDL_DisableScreenSaver();
