@@ -49,7 +49,7 @@ struct OpenFacade {
         platform::PrivateDirectory::setOverride(dir);
         LocalStatsLogging::init();
         settleAll();
-        params.timeStamp = app::LocalDateTime::now();
+        params.timeStamp = utils::LocalDateTime::now();
     }
     ~OpenFacade()
     {

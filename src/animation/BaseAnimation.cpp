@@ -3,7 +3,7 @@
 #include "animation/events/AnimationEvent.h"
 #include "platform/timeline/MovieClip.h"
 
-namespace app {
+namespace animation {
 
 BaseAnimation::BaseAnimation(std::shared_ptr<platform::MovieClip> subjectclip, bool thiscontain)
     : _subjectClip(std::move(subjectclip))
@@ -227,4 +227,4 @@ void BaseAnimation::sendEvent(const char* type)
     platform::EventDispatcher::dispatchEvent(e);
 }
 
-} // namespace app
+} // namespace animation

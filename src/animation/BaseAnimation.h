@@ -13,7 +13,7 @@ namespace platform {
 class MovieClip;
 }
 
-namespace app {
+namespace animation {
 
 // Stands for a timeline clip drawn in the library (the subject) and plays it plainly, in loops, or
 // padded: after the last pass the end is held for a number of frames before "AnimationEvent.COMPLETE"
@@ -93,4 +93,4 @@ private:
     void onEnterFrame(platform::Event& e);
 };
 
-} // namespace app
+} // namespace animation

@@ -3,7 +3,7 @@
 #include "animation/events/AnimationEvent.h"
 #include "platform/timeline/MovieClip.h"
 
-namespace app {
+namespace animation {
 
 SuperMovieClip::SuperMovieClip(std::shared_ptr<platform::MovieClip> subjectclip, bool thiscontain)
     : BaseAnimation(std::move(subjectclip), thiscontain)
@@ -89,4 +89,4 @@ void SuperMovieClip::endAnimation()
         done();
 }
 
-} // namespace app
+} // namespace animation

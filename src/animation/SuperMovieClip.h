@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace app {
+namespace animation {
 
 // Adds label playback: a label runs from its frame to the frame before the next label (the last
 // label up to the frame before the first), is played a number of times, its end held for a number
@@ -43,4 +43,4 @@ private:
     void setRange(std::string_view label);
 };
 
-} // namespace app
+} // namespace animation

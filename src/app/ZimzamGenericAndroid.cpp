@@ -323,7 +323,7 @@ void ZimzamGenericAndroid::handleActivateApplication(platform::Event&)
     DebugHelper::log("Activating application");
     NativeApplication::instance().setSystemIdleMode(NativeApplication::IDLE_KEEP_AWAKE);
     if (LocalStatsLogging::gameStarted()) {
-        date = LocalDateTime::now();
+        date = utils::LocalDateTime::now();
         statsParams.emplace();
         statsParams->eventType = LocalStatsLogging::EVENT_GAME_START;
         statsParams->timeStamp = date;
@@ -391,7 +391,7 @@ void ZimzamGenericAndroid::onGameOver()
 
 void ZimzamGenericAndroid::logGameEnd()
 {
-    date = LocalDateTime::now();
+    date = utils::LocalDateTime::now();
     statsParams.emplace();
     statsParams->eventType = LocalStatsLogging::EVENT_GAME_END;
     statsParams->timeStamp = date;

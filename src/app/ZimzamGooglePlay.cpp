@@ -57,8 +57,8 @@ void ZimzamGooglePlay::requestStatus()
 
 void ZimzamGooglePlay::expansionFilesStatusHandler(ExpansionFilesEvent& e)
 {
-    platform::trace("OBB Status: " + e.status + " main: " + RuntimeValues::toString(e.main) +
-                    " patch: " + RuntimeValues::toString(e.patch));
+    platform::trace("OBB Status: " + e.status + " main: " + utils::RuntimeValues::toString(e.main) +
+                    " patch: " + utils::RuntimeValues::toString(e.patch));
     if (e.main)
         init();
     else
@@ -68,6 +68,8 @@ void ZimzamGooglePlay::expansionFilesStatusHandler(ExpansionFilesEvent& e)
 void ZimzamGooglePlay::initOBBDownload()
 {
     platform::trace("OBB missing: initiating download...");
+    // A request asked again after a time-out can be answered twice: one screen at a time.
+    dropDownloadScreen();
     obbDownloadManager = std::make_shared<OBBDownloadManager>(expansionFiles);
     obbDownloadManager->completeSignal.add(this, &ZimzamGooglePlay::onOBBDownloadComplete);
     baseContainer->addChild(obbDownloadManager);

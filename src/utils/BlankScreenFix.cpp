@@ -4,7 +4,7 @@
 #include "platform/display/Stage.h"
 #include "platform/time/Scheduler.h"
 
-namespace app {
+namespace utils {
 
 namespace {
 
@@ -91,4 +91,4 @@ void BlankScreenFix::reset()
     s.runningFix = false;
 }
 
-} // namespace app
+} // namespace utils

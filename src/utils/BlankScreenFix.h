@@ -11,7 +11,7 @@ class DisplayObject;
 class Stage;
 } // namespace platform
 
-namespace app {
+namespace utils {
 
 // Some devices show a blank screen when a video starts, until the display is turned. This hides
 // the app on a black stage, turns the stage away and back, and shows the app again: 200 ms, then
@@ -51,4 +51,4 @@ private:
     static void showAgain();
 };
 
-} // namespace app
+} // namespace utils

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-namespace app {
+namespace utils {
 
 std::uint32_t ColourConversionUtils::RGBToHex(std::uint32_t red, std::uint32_t green, std::uint32_t blue)
 {
@@ -91,4 +91,4 @@ void ColourConversionUtils::tint(platform::DisplayObject& object, std::uint32_t 
                                                       channel(extractGreen(colour)), channel(extractBlue(colour)), 0));
 }
 
-} // namespace app
+} // namespace utils

@@ -8,7 +8,7 @@ namespace platform {
 class DisplayObject;
 }
 
-namespace app {
+namespace utils {
 
 // Conversions between packed colours, RGB and HSV, and a colour tint. Channel values run from 0 to
 // 255; results that are rounded use floor(x + 0.5), so halves go up.
@@ -34,4 +34,4 @@ public:
     static void tint(platform::DisplayObject& object, std::uint32_t colour, double amount);
 };
 
-} // namespace app
+} // namespace utils

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <ctime>
 
-namespace app {
+namespace utils {
 
 namespace {
 
@@ -108,4 +108,4 @@ std::optional<std::int64_t> LocalDateTime::parse(std::string_view t)
     return secs * 1000;
 }
 
-} // namespace app
+} // namespace utils

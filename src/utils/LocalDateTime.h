@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace app {
+namespace utils {
 
 // The date-time text of statistics events: ISO 8601 local time to the second with its UTC offset,
 // "2026-03-29T03:30:00+02:00". The offset makes the text name one instant, so an hour that the
@@ -22,4 +22,4 @@ public:
     static std::optional<std::int64_t> parse(std::string_view text);
 };
 
-} // namespace app
+} // namespace utils

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-namespace app {
+namespace utils {
 
 namespace {
 
@@ -285,4 +285,4 @@ std::string RuntimeValues::toString(double x)
     return out;
 }
 
-} // namespace app
+} // namespace utils

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace app {
+namespace utils {
 
 // The value rules the app's logic leans on, in one place: how text becomes a number, how numbers
 // round, narrow to whole numbers and print. Everything that converts or compares loosely goes
@@ -49,4 +49,4 @@ public:
     static bool looseEquals(std::string_view text, double number) { return toNumber(text) == number; }
 };
 
-} // namespace app
+} // namespace utils

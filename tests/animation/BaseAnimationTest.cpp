@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-using app::BaseAnimation;
+using animation::BaseAnimation;
 
 namespace {
 

@@ -26,8 +26,8 @@ protected:
     template <class Wrapper>
     void record(Wrapper& wrapper)
     {
-        for (const char* type : {app::AnimationEvent::COMPLETE, app::AnimationEvent::LOOP_COMPLETE,
-                                 app::AnimationEvent::PROGRESS}) {
+        for (const char* type : {animation::AnimationEvent::COMPLETE, animation::AnimationEvent::LOOP_COMPLETE,
+                                 animation::AnimationEvent::PROGRESS}) {
             std::string name = std::string(type).substr(std::string("AnimationEvent.").size());
             connections.push_back(wrapper.addEventListener(type, [this, name, &wrapper](platform::Event& e) {
                 EXPECT_FALSE(e.bubbles());

@@ -2,7 +2,7 @@
 
 #include "ClipFixture.h"
 
-using app::SuperMovieClip;
+using animation::SuperMovieClip;
 
 namespace {
 
@@ -152,7 +152,7 @@ TEST_F(SuperMovieClipTest, CallbackMayStartTheNextPlayback)
 TEST_F(SuperMovieClipTest, CompletionMayDropTheWrapper)
 {
     auto w = onStage({{"a", 1}, {"b", 4}}, 6);
-    auto c = w->addEventListener(app::AnimationEvent::COMPLETE, [&](platform::Event&) {
+    auto c = w->addEventListener(animation::AnimationEvent::COMPLETE, [&](platform::Event&) {
         runtime.stage().removeChild(w);
         w->destroy();
         connections.clear();

@@ -168,3 +168,29 @@ TEST_F(StartupTest, BothStaticsNameTheStoreDocument)
     EXPECT_EQ(ZimzamGooglePlay::instance(), doc);
     EXPECT_EQ(app::ZimzamGenericAndroid::instance(), doc);
 }
+
+// After a status request timed out and was asked again, both answers can come: the second report of
+// a missing file must not leave the first download screen behind in the container.
+TEST_F(StartupTest, ASecondMissingReportKeepsOneDownloadScreen)
+{
+    auto doc = make<RecordedStore>();
+    addToStage(doc);
+    rt.step();
+    auto first = doc->obbDownloadManager;
+    ASSERT_TRUE(first);
+
+    expansion->sendStatus(false);
+    ASSERT_TRUE(doc->obbDownloadManager);
+    EXPECT_NE(doc->obbDownloadManager, first);
+    EXPECT_EQ(first->parent(), nullptr);
+    EXPECT_EQ(doc->baseContainer->numChildren(), 1);
+
+    // The download completes once: one more status request, and the app starts over nothing else.
+    expansion->mainPresent = true;
+    expansion->sendState("Completed");
+    EXPECT_EQ(expansion->statusRequests.size(), 2u);
+    rt.step();
+    ASSERT_TRUE(doc->rootScene);
+    EXPECT_EQ(doc->baseContainer->numChildren(), 1);
+    EXPECT_EQ(doc->rootScene->view()->parent(), doc->baseContainer.get());
+}

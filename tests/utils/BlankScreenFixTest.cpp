@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-using app::BlankScreenFix;
+using utils::BlankScreenFix;
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <array>
 
-using app::ColourConversionUtils;
+using utils::ColourConversionUtils;
 
 TEST(ColourConversionUtilsTest, PackingAndChannels)
 {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-using app::LocalDateTime;
+using utils::LocalDateTime;
 
 namespace {
 

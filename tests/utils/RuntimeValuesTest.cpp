@@ -7,7 +7,7 @@
 #include <string>
 #include <tuple>
 
-using app::RuntimeValues;
+using utils::RuntimeValues;
 
 namespace {
 

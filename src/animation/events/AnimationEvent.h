@@ -2,7 +2,7 @@
 
 #include "platform/events/Event.h"
 
-namespace app {
+namespace animation {
 
 // What a clip wrapper tells its own listeners; it does not bubble.
 class AnimationEvent : public platform::Event {
@@ -14,4 +14,4 @@ public:
     explicit AnimationEvent(std::string type) : Event(std::move(type), false, false) {}
 };
 
-} // namespace app
+} // namespace animation

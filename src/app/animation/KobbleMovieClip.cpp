@@ -12,7 +12,7 @@ std::shared_ptr<platform::MovieClip> KobbleMovieClip::announced(std::shared_ptr<
 }
 
 KobbleMovieClip::KobbleMovieClip(std::shared_ptr<platform::MovieClip> subjectclip, bool thiscontain)
-    : SuperMovieClip(announced(std::move(subjectclip)), thiscontain)
+    : animation::SuperMovieClip(announced(std::move(subjectclip)), thiscontain)
 {
 }
 
@@ -45,7 +45,7 @@ void KobbleMovieClip::disable()
 void KobbleMovieClip::destroy()
 {
     callbackOnComplete = {};
-    SuperMovieClip::destroy();
+    animation::SuperMovieClip::destroy();
 }
 
 } // namespace app

@@ -7,7 +7,7 @@ namespace app {
 
 // The app's timeline clip wrapper: label playback, switched on and off for pointer input, and
 // reset to its first frame. By default the caller places the subject itself.
-class KobbleMovieClip : public SuperMovieClip, public hive::IEnablable {
+class KobbleMovieClip : public animation::SuperMovieClip, public hive::IEnablable {
 public:
     explicit KobbleMovieClip(std::shared_ptr<platform::MovieClip> subjectclip, bool thiscontain = false);
 

@@ -186,7 +186,7 @@ void LocalStatsLogging::log(const std::string& eventType, const LoggingParams& p
     if (!isOpen())
         return;
     auto& s = state();
-    const std::int64_t time = LocalDateTime::parse(params.timeStamp).value_or(platform::systemTimeMs());
+    const std::int64_t time = utils::LocalDateTime::parse(params.timeStamp).value_or(platform::systemTimeMs());
     const std::string& activity = params.activity;
     const int number = params.number;
 

@@ -101,7 +101,7 @@ public:
     static void init();
     // Records one event; the params are copied, so the caller may reuse its record. Events before
     // init, after destroy or after a failed open change nothing. A time stamp that is missing or
-    // unreadable (see LocalDateTime) counts as now.
+    // unreadable (see utils::LocalDateTime) counts as now.
     static void log(const std::string& eventType, const LoggingParams& params);
     static bool gameStarted() { return _gameStarted; }
     // Stops the tick, lets the queued statements finish (for at most a second) and closes the file.

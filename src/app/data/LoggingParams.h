@@ -17,7 +17,7 @@ struct LoggingParams {
     bool correct = false;
     std::string activity;
     int number = 0;
-    // The event's local date and time: LocalDateTime::now() (utils/LocalDateTime.h).
+    // The event's local date and time: utils::LocalDateTime::now() (utils/LocalDateTime.h).
     std::string timeStamp;
     std::string gameNarrative;
 

@@ -1,5 +1,8 @@
 #include "app/loading/EmbeddedAsset.h"
 
+#include "platform/core/Debug.h"
+#include "platform/storage/FileIO.h"
+
 #include <stdexcept>
 
 namespace app {
@@ -32,6 +35,21 @@ std::filesystem::path EmbeddedAsset::file() const
     if (assetsDir().empty())
         throw std::runtime_error("Cannot find " + path + " (" + name + "): the assets folder is not set");
     return assetsDir() / p;
+}
+
+std::string EmbeddedAsset::readTextOr(const std::string& standIn, const std::string& who) const
+{
+    std::string why;
+    try {
+        auto read = platform::readTextFile(file());
+        if (read.ok())
+            return std::move(read.bytes);
+        why = read.error;
+    } catch (const std::runtime_error& e) {
+        why = e.what();
+    }
+    platform::trace(who + why);
+    return standIn;
 }
 
 } // namespace app

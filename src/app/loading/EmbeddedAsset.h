@@ -14,6 +14,8 @@ struct EmbeddedAsset {
 
     // Throws std::runtime_error for a relative path while no assets folder is set.
     std::filesystem::path file() const;
+    // The file's UTF-8 text, or standIn when it cannot be read (with a debug line: who, then why).
+    std::string readTextOr(const std::string& standIn, const std::string& who) const;
 
     // Where the built assets are; the start-up sets it once, tests point it at the build's folder.
     static void setAssetsDir(std::filesystem::path dir);

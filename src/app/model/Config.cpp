@@ -9,7 +9,6 @@
 #include "hive/sound/SoundManager.h"
 #include "platform/core/Debug.h"
 #include "platform/display/Stage.h"
-#include "platform/storage/FileIO.h"
 
 #include <cmath>
 #include <filesystem>
@@ -108,18 +107,7 @@ pugi::xml_node Config::rootSceneNode() const
 
 std::string Config::getPrivacyPolicyFallbackContent() const
 {
-    std::string why;
-    try {
-        const std::filesystem::path file = PRIVACY_POLICY_DEFAULT_HTML.file();
-        auto read = platform::readTextFile(file);
-        if (read.ok())
-            return std::move(read.bytes);
-        why = read.error;
-    } catch (const std::runtime_error& e) {
-        why = e.what();
-    }
-    platform::trace("Config: the built-in privacy page cannot be read: " + why);
-    return PRIVACY_POLICY_MISSING_HTML;
+    return PRIVACY_POLICY_DEFAULT_HTML.readTextOr(PRIVACY_POLICY_MISSING_HTML, "Config: the built-in privacy page cannot be read: ");
 }
 
 std::string Config::parseVideoSource(const std::string& src)

@@ -37,7 +37,7 @@ std::vector<std::string_view> nameParts(std::string_view name)
 
 std::uint32_t numberIn(std::string_view name)
 {
-    return RuntimeValues::parseUnsigned(nameParts(name).back());
+    return utils::RuntimeValues::parseUnsigned(nameParts(name).back());
 }
 } // namespace
 

@@ -62,13 +62,13 @@ private:
     static std::string logText(const T& v)
     {
         if constexpr (std::is_same_v<T, bool>)
-            return RuntimeValues::toString(v);
+            return utils::RuntimeValues::toString(v);
         else if constexpr (std::is_convertible_v<const T&, std::string_view>)
             return std::string(std::string_view(v));
         else if constexpr (std::is_integral_v<T>)
             return std::to_string(v);
         else if constexpr (std::is_floating_point_v<T>)
-            return RuntimeValues::toString(static_cast<double>(v));
+            return utils::RuntimeValues::toString(static_cast<double>(v));
         else if constexpr (requires { v.toString(); })
             return std::string(v.toString());
         else

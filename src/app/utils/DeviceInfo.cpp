@@ -25,7 +25,7 @@ DeviceInfo DeviceInfo::fromString(std::string_view text)
 
 double DeviceInfo::sdkLevel() const
 {
-    return SDK_INT ? RuntimeValues::toNumber(*SDK_INT) : std::numeric_limits<double>::quiet_NaN();
+    return SDK_INT ? utils::RuntimeValues::toNumber(*SDK_INT) : std::numeric_limits<double>::quiet_NaN();
 }
 
 } // namespace app

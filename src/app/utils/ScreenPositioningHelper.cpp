@@ -31,7 +31,7 @@ void ScreenPositioningHelper::init(double designWidth, double designHeight, doub
         }
     }
 
-    auto n = [](double v) { return RuntimeValues::toString(v); };
+    auto n = [](double v) { return utils::RuntimeValues::toString(v); };
     DebugHelper::log("ScreenPositioningHelper reports the following dimensions:");
     DebugHelper::log("appWidth: " + n(appWidth) + " appHeight: " + n(appHeight));
     DebugHelper::log("stageFullScreenWidth: " + n(stageFullScreenWidth) +

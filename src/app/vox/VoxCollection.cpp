@@ -79,7 +79,7 @@ std::int32_t VoxCollection::parseLoops(const std::string& text)
 {
     if (text == "max")
         return MAX_LOOPS;
-    const double n = std::trunc(RuntimeValues::toNumber(text));
+    const double n = std::trunc(utils::RuntimeValues::toNumber(text));
     if (std::isnan(n) || n <= 0)
         return 0;
     if (n >= MAX_LOOPS)

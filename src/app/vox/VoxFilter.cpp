@@ -34,15 +34,15 @@ double asNumber(const VoxFilter::Value& v)
 {
     if (const auto* d = std::get_if<double>(&v))
         return *d;
-    return RuntimeValues::toNumber(std::get<std::string>(v));
+    return utils::RuntimeValues::toNumber(std::get<std::string>(v));
 }
 
 std::string valueText(const VoxFilter::Value& v)
 {
     if (const auto* b = std::get_if<bool>(&v))
-        return RuntimeValues::toString(*b);
+        return utils::RuntimeValues::toString(*b);
     if (const auto* d = std::get_if<double>(&v))
-        return RuntimeValues::toString(*d);
+        return utils::RuntimeValues::toString(*d);
     return std::get<std::string>(v);
 }
 

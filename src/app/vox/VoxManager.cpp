@@ -324,7 +324,7 @@ void VoxManager::logStatistics(const std::optional<LoggingParams>& stats, const 
         return;
     LoggingParams copy = *stats;
     copy.vo = line->id;
-    copy.timeStamp = LocalDateTime::now();
+    copy.timeStamp = utils::LocalDateTime::now();
     statsLogger(copy.eventType, copy);
 }
 

@@ -38,7 +38,7 @@ void CollectionSoundFactory::buildShuffledOrder()
     _shuffledArray.clear();
     for (int i = 0; i < static_cast<int>(_collection.size()); ++i)
         _shuffledArray.push_back(i);
-    app::ArrayUtils::shuffle(_shuffledArray);
+    utils::ArrayUtils::shuffle(_shuffledArray);
 }
 
 int CollectionSoundFactory::pickIndex()

@@ -108,6 +108,9 @@ SdlBackend::SdlBackend(const WindowOptions& options)
     }
     if (_presentation == Presentation::Texture && !openRenderer())
         throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
+    // The app is active once its window has the focus, which the window system reports as it would
+    // any later return to the window: the app hears "activate" then, and only then.
+    NativeApplication::instance().setActive(false);
     // SDL keeps the screen awake for every window; only the application's idle mode should.
     if (NativeApplication::instance().systemIdleMode() == NativeApplication::IDLE_KEEP_AWAKE)
         SDL_DisableScreenSaver();
@@ -240,6 +243,15 @@ void SdlBackend::handle(const SDL_Event& e, Stage& stage)
         SDL_CaptureMouse(SDL_FALSE);
         input.pointerUp(e.button.x * sx, e.button.y * sy);
         break;
+    case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID || e.wheel.y == 0)
+            break;
+        int mx = 0, my = 0;
+        SDL_GetMouseState(&mx, &my);
+        int steps = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+        input.wheel(mx * sx, my * sy, steps);
+        break;
+    }
     case SDL_FINGERDOWN:
         if (_fingerDown || _mouseDown)
             break; // further fingers are ignored

@@ -72,7 +72,7 @@ private:
     std::int64_t _finger = 0; // the SDL finger that is the pointer
     bool _fingerDown = false;
     bool _mouseDown = false;
-    bool _focused = true;
+    bool _focused = false;
     bool _minimised = false;
 };
 

@@ -124,13 +124,13 @@ private:
 };
 
 void InputRouter::sendMouse(const std::shared_ptr<InteractiveObject>& target, const char* type, bool bubbles,
-                            const std::shared_ptr<InteractiveObject>& related)
+                            const std::shared_ptr<InteractiveObject>& related, int delta)
 {
     if (!target)
         return;
     try {
         Point local = target->globalToLocal(_position);
-        MouseEvent e(type, bubbles, false, local.x, local.y, _position.x, _position.y, related, _down);
+        MouseEvent e(type, bubbles, false, local.x, local.y, _position.x, _position.y, related, _down, delta);
         target->dispatchEvent(e);
     } catch (...) {
         if (!_pending)
@@ -238,6 +238,13 @@ void InputRouter::pointerCancel()
         return;
     Step step(*this);
     release(false);
+}
+
+void InputRouter::wheel(double x, double y, int delta)
+{
+    Step step(*this);
+    setPosition(x, y);
+    sendMouse(hitTarget(x, y), MouseEvent::MOUSE_WHEEL, true, nullptr, delta);
 }
 
 void InputRouter::release(bool allowClick)

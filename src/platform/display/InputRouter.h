@@ -40,6 +40,9 @@ public:
     void pointerUp(double x, double y);
     // Focus loss or window leave: if the pointer is down, one release at the last position (no click).
     void pointerCancel();
+    // The wheel turned at a stage point: MOUSE_WHEEL to the object there, whether or not a button is
+    // down. Only the web view listens; nothing else in the app scrolls.
+    void wheel(double x, double y, int delta);
     void focusLost() { pointerCancel(); }
     // To stage.focus, or the stage when nothing has focus. The back key is cancelable; returns false
     // when a listener prevented its default.
@@ -83,7 +86,7 @@ private:
     void updateOver(const std::shared_ptr<InteractiveObject>& target);
     void leaveAll();
     void sendMouse(const std::shared_ptr<InteractiveObject>& target, const char* type, bool bubbles,
-                   const std::shared_ptr<InteractiveObject>& related = nullptr);
+                   const std::shared_ptr<InteractiveObject>& related = nullptr, int delta = 0);
     void release(bool allowClick);
 
     Stage& _stage;

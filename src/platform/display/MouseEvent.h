@@ -20,12 +20,14 @@ public:
     static constexpr const char* ROLL_OUT = "rollOut";
     static constexpr const char* MOUSE_OVER = "mouseOver";
     static constexpr const char* MOUSE_OUT = "mouseOut";
+    // The wheel turned over the target; delta > 0 is away from the user (scroll up).
+    static constexpr const char* MOUSE_WHEEL = "mouseWheel";
 
     MouseEvent(std::string type, bool bubbles = true, bool cancelable = false, double localX = 0, double localY = 0,
                double stageX = 0, double stageY = 0, std::shared_ptr<InteractiveObject> related = nullptr,
-               bool buttonDown = false)
+               bool buttonDown = false, int delta = 0)
         : Event(std::move(type), bubbles, cancelable), _localX(localX), _localY(localY), _stageX(stageX),
-          _stageY(stageY), _related(std::move(related)), _buttonDown(buttonDown)
+          _stageY(stageY), _related(std::move(related)), _buttonDown(buttonDown), _delta(delta)
     {
     }
 
@@ -36,6 +38,8 @@ public:
     // For over/out events: the object the pointer came from or goes to.
     const std::shared_ptr<InteractiveObject>& relatedObject() const { return _related; }
     bool buttonDown() const { return _buttonDown; }
+    // Wheel steps, for MOUSE_WHEEL.
+    int delta() const { return _delta; }
 
 private:
     double _localX;
@@ -44,6 +48,7 @@ private:
     double _stageY;
     std::shared_ptr<InteractiveObject> _related;
     bool _buttonDown;
+    int _delta;
 };
 
 } // namespace platform

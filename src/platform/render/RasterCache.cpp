@@ -180,6 +180,14 @@ RasterCache::Result RasterCache::place(const DisplayObject& object, const Matrix
         out.aligned = false;
     }
     out.deviceBox = out.toDevice.transformRect({0, 0, w, h});
+    if (!out.aligned && qualitySettings(quality).filter != CAIRO_FILTER_FAST) {
+        // A smoothing filter spreads the raster's edge pixels past its box, by up to two raster
+        // pixels (the widest kernel); what it reaches must be repainted when the content moves.
+        const double reachX = FILTER_REACH * (std::abs(out.toDevice.a) + std::abs(out.toDevice.c));
+        const double reachY = FILTER_REACH * (std::abs(out.toDevice.b) + std::abs(out.toDevice.d));
+        out.deviceBox = {out.deviceBox.x - reachX, out.deviceBox.y - reachY, out.deviceBox.width + 2 * reachX,
+                         out.deviceBox.height + 2 * reachY};
+    }
     return Result::Cached;
 }
 

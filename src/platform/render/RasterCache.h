@@ -30,6 +30,8 @@ public:
     static constexpr double MAX_PIXELS = 4096.0 * 4096.0;
     // Entries unused for this many frames are dropped.
     static constexpr std::uint64_t KEEP_FRAMES = 90;
+    // How far, in raster pixels, a filtered (not blitted) raster can paint past its own box.
+    static constexpr double FILTER_REACH = 2.0;
 
     struct Placement {
         cairo_surface_t* surface = nullptr;
@@ -37,7 +39,7 @@ public:
         Matrix toDevice;
         // toDevice is a whole-pixel translation: the raster is blitted unfiltered.
         bool aligned = false;
-        // The device pixels the raster covers.
+        // The device pixels drawing the raster can touch (a filter's reach included).
         Rectangle deviceBox;
         // The raster was made at another scale and is resampled until the scale holds.
         bool interim = false;

@@ -227,7 +227,10 @@ void drawContent(Pass& p, const DisplayObject& o, const Matrix& device, double a
             return;
         case RasterCache::Result::Cached: {
             if (p.damage) {
-                record(p, o, pl.toDevice, alpha, pl.deviceBox, pl.interim ? 1 : 0);
+                // The placement of a blit is a translation alone; the device's own scale tells apart
+                // two rasters of one size made at different scales.
+                const Matrix placed{device.a, device.b, device.c, device.d, pl.toDevice.tx, pl.toDevice.ty};
+                record(p, o, placed, alpha, pl.deviceBox, pl.interim ? 1 : 0);
                 return;
             }
             if (!touches(p, pl.deviceBox))

@@ -65,6 +65,7 @@ void TestRuntime::press(double x, double y) { stage().input().pointerDown(x, y);
 void TestRuntime::move(double x, double y) { stage().input().pointerMove(x, y); }
 void TestRuntime::release(double x, double y) { stage().input().pointerUp(x, y); }
 void TestRuntime::click(double x, double y) { stage().input().click(x, y); }
+void TestRuntime::wheel(double x, double y, int delta) { stage().input().wheel(x, y, delta); }
 void TestRuntime::click(std::string_view path) { stage().input().click(path); }
 void TestRuntime::press(std::string_view path) { stage().input().press(path); }
 void TestRuntime::release(std::string_view path) { stage().input().release(path); }

@@ -33,6 +33,7 @@ public:
     void move(double x, double y);
     void release(double x, double y);
     void click(double x, double y);
+    void wheel(double x, double y, int delta);
     void click(std::string_view path);
     void press(std::string_view path);
     void release(std::string_view path);

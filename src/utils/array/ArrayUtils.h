@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace app {
+namespace utils {
 
 // The framework's general array operations, drawing on the process-wide random source.
 class ArrayUtils {
@@ -57,4 +57,4 @@ private:
     }
 };
 
-} // namespace app
+} // namespace utils

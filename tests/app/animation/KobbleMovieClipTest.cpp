@@ -89,8 +89,8 @@ TEST(KobbleMovieClipTest, EveryCallAfterDestroyDoesNothing)
     auto clip = std::make_shared<KobbleMovieClip>(subject);
     int heard = 0;
     std::vector<platform::Connection> listening;
-    for (const char* type : {app::AnimationEvent::COMPLETE, app::AnimationEvent::LOOP_COMPLETE,
-                             app::AnimationEvent::PROGRESS})
+    for (const char* type : {animation::AnimationEvent::COMPLETE, animation::AnimationEvent::LOOP_COMPLETE,
+                             animation::AnimationEvent::PROGRESS})
         listening.push_back(clip->addEventListener(type, [&](platform::Event&) { ++heard; }));
     clip->gotoAndStop("down");
     clip->destroy();

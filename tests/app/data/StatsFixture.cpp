@@ -72,7 +72,7 @@ void StatsTest::log(const std::string& type, const std::string& activity, int nu
     p.activity = activity;
     p.number = number;
     p.eventType = answer;
-    p.timeStamp = app::LocalDateTime::now();
+    p.timeStamp = utils::LocalDateTime::now();
     LocalStatsLogging::log(type, p);
 }
 
@@ -83,7 +83,7 @@ void StatsTest::logAt(std::int64_t ms, const std::string& type, const std::strin
     p.activity = activity;
     p.number = number;
     p.eventType = answer;
-    p.timeStamp = app::LocalDateTime::format(ms);
+    p.timeStamp = utils::LocalDateTime::format(ms);
     LocalStatsLogging::log(type, p);
 }
 

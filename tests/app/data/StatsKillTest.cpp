@@ -23,12 +23,12 @@ void logAndWait(unsigned i)
     if (i == 0) {
         LocalStatsLogging::init();
         app::LoggingParams start;
-        start.timeStamp = app::LocalDateTime::now();
+        start.timeStamp = utils::LocalDateTime::now();
         LocalStatsLogging::log(LocalStatsLogging::EVENT_GAME_START, start);
     }
     app::LoggingParams p;
     p.number = static_cast<int>(i % 20) + 1;
-    p.timeStamp = app::LocalDateTime::now();
+    p.timeStamp = utils::LocalDateTime::now();
     LocalStatsLogging::log(LocalStatsLogging::EVENT_NUMBER_CHOSEN, p);
     bool answered = false;
     auto wait = LocalStatsLogging::requestFavouriteNumber([&](unsigned, unsigned) { answered = true; });

@@ -5,6 +5,7 @@
 #include "platform/backend/SdlBackend.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
+#include "platform/events/Connection.h"
 #include "platform/render/Renderer.h"
 
 #include "TempDir.h"
@@ -136,5 +137,25 @@ TEST(Window, TheScreenStaysAwakeOnlyWhenTheAppAsks)
     EXPECT_FALSE(SDL_IsScreenSaverEnabled());
     NativeApplication::instance().setSystemIdleMode(NativeApplication::IDLE_NORMAL);
     EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+    NativeApplication::reset();
+}
+
+// The window system reports the app's window gaining the focus at start as it does later: the app
+// hears "activate" then, as it would after coming back from another window.
+TEST(Window, TheFirstFocusActivatesTheApp)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display";
+    NativeApplication::reset();
+    Runtime rt(smallWindow());
+    int activations = 0;
+    auto listening = NativeApplication::instance().addEventListener(Event::ACTIVATE, [&](Event&) { ++activations; });
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    ASSERT_EQ(SDL_PushEvent(&focus), 1);
+    rt.runTurn();
+    EXPECT_EQ(activations, 1);
+    EXPECT_TRUE(NativeApplication::instance().isActive());
     NativeApplication::reset();
 }

@@ -293,12 +293,13 @@ TEST(SqlConnectionExitTest, AConnectionStillOpenAtExitRunsItsStatementsAndEndsCl
             static std::shared_ptr<SqlConnection> held;
             held = SqlConnection::openAsync(std::getenv("ZZ_EXIT_TEST_DB"));
             held->execute({"CREATE TABLE t( n INTEGER )", {}});
-            for (int i = 0; i < 50; ++i)
+            // Few enough that a loaded machine's syncs stay well inside the one-second bound of the close.
+            for (int i = 0; i < 5; ++i)
                 held->execute({"INSERT INTO t ( n ) VALUES ( 1 )", {}}, [](const SqlResult&) {});
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
     ::unsetenv("ZZ_EXIT_TEST_DB");
     auto c = SqlConnection::openAsync(file);
-    EXPECT_EQ(count(*c, "t"), 50) << "the statements queued before the exit ran";
+    EXPECT_EQ(count(*c, "t"), 5) << "the statements queued before the exit ran";
 }

@@ -1,5 +1,6 @@
 #include "platform/render/Renderer.h"
 
+#include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -9,6 +10,7 @@
 
 #include <cairo.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -115,6 +117,69 @@ TEST(Damage, PartialRepaintsMatchFullOnes)
         ASSERT_TRUE(sameImage(frame, fresh, x, y)) << "step " << step << " differs at " << x << "," << y;
     }
     EXPECT_GT(partialFrames, 50);   // the comparison above really exercised partial repaints
+    cairo_surface_destroy(frame);
+    cairo_surface_destroy(fresh);
+}
+
+// Content resampled through a smoothing filter (a pulsing, smoothed bitmap, at the qualities that
+// smooth) paints a little past its raster's box; moving it must leave no fringe behind.
+TEST(Damage, FilteredContentLeavesNoFringeWhereItWas)
+{
+    const int W = 200, H = 150;
+    for (StageQuality quality : {StageQuality::Low, StageQuality::High, StageQuality::Best}) {
+        SCOPED_TRACE(std::string(toString(quality)));
+        auto stage = std::make_shared<Stage>(W, H);
+        stage->setQuality(quality);
+        stage->setColor(0xF0F0F0);
+        auto root = stage->addChild(std::make_shared<Sprite>());
+        root->setScaleX(1.35);
+        root->setScaleY(1.35);
+        root->setX(-20.7);
+        auto data = BitmapData::create(17, 13, true, 0xFF336699);
+        data->fillRect({3, 3, 5, 5}, 0xFFFFFF00);
+        auto picture = root->addChild(std::make_shared<Bitmap>(data, PixelSnapping::Auto, true));
+        picture->setY(80);
+
+        cairo_surface_t* frame = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
+        cairo_surface_t* fresh = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
+        Renderer partial, full;
+        for (int step = 0; step < 40; ++step) {
+            picture->setScaleX(1 + 0.2 * std::sin(step * 0.25));
+            picture->setX(130 + step * 0.13);
+            partial.render(*stage, frame);
+            full.render(*stage, fresh, true);
+            int x = 0, y = 0;
+            ASSERT_TRUE(sameImage(frame, fresh, x, y)) << "step " << step << " differs at " << x << "," << y;
+        }
+        cairo_surface_destroy(frame);
+        cairo_surface_destroy(fresh);
+    }
+}
+
+// Content drawn anew at a new scale can come out the same size at the same place as before; the
+// new pixels must still reach the frame.
+TEST(Damage, ARasterRedrawnAtAnotherScaleOfTheSameSizeIsRepainted)
+{
+    const int W = 120, H = 80;
+    auto stage = std::make_shared<Stage>(W, H);
+    stage->setColor(0xF0F0F0);
+    auto data = BitmapData::create(17, 13, true, 0xFF336699);
+    data->fillRect({3, 3, 5, 5}, 0xFFFFFF00);
+    auto picture = stage->addChild(std::make_shared<Bitmap>(data, PixelSnapping::Auto, true));
+    picture->setX(40);
+    picture->setY(30);
+    picture->setScaleX(1.11);
+
+    cairo_surface_t* frame = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
+    cairo_surface_t* fresh = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
+    Renderer partial, full;
+    partial.render(*stage, frame);
+    // Both scales give a raster 19 pixels wide at the same place.
+    picture->setScaleX(1.09);
+    partial.render(*stage, frame);
+    full.render(*stage, fresh, true);
+    int x = 0, y = 0;
+    EXPECT_TRUE(sameImage(frame, fresh, x, y)) << "differs at " << x << "," << y;
     cairo_surface_destroy(frame);
     cairo_surface_destroy(fresh);
 }

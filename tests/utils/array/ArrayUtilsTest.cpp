@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-using app::ArrayUtils;
+using utils::ArrayUtils;
 
 namespace {
 // Replays a fixed sequence of random numbers.

@@ -4,10 +4,13 @@
 
 namespace app {
 
-// The scene of the store page. It stands as a plain scene with its skin until its own behaviour is built.
+// The store page beside each parents' scene; it has no sounds and no state of its own.
 class AppStoreScene : public KobbleScene {
 public:
     static const SceneClass& sceneClass();
+
+protected:
+    std::shared_ptr<hive::ISceneView> factorySceneView() override;
 };
 
 } // namespace app

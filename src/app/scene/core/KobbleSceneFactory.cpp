@@ -9,6 +9,8 @@
 
 namespace app {
 
+using utils::RuntimeValues;
+
 namespace {
 
 constexpr unsigned CHILD_SCENE_FLAGS = hive::SceneManagerScene::IUPDATEABLE_FLAG | hive::SceneManagerScene::ISCENE_FLAG;

@@ -94,7 +94,7 @@ void GameRootScene::activate()
     }
     LoggingParams params;
     params.eventType = LocalStatsLogging::EVENT_GAME_START;
-    params.timeStamp = LocalDateTime::now();
+    params.timeStamp = utils::LocalDateTime::now();
     LocalStatsLogging::log(LocalStatsLogging::EVENT_GAME_START, params);
 }
 
@@ -126,7 +126,7 @@ void GameRootScene::logActivityChosen(const char* activity)
 {
     LoggingParams params;
     params.eventType = LocalStatsLogging::EVENT_ACTIVITY_CHOSEN;
-    params.timeStamp = LocalDateTime::now();
+    params.timeStamp = utils::LocalDateTime::now();
     params.activity = activity;
     params.number = playerModel ? static_cast<int>(playerModel->currentFreePlayNumber()) : 0;
     LocalStatsLogging::log(LocalStatsLogging::EVENT_ACTIVITY_CHOSEN, params);

@@ -200,7 +200,7 @@ void NumberDropDownPanel::onNumberPressed(const std::string& instanceName)
     auto self = shared_from_this();
     RemoteAnalyticsLogger2::log("numbers", "launch", std::to_string(n));
     numberSelected.dispatch(static_cast<unsigned>(n));
-    date = LocalDateTime::now();
+    date = utils::LocalDateTime::now();
     statsParams = LoggingParams();
     statsParams.eventType = LocalStatsLogging::EVENT_NUMBER_CHOSEN;
     statsParams.number = n;

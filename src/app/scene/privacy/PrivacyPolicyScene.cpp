@@ -1,6 +1,7 @@
 #include "app/scene/privacy/PrivacyPolicyScene.h"
 
 #include "app/scene/core/SceneClass.h"
+#include "app/scene/privacy/PrivacyPolicySceneView.h"
 #include "hive/scene/SceneManager.h"
 
 namespace app {
@@ -16,6 +17,12 @@ void PrivacyPolicyScene::navigateTo(const std::string&)
     auto* parent = _sceneManager ? dynamic_cast<hive::SceneManager*>(_sceneManager->parentSceneManager()) : nullptr;
     if (parent)
         parent->unsetCurrentScene();
+}
+
+std::shared_ptr<hive::ISceneView> PrivacyPolicyScene::factorySceneView()
+{
+    return KobbleSceneView::create<PrivacyPolicySceneView>(
+        KobbleSceneView::Args{assets, navigationSignal, navigationTable, config, sceneContainer, _skinID});
 }
 
 } // namespace app

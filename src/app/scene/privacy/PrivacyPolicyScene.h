@@ -4,14 +4,16 @@
 
 namespace app {
 
-// The scene of the privacy page. It stands as a plain scene with its skin until its own behaviour is built;
-// it already leaves itself the way the title expects: every key clears its parent's current scene,
-// so its configured "back" target is never followed.
+// The privacy page, a child of the title. Every key it is sent clears its parent's current scene, so
+// the title shows again; its configured "back" target is only there to make the back button.
 class PrivacyPolicyScene : public KobbleScene {
 public:
     static const SceneClass& sceneClass();
 
     void navigateTo(const std::string& key) override;
+
+protected:
+    std::shared_ptr<hive::ISceneView> factorySceneView() override;
 };
 
 } // namespace app

@@ -25,7 +25,7 @@ std::string RemoteAnalyticsLogger2::eventText(const std::string& category, const
 {
     std::string text = category + "/" + action + "/" + label;
     if (value != AnalyticsEvent::NO_VALUE)
-        text += "/" + RuntimeValues::toString(value);
+        text += "/" + utils::RuntimeValues::toString(value);
     return text;
 }
 

@@ -76,7 +76,7 @@ protected:
         p.activity = activity;
         p.number = number;
         p.eventType = answer;
-        p.timeStamp = LocalDateTime::format(FixedTimeZone::localMs(2026, 3, 7, hour, minute));
+        p.timeStamp = utils::LocalDateTime::format(FixedTimeZone::localMs(2026, 3, 7, hour, minute));
         LocalStatsLogging::log(type, p);
     }
     static void logTimes(int times, const std::string& type, const std::string& activity, int number,

@@ -34,7 +34,7 @@ void DirectedPlaySpawner::update()
 
 void DirectedPlaySpawner::show()
 {
-    if (_spriteSheetClip)
+    if (_spriteSheetClip && !_hiddenForGood)
         _spriteSheetClip->setVisible(true);
 }
 
@@ -42,6 +42,12 @@ void DirectedPlaySpawner::hide()
 {
     if (_spriteSheetClip)
         _spriteSheetClip->setVisible(false);
+}
+
+void DirectedPlaySpawner::hideForGood()
+{
+    _hiddenForGood = true;
+    hide();
 }
 
 bool DirectedPlaySpawner::isShowing() const

@@ -32,6 +32,8 @@ public:
     std::shared_ptr<hive::Draggable> factoryDraggable() override { return nullptr; }
     void show();
     void hide();
+    // Empty from now on: an item still flying home when a game is won does not refill it.
+    void hideForGood();
     void reset() { show(); }
     bool isShowing() const;
 
@@ -44,6 +46,7 @@ protected:
     std::shared_ptr<SpriteSheetClip> _spriteSheetClip;
     std::string _type;
     std::shared_ptr<platform::DisplayObject> placeholder;
+    bool _hiddenForGood = false;
 };
 
 } // namespace app

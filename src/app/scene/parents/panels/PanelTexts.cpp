@@ -50,8 +50,8 @@ std::string averageTimeText(double ms)
 {
     if (std::isnan(ms) || ms == 0)
         return NO_FIGURE;
-    const double minutes = RuntimeValues::round(ms / 1000 / 60);
-    const std::string figure = RuntimeValues::toString(minutes);
+    const double minutes = utils::RuntimeValues::round(ms / 1000 / 60);
+    const std::string figure = utils::RuntimeValues::toString(minutes);
     return figure + (minutes == 1 ? " min" : " mins");
 }
 

@@ -171,7 +171,7 @@ void OneToOneGameManager::onFinishedClick()
     statsParams = LoggingParams();
     statsParams.activity = ACTIVITY;
     statsParams.number = currentNumber;
-    statsParams.timeStamp = LocalDateTime::now();
+    statsParams.timeStamp = utils::LocalDateTime::now();
     unHighlightUnmatchedCreatures();
     const int difference = servedCount() - currentNumber;
     if (difference == 0) {
@@ -183,7 +183,7 @@ void OneToOneGameManager::onFinishedClick()
         correctAnswerSignal.dispatch(gameOverCallback());
         disable();
         for (auto& s : std::vector(spawners))
-            s->hide();
+            s->hideForGood();
         statsParams.eventType = LocalStatsLogging::ANSWER_CORRECT;
         statsParams.correct = true;
         LocalStatsLogging::log(LocalStatsLogging::EVENT_ANSWER, statsParams);

@@ -26,6 +26,9 @@ void OneToOneGameObjectTarget::init()
 
 void OneToOneGameObjectTarget::playResting()
 {
+    // A hop cut short (a pause, a highlight) loses the end that would have settled it.
+    if (_currentLabel == ITEM_GIVEN_LABEL)
+        _currentLabel = IDLE_ITEM_LABEL;
     if (spriteSheetClip)
         spriteSheetClip->gotoAndPlay(_currentLabel, true, true);
 }

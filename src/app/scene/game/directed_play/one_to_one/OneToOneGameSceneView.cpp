@@ -31,7 +31,7 @@ void OneToOneGameSceneView::activate()
         params.activity = OneToOneGameManager::ACTIVITY;
         params.number = currentNumber;
         params.gameNarrative = narrative;
-        params.timeStamp = LocalDateTime::now();
+        params.timeStamp = utils::LocalDateTime::now();
         LocalStatsLogging::log(params.title, params);
     }
     DirectedPlayGameSceneView::activate();

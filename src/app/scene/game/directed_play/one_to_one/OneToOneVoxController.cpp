@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace app {
 
@@ -35,6 +36,7 @@ void OneToOneVoxController::listenToPlayer()
         return;
     _voxManager->collectionBegin.add(this, &OneToOneVoxController::onCollectionBegin);
     _voxManager->collectionComplete.add(this, &OneToOneVoxController::onCollectionComplete);
+    _voxManager->soundInterrupted.add(this, &OneToOneVoxController::onSoundInterrupted);
 }
 
 void OneToOneVoxController::onSceneActivated()
@@ -121,13 +123,16 @@ void OneToOneVoxController::onCollectionBegin(VoxManager::CollectionPtr collecti
         if (auto m = manager())
             m->showNumber();
     } else if (id == HIGHLIGHT_EMPTY) {
+        _hintingEmpty = true;
         if (v)
             v->highlightEmpty(true);
     } else if (id == HIGHLIGHT_FINISH) {
+        _hintingFinish = true;
         if (v)
             v->highlightFinishButton(true);
     } else if (!id.empty() && id.find_first_not_of("0123456789") == std::string::npos && id.size() <= 2) {
         const int rank = std::atoi(id.c_str());
+        _pointing = true;
         if (v && rank >= 1 && rank <= 20)
             v->highlightSingle(rank - 1);
     }
@@ -140,19 +145,39 @@ void OneToOneVoxController::onCollectionComplete(VoxManager::CollectionPtr colle
     const std::string& id = collection->id;
     auto v = view();
     if (id == HIGHLIGHT_EMPTY) {
+        _hintingEmpty = false;
         if (v)
             v->highlightEmpty(false);
     } else if (id == HIGHLIGHT_FINISH) {
+        _hintingFinish = false;
         if (v)
             v->highlightFinishButton(false);
     } else if (id == HIGHLIGHT_ACCUMULATE) {
+        _pointing = false;
         if (auto m = manager())
             m->cancelAllHighlights();
     }
 }
 
+// A cut-off line's collections never complete, so their hints go with it; the line that cut in
+// begins its own collections after this.
+void OneToOneVoxController::onSoundInterrupted(VoxManager::CollectionPtr)
+{
+    // Only what a hint turned on: resetting a creature nobody points at would cut its hop short.
+    auto v = view();
+    if (std::exchange(_hintingEmpty, false) && v)
+        v->highlightEmpty(false);
+    if (std::exchange(_hintingFinish, false) && v)
+        v->highlightFinishButton(false);
+    if (std::exchange(_pointing, false))
+        if (auto m = manager())
+            m->cancelAllHighlights();
+}
+
 void OneToOneVoxController::destroy()
 {
+    if (_voxManager)
+        _voxManager->soundInterrupted.remove(this, &OneToOneVoxController::onSoundInterrupted);
     if (config)
         config->pausedStateChanged.remove(this, &OneToOneVoxController::onPausedStateChanged);
     if (auto m = manager()) {

@@ -45,6 +45,7 @@ protected:
     void onCounterClick();
     void onCollectionBegin(VoxManager::CollectionPtr collection);
     void onCollectionComplete(VoxManager::CollectionPtr collection);
+    void onSoundInterrupted(VoxManager::CollectionPtr line);
     void listenToPlayer();
 
     std::shared_ptr<OneToOneGameSceneView> view() const { return _view.lock(); }
@@ -55,6 +56,10 @@ protected:
     std::weak_ptr<OneToOneGameSceneView> _view;
     bool _attemptToPlaceOnOccupiedTarget = false;
     bool _activated = false;
+    // Hints on while their collection plays, so that a cut-off can take them off again.
+    bool _hintingEmpty = false;
+    bool _hintingFinish = false;
+    bool _pointing = false;
 };
 
 } // namespace app

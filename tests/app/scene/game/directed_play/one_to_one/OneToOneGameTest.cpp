@@ -8,6 +8,7 @@
 #include "hive/sound/SoundManager.h"
 
 #include <filesystem>
+#include <functional>
 
 using namespace app;
 using one_to_one_test::OneToOneFixture;
@@ -93,6 +94,8 @@ TEST_F(OneToOneGameTest, ACreatureIsNearUpToNinetyUnits)
         EXPECT_EQ(counterShows(), c.near ? 1 : 0);
         root->destroy();
         root.reset();
+        config->destroy();
+        config.reset();
     }
 }
 
@@ -322,4 +325,49 @@ TEST_F(OneToOneGameTest, TheLastNearCreatureDecides)
     EXPECT_EQ(m->creature(0)->occupant(), nullptr);
     EXPECT_EQ(interactions, (std::vector<bool>{false, true}));
     EXPECT_EQ(counterShows(), 1);
+}
+
+// A creature's hop with its new item can be cut short by a pause or by the host pointing at it;
+// once it moves again it must rest holding the item, not hop on for ever.
+TEST_F(OneToOneGameTest, AServedCreatureCutShortInItsHopRestsWithItsItem)
+{
+    struct Cut {
+        const char* what;
+        std::function<void()> interrupt;
+    };
+    const Cut cuts[] = {
+        {"a pause", [this] { config->pauseOn(); config->pauseOff(); }},
+        {"a highlight", [this] { manager()->highlightSingle(0); manager()->cancelAllHighlights(); }},
+    };
+    for (const auto& cut : cuts) {
+        SCOPED_TRACE(cut.what);
+        start(3, "Ladybird");
+        auto play = player();
+        play.give(0);
+        ASSERT_EQ(label(0), "givenItem");
+        cut.interrupt();
+        rt.step(60);
+        EXPECT_EQ(label(0), "idleItem");
+        EXPECT_EQ(manager()->creature(0)->currentLabel(), "idleItem");
+        root->destroy();
+        root.reset();
+        config->destroy();
+        config.reset();
+    }
+}
+
+TEST_F(OneToOneGameTest, AnItemStillFlyingHomeAtTheRightAnswerLeavesTheConveyorEmpty)
+{
+    start(1, "Penguin");
+    auto m = manager();
+    auto play = player();
+    play.give(0);
+    // Dropped over nothing: it flies home for 0.2 s, and the child taps finish at once.
+    play.pickFromConveyorTo(play.onStage({640, 700}));
+    play.releaseAt(play.onStage({640, 700}));
+    play.tapFinish(*view()->finishButtonControl());
+    ASSERT_TRUE(m->isWon());
+    rt.step(30);
+    for (const auto& slot : m->spawnerList())
+        EXPECT_FALSE(slot->isShowing());
 }

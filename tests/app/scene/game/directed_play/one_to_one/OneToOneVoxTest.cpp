@@ -192,3 +192,27 @@ TEST_F(OneToOneVoxTest, TheRightAnswersLineEndsTheGame)
     EXPECT_EQ(current()->sceneID(), "next_scene");
     EXPECT_EQ(analytics().back(), "1:1/completed_1/1-5");
 }
+
+TEST_F(OneToOneVoxTest, AHintCutOffByAnotherLineLeavesNothingPointedAt)
+{
+    // A counter tap or the repeat after a pause cuts the hint's line short: its collection never
+    // completes, so the hint must go with the interruption or the finish button pulses on.
+    start(3, "Glimmet");
+    auto vox = scripted();
+    auto begin = [&](const char* id) { vox->voxManager()->collectionBegin.dispatch(std::make_shared<VoxCollection>(id)); };
+    auto cut = [&](const char* id) { vox->voxManager()->soundInterrupted.dispatch(std::make_shared<VoxCollection>(id)); };
+
+    begin("highlight_finish");
+    ASSERT_TRUE(view()->finishButtonControl()->isHighlit);
+    cut("highlight_finish");
+    EXPECT_FALSE(view()->finishButtonControl()->isHighlit);
+
+    begin("highlight_empty");
+    ASSERT_EQ(label(1), "highlightIdle");
+    cut("highlight_empty");
+    EXPECT_EQ(label(1), "idle");
+
+    begin("2");
+    cut("2");
+    EXPECT_EQ(label(1), "idle");
+}

@@ -1,0 +1,188 @@
+#include "app/scene/privacy/PrivacyPolicySceneView.h"
+
+#include "app/model/Config.h"
+#include "app/scene/privacy/PrivacyPolicySettings.h"
+#include "platform/core/Debug.h"
+#include "platform/storage/LengthPrefixedFile.h"
+#include "platform/storage/PrivateDirectory.h"
+#include "platform/web/SystemUrlOpener.h"
+#include "platform/web/Url.h"
+#include "platform/web/WebView.h"
+#include "platform/web/WebViewEvents.h"
+
+namespace app {
+
+using platform::trace;
+
+PrivacyPolicySceneView::PrivacyPolicySceneView(Args args, bool dynamic)
+    : WebPageSceneView(std::move(args)), url(defaultUrl()), isDynamic(dynamic)
+{
+}
+
+std::string& PrivacyPolicySceneView::defaultUrl()
+{
+    static std::string address = PrivacyPolicySettings::URL;
+    return address;
+}
+
+void PrivacyPolicySceneView::onFirstAddedToStage()
+{
+    if (!makeWebView())
+        return;
+    _webView->addEventListener(platform::IOErrorEvent::IO_ERROR, this, &PrivacyPolicySceneView::handleIOErrorEvent);
+    _webView->addEventListener(platform::ErrorEvent::ERROR, this, &PrivacyPolicySceneView::handleErrorEvent);
+    _webView->addEventListener(platform::LocationChangeEvent::LOCATION_CHANGING, this,
+                               &PrivacyPolicySceneView::handleLocationChanging);
+    if (isDynamic)
+        loadRemotePolicy();
+    else
+        loadBakedPolicy();
+}
+
+void PrivacyPolicySceneView::loadRemotePolicy()
+{
+    std::weak_ptr<PrivacyPolicySceneView> weak = sharedAs<PrivacyPolicySceneView>();
+    loader = platform::HttpService::current().get(url, [weak](const platform::HttpResponse& r) {
+        if (auto self = weak.lock())
+            self->handleLoadComplete(r);
+    });
+    if (!loader.isStarted()) {
+        trace("Something went wrong, unable to load URL");
+        // Nothing would show at all: the saved copy stands in, as for a failed download.
+        fallBack(loader.startError());
+    }
+}
+
+void PrivacyPolicySceneView::handleLoadComplete(const platform::HttpResponse& r)
+{
+    if (r.isSuccess() && r.isHtml()) {
+        save(r.body);
+        if (_showing == Showing::Nothing)
+            show(Showing::Live, r.body, r.effectiveUrl.empty() ? url : r.effectiveUrl);
+        return;
+    }
+    std::string why = !r.transportOk ? r.error
+                      : !r.isSuccess() ? "the server answered " + std::to_string(r.status)
+                                       : "the answer is no page (" + r.contentType + ")";
+    trace("Privacy policy download failed: " + why);
+    if (_showing == Showing::Nothing)
+        fallBack(why);
+    else
+        trace("Privacy policy: the page shown stays; the saved copy is not updated");
+}
+
+void PrivacyPolicySceneView::handleIOErrorEvent(platform::IOErrorEvent& e)
+{
+    trace("Privacy policy: " + e.text());
+    // The view loads pages itself only for links followed on the policy's host; when one fails, the page
+    // shown before stays.
+    if (_showing == Showing::Nothing)
+        fallBack(e.text());
+}
+
+void PrivacyPolicySceneView::handleErrorEvent(platform::ErrorEvent& e)
+{
+    if (openMailLinkOfError(e))
+        return;
+    trace("Privacy policy: web view error: " + e.text());
+    fallBack(e.text());
+}
+
+void PrivacyPolicySceneView::handleLocationChanging(platform::LocationChangeEvent& e)
+{
+    const std::string& location = e.location();
+    if (location.find("mailto:") != std::string::npos) {
+        e.preventDefault();
+        platform::SystemUrlOpener::navigateToURL(location, "_blank");
+        return;
+    }
+    if (!location.empty() && location[0] == '#')
+        return;
+    if (platform::HttpService::isFetchable(location) && platform::sameOrigin(location, url))
+        return;
+    e.preventDefault();
+    trace("Privacy policy: ignored a link that leaves the policy's site: " + location);
+}
+
+void PrivacyPolicySceneView::fallBack(const std::string& why)
+{
+    switch (_showing) {
+    case Showing::Nothing:
+    case Showing::Live:
+        loadSavedPolicy();
+        break;
+    case Showing::Saved:
+        loadBakedPolicy();
+        break;
+    case Showing::BuiltIn:
+        loadOfflineText();
+        break;
+    case Showing::Offline:
+        trace("Privacy policy: nothing further to fall back to after: " + why);
+        break;
+    }
+}
+
+void PrivacyPolicySceneView::loadSavedPolicy()
+{
+    platform::FileReadResult read = platform::LengthPrefixedFile::read(getSaveStream(false));
+    if (read.cannotOpen()) {
+        loadBakedPolicy();
+        return;
+    }
+    if (!read.ok()) {
+        trace("Privacy policy: " + read.error);
+        loadOfflineText();
+        return;
+    }
+    show(Showing::Saved, read.bytes, url);
+}
+
+void PrivacyPolicySceneView::loadBakedPolicy()
+{
+    show(Showing::BuiltIn, config ? config->getPrivacyPolicyFallbackContent() : std::string(OFFLINE_HTML));
+}
+
+void PrivacyPolicySceneView::loadOfflineText()
+{
+    show(Showing::Offline, OFFLINE_HTML);
+}
+
+void PrivacyPolicySceneView::show(Showing what, const std::string& html, const std::string& baseUrl)
+{
+    _showing = what;
+    if (_webView)
+        _webView->loadString(html, baseUrl);
+}
+
+std::filesystem::path PrivacyPolicySceneView::getSaveStream(bool, bool) const
+{
+    // Reads are synchronous and writes go through the file worker; either way the caller opens the path.
+    std::filesystem::path path = platform::PrivateDirectory::join(CACHE_FILE);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec))
+        trace("Policy file doesn't exist");
+    return path;
+}
+
+void PrivacyPolicySceneView::save(const std::string& text)
+{
+    if (text.size() > platform::LengthPrefixedFile::MAX_BYTES) {
+        trace("Privacy policy: the page is " + std::to_string(text.size()) +
+              " bytes, longer than the saved copy can hold; the old copy stays");
+        return;
+    }
+    _saving = platform::LengthPrefixedFile::writeAsync(getSaveStream(true, false), text, [](const platform::FileWriteResult& r) {
+        if (!r)
+            trace("Privacy policy: the saved copy was not written: " + r.error);
+    });
+}
+
+void PrivacyPolicySceneView::destroy()
+{
+    // A download still running saves nothing once the page is gone.
+    loader.cancel();
+    WebPageSceneView::destroy();
+}
+
+} // namespace app

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "app/scene/webpage/WebPageSceneView.h"
+#include "platform/net/HttpService.h"
+#include "platform/storage/AsyncFileWrite.h"
+
+#include <filesystem>
+#include <string>
+
+namespace platform {
+class IOErrorEvent;
+class LocationChangeEvent;
+} // namespace platform
+
+namespace app {
+
+// The privacy page: the live policy from the web in a web view, with the text of the last good
+// download kept in "privacyPolicy.dat" for when the device is offline, the built-in copy when there is
+// no saved one, and a short offline text when the saved one cannot be read.
+//
+// One GET feeds both the web view and the saved copy. The fallback only moves forward (live, saved,
+// built-in, offline text): an error while a fallback shows moves on to the next one and never back,
+// and a failed fetch while the live page shows keeps the live page. Only a 2xx HTML answer is shown
+// live and saved, and only when its text fits the file (65535 bytes); the file is replaced atomically.
+// The page is reachable without the parents' gate, so the web view follows only links on the policy's
+// own host and links within the page; mail links open with the system, every other link is ignored.
+class PrivacyPolicySceneView : public WebPageSceneView {
+public:
+    static constexpr const char* CACHE_FILE = "privacyPolicy.dat";
+    static constexpr const char* OFFLINE_HTML =
+        "<body><center>Loading privacy policy requires an internet connection.</center></body>";
+
+    // What the web view was last given.
+    enum class Showing { Nothing, Live, Saved, BuiltIn, Offline };
+
+    PrivacyPolicySceneView(Args args, bool dynamic = true);
+
+    // The policy's address; serves both the web view and the download. From defaultUrl().
+    std::string url;
+    // The setting's value unless a test points the page at a server of its own.
+    static std::string& defaultUrl();
+    const bool isDynamic;
+
+    Showing showing() const { return _showing; }
+    void destroy() override;
+
+    // The cache file's path for writing (asynchronously unless sync) or reading; writes "Policy file
+    // doesn't exist" when there is none yet.
+    std::filesystem::path getSaveStream(bool write, bool sync = true) const;
+    // Replaces the saved copy with the text, unless it is too long for the file (then the old copy
+    // stays, with a debug line).
+    void save(const std::string& text);
+
+protected:
+    void onFirstAddedToStage() override;
+
+    void loadRemotePolicy();
+    void loadSavedPolicy();
+    void loadBakedPolicy();
+    void loadOfflineText();
+
+    void handleLoadComplete(const platform::HttpResponse& response);
+    void handleIOErrorEvent(platform::IOErrorEvent& e);
+    void handleErrorEvent(platform::ErrorEvent& e);
+    void handleLocationChanging(platform::LocationChangeEvent& e);
+
+private:
+    // The next step after what shows now failed.
+    void fallBack(const std::string& why);
+    void show(Showing what, const std::string& html, const std::string& baseUrl = "");
+
+    platform::HttpRequest loader;
+    platform::AsyncFileWrite _saving;
+    Showing _showing = Showing::Nothing;
+};
+
+} // namespace app
