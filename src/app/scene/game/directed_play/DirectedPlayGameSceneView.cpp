@@ -79,7 +79,7 @@ void DirectedPlayGameSceneView::logRoundStart(const std::string& activity)
     params.activity = activity;
     params.number = currentNumber;
     params.gameNarrative = narrative;
-    params.timeStamp = LocalDateTime::now();
+    params.timeStamp = utils::LocalDateTime::now();
     LocalStatsLogging::log(params.title, params);
 }
 

@@ -249,7 +249,7 @@ void AdditionGameManager::onFinishedClick()
     statsParams = LoggingParams();
     statsParams.activity = ACTIVITY;
     statsParams.number = _targetTotal;
-    statsParams.timeStamp = LocalDateTime::now();
+    statsParams.timeStamp = utils::LocalDateTime::now();
     const int d = getPlacedCount() - _targetTotal;
     if (d == 0) {
         beginSwipeInterrupt();

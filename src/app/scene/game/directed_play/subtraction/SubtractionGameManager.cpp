@@ -348,7 +348,7 @@ void SubtractionGameManager::onFinishedClick()
     statsParams = LoggingParams();
     statsParams.activity = ACTIVITY;
     statsParams.number = currentNumber;
-    statsParams.timeStamp = LocalDateTime::now();
+    statsParams.timeStamp = utils::LocalDateTime::now();
     hideEmptyMarkers();
     if (getDifference() == 0) {
         beginSwipeInterrupt();
