@@ -9,6 +9,7 @@
 #include "app/scene/core/KobbleSceneFactory.h"
 #include "app/scene/core/SceneConfigValidator.h"
 #include "app/scene/game/GameRootScene.h"
+#include "app/scene/game/directed_play/DirectedPlayPayoffScene.h"
 #include "app/scene/game/directed_play/addition/AdditionGameScene.h"
 #include "app/scene/game/directed_play/one_to_one/OneToOneGameScene.h"
 #include "app/scene/game/directed_play/subtraction/SubtractionGameScene.h"
@@ -242,6 +243,7 @@ void ZimzamGenericAndroid::init()
         &OneToOneGameScene::sceneClass(),
         &AdditionGameScene::sceneClass(),
         &SubtractionGameScene::sceneClass(),
+        &DirectedPlayPayoffScene::sceneClass(),
     });
     // Files that scenes read by name (the voice-over files, the built-in privacy page, the sheets),
     // for either edition's model.

@@ -17,8 +17,15 @@
 #include "platform/core/Debug.h"
 #include "platform/timeline/MovieClip.h"
 
+#include "scene/game/directed_play/GroupGameFixture.h"
 #include "scene/game/directed_play/one_to_one/OneToOnePlay.h"
+#include "app/data/LocalStatsLogging.h"
+#include "app/model/ProgressRecord.h"
+#include "app/scene/game/directed_play/addition/AdditionGameManager.h"
+#include "app/scene/game/directed_play/addition/AdditionGameSceneView.h"
 #include "app/scene/game/directed_play/one_to_one/OneToOneGameSceneView.h"
+#include "app/scene/game/directed_play/subtraction/SubtractionGameManager.h"
+#include "app/scene/game/directed_play/subtraction/SubtractionGameSceneView.h"
 
 #include <functional>
 #include <map>
@@ -108,6 +115,71 @@ protected:
         EXPECT_FALSE(panel->isEnabled()) << "no panel from the right answer on";
         play.swipe(-200, 0);
     }
+    // Brings creatures from the belt into the group until the total stands there, taps finish and
+    // swipes on.
+    void playAddition()
+    {
+        auto view = std::dynamic_pointer_cast<AdditionGameSceneView>(currentLeaf()->currentView());
+        ASSERT_TRUE(view);
+        auto manager = view->additionGameManager();
+        group_game_test::GroupPlayer play(rt, manager);
+        while (manager->getDifference() < 0)
+            play.bringFromConveyor({530, 330});
+        play.tapFinish(*view->finishButtonControl());
+        EXPECT_TRUE(manager->isWon());
+        play.swipe(-200);
+    }
+    // Takes the round's number of creatures into the box, taps finish and swipes on.
+    void playSubtraction()
+    {
+        auto view = std::dynamic_pointer_cast<SubtractionGameSceneView>(currentLeaf()->currentView());
+        ASSERT_TRUE(view);
+        auto manager = view->subtractionGameManager();
+        group_game_test::GroupPlayer play(rt, manager);
+        while (manager->getDifference() < 0) {
+            auto slot = std::find_if(manager->groupSlots().begin(), manager->groupSlots().end(),
+                                     [](const auto& s) { return s->draggable(); });
+            ASSERT_NE(slot, manager->groupSlots().end());
+            play.dragFromSlot(**slot, {860, 385});
+        }
+        play.tapFinish(*view->finishButtonControl());
+        EXPECT_TRUE(manager->isWon());
+        play.swipe(200);
+    }
+    // The directed-play events of the analytics, as category/action/label[/value].
+    std::vector<std::string> directedPlayAnalytics() const
+    {
+        static const std::string MARK = "REMOTE LOGGER 2 :: Tracking event :: ";
+        std::vector<std::string> out;
+        for (const auto& line : trace.lines()) {
+            if (line.rfind(MARK, 0) != 0)
+                continue;
+            const auto event = line.substr(line.find(" : ", MARK.size()) + 3);
+            for (const char* category : {"1:1/", "addition/", "subtraction/", "fullround/"})
+                if (event.rfind(category, 0) == 0)
+                    out.push_back(event);
+        }
+        return out;
+    }
+    // The row of one number that a results request answers, once the queued statements have run.
+    DirectedPlayItem statsRow(platform::Connection (*request)(LocalStatsLogging::DirectedPlayItemsCallback),
+                              unsigned number)
+    {
+        std::vector<DirectedPlayItem> rows;
+        bool answered = false;
+        auto c = request([&](const std::vector<DirectedPlayItem>& r) {
+            rows = r;
+            answered = true;
+        });
+        for (int i = 0; i < 50 && !answered; ++i)
+            group_game_test::settleStatistics();
+        EXPECT_TRUE(answered);
+        for (const auto& r : rows)
+            if (r.number == number)
+                return r;
+        ADD_FAILURE() << "no row for " << number;
+        return {};
+    }
     std::shared_ptr<KobbleScene> parentOf(const std::shared_ptr<KobbleScene>& scene) const
     {
         std::function<std::shared_ptr<KobbleScene>(const std::shared_ptr<KobbleScene>&)> find =
@@ -139,6 +211,7 @@ protected:
     }
 
     std::shared_ptr<ZimzamGenericAndroid> doc;
+    platform::TraceCapture trace;
 };
 
 } // namespace
@@ -363,24 +436,46 @@ TEST_F(StartFromConfigurationTest, AChildPlaysInTheHub)
     EXPECT_EQ(model->currentDirectedPlayTargetTotal(), n + model->currentDirectedPlayStartValue());
     EXPECT_FALSE(model->currentDirectedPlayNarrative().empty());
 
-    // The one-to-one game, played to its end with a swipe; then the stand-in games, each finished with
-    // its "complete", up to the payoff and on into the next round.
+    // The whole round, played by pointer: one-to-one, addition, subtraction, then the payoff, which
+    // saves the progress and goes on by itself into the next round.
+    const unsigned t = model->currentDirectedPlayStartValue();
+    const std::string range = DirectedPlayGameSceneView::numberTrackingRangeString(static_cast<int>(n));
     tapKey("complete");
     step();
     ASSERT_EQ(currentPath(), "root/game_root/one_to_one_game_scene");
     playOneToOne();
     step();
-    EXPECT_EQ(currentPath(), "root/game_root/addition_game_scene");
-    for (const char* path : {"root/game_root/subtraction_game_scene", "root/game_root/payoff_scene"}) {
-        tapKey("complete");
-        step();
-        EXPECT_EQ(currentPath(), path);
+    ASSERT_EQ(currentPath(), "root/game_root/addition_game_scene");
+    playAddition();
+    step();
+    ASSERT_EQ(currentPath(), "root/game_root/subtraction_game_scene");
+    playSubtraction();
+    step();
+    ASSERT_EQ(currentPath(), "root/game_root/payoff_scene");
+    {
+        ProgressRecord saved;
+        saved.open();
+        PlayerModel stored;
+        saved.loadInto(stored);
+        EXPECT_EQ(stored.trackingPatch[range]["Subtraction"], 1) << "saved at the payoff";
+        EXPECT_EQ(stored.trackingPatch[range]["Addition"], 1);
+        EXPECT_EQ(stored.trackingPatch[range]["One-to-One Correspondence"], 1);
     }
     EXPECT_TRUE(hubPanel()->isEnabled());
     EXPECT_TRUE(hubPanel()->pibbetButton()->isEnabled());
-    tapKey("complete");
+    EXPECT_EQ(directedPlayAnalytics(),
+              (std::vector<std::string>{"1:1/launch/" + range, "1:1/launch/" + range + "/1", "1:1/completed_1/" + range,
+                                        "addition/launch/" + range, "addition/launch/" + range + "/1",
+                                        "addition/completed_1/" + range, "subtraction/launch/" + range,
+                                        "subtraction/launch/" + range + "/1", "subtraction/completed_1/" + range,
+                                        "fullround/completed_3/" + std::to_string(n)}));
+    EXPECT_EQ(statsRow(&LocalStatsLogging::requestOneToOneData, n).numCorrect, 1u);
+    EXPECT_EQ(statsRow(&LocalStatsLogging::requestAdditionData, n + t).numCorrect, 1u) << "addition keeps the total";
+    EXPECT_EQ(statsRow(&LocalStatsLogging::requestSubtractionData, n).numCorrect, 1u);
+    rt.advance(4000);
     step();
     EXPECT_EQ(currentPath(), "root/game_root/one_to_one_game_scene");
+    EXPECT_TRUE(hubPanel()->isEnabled());
 
     // The panel works again: down with its toggle, and a number starts free play.
     ASSERT_TRUE(hubPanel()->dropDownButton()->skin()->visible());

@@ -83,6 +83,11 @@ void DirectedPlayGameManager::init()
     if (numberClip) {
         numberClip->setX(NUMBER_CLIP_X);
         numberClip->setY(NUMBER_CLIP_Y);
+        // Shown over the game, it must not swallow the presses meant for the creatures beneath.
+        if (auto container = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(numberClip)) {
+            container->setMouseEnabled(false);
+            container->setMouseChildren(false);
+        }
     }
 }
 
@@ -370,9 +375,16 @@ double DirectedPlayGameManager::getDist(const platform::Point& a, const platform
 
 std::shared_ptr<DropTargetMarker> DirectedPlayGameManager::getClosestDropMarker(const platform::Point& location) const
 {
+    return closestEmptyMarker(dropTargetMarkers, location);
+}
+
+std::shared_ptr<DropTargetMarker>
+DirectedPlayGameManager::closestEmptyMarker(const std::vector<std::shared_ptr<DropTargetMarker>>& markers,
+                                            const platform::Point& location)
+{
     std::shared_ptr<DropTargetMarker> best;
     double bestDistance = std::numeric_limits<double>::infinity();
-    for (const auto& m : dropTargetMarkers) {
+    for (const auto& m : markers) {
         if (m->draggable())
             continue;
         const double d = std::hypot(m->location().x - location.x, m->location().y - location.y);
@@ -382,6 +394,70 @@ std::shared_ptr<DropTargetMarker> DirectedPlayGameManager::getClosestDropMarker(
         }
     }
     return best;
+}
+
+std::shared_ptr<DropTargetMarker> DirectedPlayGameManager::markerHolding(const std::shared_ptr<hive::Draggable>& piece) const
+{
+    for (const auto& m : dropTargetMarkers)
+        if (piece && m->draggable() == piece)
+            return m;
+    return nullptr;
+}
+
+void DirectedPlayGameManager::highlightOccupiedMarkers(int count)
+{
+    for (const auto& m : getOccupiedDropTargetMarkers()) {
+        if (count-- <= 0)
+            break;
+        m->draggable()->highlight(true);
+    }
+}
+
+void DirectedPlayGameManager::highlightOccupiedMarkerAt(int index)
+{
+    auto occupied = getOccupiedDropTargetMarkers();
+    if (index >= 0 && index < static_cast<int>(occupied.size()))
+        occupied[static_cast<std::size_t>(index)]->draggable()->highlight(true);
+}
+
+void DirectedPlayGameManager::unhighlightMarkerCreatures()
+{
+    for (const auto& m : getOccupiedDropTargetMarkers())
+        m->draggable()->highlight(false);
+}
+
+void DirectedPlayGameManager::showEmptyMarkers(int count)
+{
+    for (const auto& m : getEmptyMarkers()) {
+        if (count-- <= 0)
+            break;
+        m->show();
+    }
+}
+
+void DirectedPlayGameManager::hideEmptyMarkers()
+{
+    for (const auto& m : getEmptyMarkers())
+        m->hide();
+}
+
+void DirectedPlayGameManager::seatInMarker(const std::shared_ptr<DirectedPlayDraggable>& piece,
+                                           const std::shared_ptr<DropTargetMarker>& marker)
+{
+    if (!piece || !marker)
+        return;
+    marker->setDraggable(piece);
+    marker->addChild(piece);
+    piece->setX(0);
+    piece->setY(0);
+    marker->hide();
+}
+
+platform::Point DirectedPlayGameManager::positionInManager(const platform::DisplayObject& piece) const
+{
+    if (!piece.parent())
+        return {piece.x(), piece.y()};
+    return globalToLocal(piece.parent()->localToGlobal({piece.x(), piece.y()}));
 }
 
 void DirectedPlayGameManager::tweenToLoc(const std::shared_ptr<DirectedPlayDraggable>& draggable,

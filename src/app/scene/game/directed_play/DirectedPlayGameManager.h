@@ -79,8 +79,8 @@ public:
     void unhighlightFinishButton() override;
     bool isEnabled() const override { return _isEnabled; }
 
-    // Nothing for an index outside the targets.
-    void highlightSingle(int index);
+    // Nothing for an index outside the targets; the group games count their occupied slots instead.
+    virtual void highlightSingle(int index);
     void unhighlightSingle(int index);
     // The game's count minus its expected count; -1 here.
     virtual int getDifference() const { return -1; }
@@ -95,6 +95,8 @@ public:
     std::vector<std::shared_ptr<DropTargetMarker>> getOccupiedDropTargetMarkers() const;
     // The nearest marker without a creature (the earliest on a tie); none when all hold one.
     std::shared_ptr<DropTargetMarker> getClosestDropMarker(const platform::Point& location) const;
+    static std::shared_ptr<DropTargetMarker> closestEmptyMarker(const std::vector<std::shared_ptr<DropTargetMarker>>& markers,
+                                                                const platform::Point& location);
     double getDist(const platform::Point& a, const platform::Point& b);
     void tweenToLoc(const std::shared_ptr<DirectedPlayDraggable>& draggable, const platform::Point& location,
                     std::function<void()> callback);
@@ -146,6 +148,20 @@ protected:
     void markWon() { _won = true; }
     // The end of the game as a callback that is safe after the manager is gone.
     GameOverCallback gameOverCallback();
+    // The group games' slots (dropTargetMarkers, in slot order).
+    std::shared_ptr<DropTargetMarker> markerHolding(const std::shared_ptr<hive::Draggable>& piece) const;
+    // The creatures of the first count occupied slots stop on their highlight; none for 0 or less.
+    void highlightOccupiedMarkers(int count);
+    // The creature of the occupied slot at that rank (from 0); nothing past the last.
+    void highlightOccupiedMarkerAt(int index);
+    void unhighlightMarkerCreatures();
+    // The first count empty slots show their silhouette.
+    void showEmptyMarkers(int count);
+    void hideEmptyMarkers();
+    // The creature becomes the slot's child at its origin; the slot goes to "hide".
+    void seatInMarker(const std::shared_ptr<DirectedPlayDraggable>& piece, const std::shared_ptr<DropTargetMarker>& marker);
+    // A piece's origin in the manager's space.
+    platform::Point positionInManager(const platform::DisplayObject& piece) const;
     // The "_"-separated part of a name, counted from its end (1: the last).
     static std::string namePartFromEnd(const std::string& name, int fromEnd);
 

@@ -1,7 +1,10 @@
 #include "app/scene/game/directed_play/DirectedPlayGameScene.h"
 
 #include "app/definitions/SFXDefinitions.h"
+#include "app/loading/EmbeddedAsset.h"
+#include "app/model/Config.h"
 #include "app/scene/core/SceneClass.h"
+#include "app/vox/VoxConfigFile.h"
 
 namespace app {
 
@@ -15,6 +18,14 @@ const SceneClass& DirectedPlayGameScene::sceneClass()
 DirectedPlayGameScene::DirectedPlayGameScene()
 {
     sfx = {SFXDefinitions::SFX_DIRECTED_COUNTER, SFXDefinitions::SFX_DIRECTED_PICK_UP, SFXDefinitions::SFX_DIRECTED_PLACE};
+}
+
+std::shared_ptr<const pugi::xml_document> DirectedPlayGameScene::loadVocals(const char* name, const char* file) const
+{
+    auto* library = config ? config->applicationDomain() : nullptr;
+    const auto soundExists = library ? VoxConfigFile::librarySounds(*library)
+                                     : VoxConfigFile::SoundExists([](const std::string&) { return true; });
+    return VoxConfigFile::load(EmbeddedAsset{name, file}.file().string(), soundExists);
 }
 
 void DirectedPlayGameScene::prepare()

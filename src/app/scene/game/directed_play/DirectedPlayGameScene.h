@@ -2,8 +2,13 @@
 
 #include "app/scene/core/KobbleScene.h"
 
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace pugi {
+class xml_document;
+}
 
 namespace app {
 
@@ -20,6 +25,10 @@ public:
     void destroy() override;
 
     const std::vector<std::string>& effectSounds() const { return sfx; }
+
+protected:
+    // A game's embedded voice-over file, its lines checked against the library's sounds.
+    std::shared_ptr<const pugi::xml_document> loadVocals(const char* name, const char* file) const;
 };
 
 } // namespace app

@@ -1,6 +1,9 @@
 #include "app/scene/game/directed_play/DirectedPlayGameSceneView.h"
 
+#include "app/data/LocalStatsLogging.h"
 #include "app/model/Config.h"
+#include "app/utils/logging/RemoteAnalyticsLogger2.h"
+#include "utils/LocalDateTime.h"
 #include "app/scene/game/directed_play/DirectedPlayGameManager.h"
 #include "app/utils/ScreenPositioningHelper.h"
 #include "hive/ui/MobileMovieClipButton.h"
@@ -59,6 +62,35 @@ void DirectedPlayGameSceneView::init()
 }
 
 void DirectedPlayGameSceneView::initGameManager(const std::string&, int, int, int) {}
+
+void DirectedPlayGameSceneView::logLaunch(const std::string& category, const std::string& activity)
+{
+    if (!config)
+        return;
+    const std::string range = getCurrentNumberTrackingRangeString();
+    RemoteAnalyticsLogger2::log(category, "launch", range);
+    config->trackingPatchIncrementGamePlay(range, activity);
+    RemoteAnalyticsLogger2::log(category, "launch", range, config->trackingPatchGetGamePlays(range, activity));
+}
+
+void DirectedPlayGameSceneView::logRoundStart(const std::string& activity)
+{
+    LoggingParams params(LocalStatsLogging::EVENT_ROUND_START);
+    params.activity = activity;
+    params.number = currentNumber;
+    params.gameNarrative = narrative;
+    params.timeStamp = utils::LocalDateTime::now();
+    LocalStatsLogging::log(params.title, params);
+}
+
+void DirectedPlayGameSceneView::addTries(const std::string& category)
+{
+    if (!_gameManager || !config)
+        return;
+    const int tries = _gameManager->waCount() + 1;
+    config->sumDirectedPlayTries += tries;
+    RemoteAnalyticsLogger2::log(category, "completed_" + std::to_string(tries), getCurrentNumberTrackingRangeString());
+}
 
 void DirectedPlayGameSceneView::placeGameManager()
 {

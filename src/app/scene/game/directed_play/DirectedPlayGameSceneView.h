@@ -57,6 +57,12 @@ protected:
     virtual void initGameManager(const std::string& narrative, int number, int startValue, int targetTotal);
     virtual void initVoxController() {}
     virtual void onGameOver();
+    // The game's launch in the analytics, counted and saved in the progress record in between.
+    void logLaunch(const std::string& category, const std::string& activity);
+    // The statistics event "round.start" for the game's activity.
+    void logRoundStart(const std::string& activity);
+    // The game's tries (wrong answers plus one) added to the round's sum and sent as "completed_".
+    void addTries(const std::string& category);
     // Puts the manager into the skin where "game_container" was, and takes the container out.
     void placeGameManager();
 

@@ -29,6 +29,20 @@ void DirectedPlayVoxController::requestVox(const std::string& collectionID, bool
         _voxManager->playVox(collectionID, interrupt, std::move(callback), filter());
 }
 
+void DirectedPlayVoxController::requestUnfilteredVox(const std::string& collectionID, bool interrupt)
+{
+    if (_voxManager)
+        _voxManager->playVox(collectionID, interrupt);
+}
+
+int DirectedPlayVoxController::countingRank(const std::string& id, int max)
+{
+    if (id.empty() || id.size() > 2 || id.find_first_not_of("0123456789") != std::string::npos)
+        return 0;
+    const int rank = std::stoi(id);
+    return rank >= 1 && rank <= max ? rank : 0;
+}
+
 void DirectedPlayVoxController::setHubNumberPanelEnabled(const Config& config, bool on)
 {
     const auto& ui = config.gameRootUIManager();

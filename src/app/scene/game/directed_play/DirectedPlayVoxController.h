@@ -22,6 +22,10 @@ protected:
     // Every play of the games' controllers goes through here, with the controller's filter:
     // "instructions" and "timeout" through the player's own requests, so their lines are logged.
     virtual void requestVox(const std::string& collectionID, bool interrupt, VoxManager::Callback callback = {});
+    // A collection played without the controller's filter: any of its lines may be chosen.
+    virtual void requestUnfilteredVox(const std::string& collectionID, bool interrupt);
+    // The rank a counting collection's id names ("1" to max); 0 for any other id.
+    static int countingRank(const std::string& id, int max);
     // The hub's number panel on or off; nothing before the hub has published its controls.
     virtual void setHubNumberPanelEnabled(const Config& config, bool on);
 };

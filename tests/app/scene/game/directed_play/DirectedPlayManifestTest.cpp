@@ -128,3 +128,99 @@ TEST_F(DirectedPlayManifestTest, TheOneToOneSkinsHoldTwentyPlacesAndTwelveSlots)
             EXPECT_TRUE(marker->hasLabel("hide"));
         }
 }
+
+namespace {
+
+// The "_"-separated parts of a skin child's name: its type and number.
+std::pair<std::string, int> typeAndNumber(const std::string& name)
+{
+    const auto last = name.rfind('_');
+    const auto before = name.rfind('_', last - 1);
+    return {name.substr(before + 1, last - before - 1), std::stoi(name.substr(last + 1))};
+}
+
+} // namespace
+
+TEST_F(DirectedPlayManifestTest, TheGroupSkinsHoldWhatTheirGamesLookFor)
+{
+    for (const char* narrative : DirectedPlayDefinitions::DIRECTED_PLAY_NARRATIVES) {
+        SCOPED_TRACE(narrative);
+        const auto m = manifest(narrative);
+        std::set<std::string> types;
+        for (const auto& t : m.at("games").at("addition").at("spriteSheets"))
+            types.insert(t.get<std::string>());
+
+        // Addition: a belt of twelve, one zone and 22 slots numbered 1 to 22, all inside the zone.
+        auto addition = library.createMovieClip(std::string(narrative) + "AdditionGameSkin");
+        std::set<int> slots;
+        std::vector<double> belt;
+        int zones = 0;
+        std::shared_ptr<platform::DisplayObject> zone;
+        for (const auto& child : addition->children()) {
+            const auto& name = child->name();
+            const bool spawner = name.find("spawner") != std::string::npos;
+            const bool target = name.find("target") != std::string::npos;
+            const bool character = name.find("character") != std::string::npos;
+            EXPECT_LE(spawner + target + character, 1) << name << " matches two roles";
+            if (spawner) {
+                belt.push_back(child->x());
+                EXPECT_TRUE(types.count(typeAndNumber(name).first)) << name;
+            } else if (target) {
+                ++zones;
+                zone = child;
+            } else if (character) {
+                slots.insert(typeAndNumber(name).second);
+                EXPECT_TRUE(types.count(typeAndNumber(name).first)) << name;
+            }
+        }
+        EXPECT_EQ(zones, 1);
+        ASSERT_TRUE(zone);
+        for (const auto& child : addition->children()) {
+            if (child->name().find("character") != std::string::npos) {
+                EXPECT_TRUE(zone->getBounds(*addition).contains(child->x(), child->y())) << child->name();
+            }
+        }
+        EXPECT_EQ(slots.size(), 22u);
+        EXPECT_EQ(*slots.begin(), 1);
+        EXPECT_EQ(*slots.rbegin(), 22);
+        ASSERT_EQ(belt.size(), 12u);
+        std::sort(belt.begin(), belt.end());
+        for (std::size_t i = 1; i < belt.size(); ++i)
+            EXPECT_DOUBLE_EQ(belt[i] - belt[i - 1], 120);
+
+        // Subtraction: creatures numbered 1 to 20, one zone and one origin that blink, and 20 zone slots.
+        auto subtraction = library.createMovieClip(std::string(narrative) + "SubtractionGameSkin");
+        std::set<int> group;
+        int markers = 0;
+        std::vector<std::string> blinking;
+        for (const auto& child : subtraction->children()) {
+            const auto& name = child->name();
+            int roles = 0;
+            for (const char* role : {"draggable", "target", "marker", "origin"})
+                roles += name.find(role) != std::string::npos;
+            EXPECT_LE(roles, 1) << name << " matches two roles";
+            if (name.find("draggable") != std::string::npos) {
+                group.insert(typeAndNumber(name).second);
+                EXPECT_TRUE(types.count(typeAndNumber(name).first)) << name;
+            } else if (name.find("marker") != std::string::npos) {
+                ++markers;
+            } else if (name.find("target") != std::string::npos || name.find("origin") != std::string::npos) {
+                auto clip = std::dynamic_pointer_cast<platform::MovieClip>(child);
+                ASSERT_TRUE(clip) << name;
+                EXPECT_TRUE(clip->hasLabel("on") && clip->hasLabel("off")) << name;
+                blinking.push_back(name);
+            }
+        }
+        EXPECT_EQ(group.size(), 20u);
+        EXPECT_EQ(*group.begin(), 1);
+        EXPECT_EQ(*group.rbegin(), 20);
+        EXPECT_EQ(markers, 20);
+        EXPECT_EQ(blinking.size(), 2u);
+    }
+    for (const char* scene : {"AdditionGameSceneSkin", "SubtractionGameSceneSkin"}) {
+        auto skin = library.createMovieClip(scene);
+        EXPECT_TRUE(skin->getChildByName("game_container")) << scene;
+        EXPECT_TRUE(skin->getChildByPath("counterUI/counter_container")) << scene;
+        EXPECT_TRUE(skin->getChildByPath("counterUI/finish_button")) << scene;
+    }
+}

@@ -1,13 +1,35 @@
 #include "app/scene/game/directed_play/addition/AdditionGameScene.h"
 
+#include "app/model/Config.h"
 #include "app/scene/core/SceneClass.h"
+#include "app/scene/game/directed_play/addition/AdditionGameSceneView.h"
 
 namespace app {
 
 const SceneClass& AdditionGameScene::sceneClass()
 {
-    static const SceneClass c = SceneClass::of<AdditionGameScene>("app.scene.game.directed_play.addition.AdditionGameScene", &KobbleScene::sceneClass());
+    static const SceneClass c = SceneClass::of<AdditionGameScene>("app.scene.game.directed_play.addition.AdditionGameScene",
+                                                                  &DirectedPlayGameScene::sceneClass());
     return c;
+}
+
+void AdditionGameScene::init(const hive::SceneManagerSceneParams& params)
+{
+    DirectedPlayGameScene::init(params);
+    vocalData = loadVocals(VOCALS_NAME, VOCALS_FILE);
+}
+
+void AdditionGameScene::activate()
+{
+    DirectedPlayGameScene::activate();
+    if (config)
+        config->backButtonTrackingToken = BACK_BUTTON_TRACKING_TOKEN;
+}
+
+std::shared_ptr<hive::ISceneView> AdditionGameScene::factorySceneView()
+{
+    return KobbleSceneView::create<AdditionGameSceneView>(
+        KobbleSceneView::Args{assets, navigationSignal, navigationTable, config, sceneContainer, _skinID}, vocalData);
 }
 
 } // namespace app

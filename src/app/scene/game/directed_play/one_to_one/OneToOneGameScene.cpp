@@ -18,10 +18,7 @@ const SceneClass& OneToOneGameScene::sceneClass()
 void OneToOneGameScene::init(const hive::SceneManagerSceneParams& params)
 {
     DirectedPlayGameScene::init(params);
-    auto* library = config ? config->applicationDomain() : nullptr;
-    const auto soundExists = library ? VoxConfigFile::librarySounds(*library)
-                                     : VoxConfigFile::SoundExists([](const std::string&) { return true; });
-    vocalData = VoxConfigFile::load(EmbeddedAsset{"VocalsXML", VOCALS_FILE}.file().string(), soundExists);
+    vocalData = loadVocals("VocalsXML", VOCALS_FILE);
 }
 
 void OneToOneGameScene::activate()

@@ -26,11 +26,7 @@ void OneToOneGameSceneView::activate()
 {
     if (config) {
         config->onDirectedPlayRoundStarted();
-        const std::string range = getCurrentNumberTrackingRangeString();
-        RemoteAnalyticsLogger2::log(ANALYTICS_CATEGORY, "launch", range);
-        config->trackingPatchIncrementGamePlay(range, OneToOneGameManager::ACTIVITY);
-        const auto plays = config->trackingPatchGetGamePlays(range, OneToOneGameManager::ACTIVITY);
-        RemoteAnalyticsLogger2::log(ANALYTICS_CATEGORY, "launch", range, plays);
+        logLaunch(ANALYTICS_CATEGORY, OneToOneGameManager::ACTIVITY);
         LoggingParams params(LocalStatsLogging::EVENT_ACTIVITY_CHOSEN);
         params.activity = OneToOneGameManager::ACTIVITY;
         params.number = currentNumber;
@@ -72,12 +68,7 @@ void OneToOneGameSceneView::highlightEmpty(bool on)
 
 void OneToOneGameSceneView::onGameOver()
 {
-    if (_gameManager && config) {
-        const int tries = _gameManager->waCount() + 1;
-        config->sumDirectedPlayTries += tries;
-        RemoteAnalyticsLogger2::log(ANALYTICS_CATEGORY, "completed_" + std::to_string(tries),
-                                    getCurrentNumberTrackingRangeString());
-    }
+    addTries(ANALYTICS_CATEGORY);
     DirectedPlayGameSceneView::onGameOver();
 }
 

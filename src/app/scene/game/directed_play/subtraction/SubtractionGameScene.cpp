@@ -1,13 +1,35 @@
 #include "app/scene/game/directed_play/subtraction/SubtractionGameScene.h"
 
+#include "app/model/Config.h"
 #include "app/scene/core/SceneClass.h"
+#include "app/scene/game/directed_play/subtraction/SubtractionGameSceneView.h"
 
 namespace app {
 
 const SceneClass& SubtractionGameScene::sceneClass()
 {
-    static const SceneClass c = SceneClass::of<SubtractionGameScene>("app.scene.game.directed_play.subtraction.SubtractionGameScene", &KobbleScene::sceneClass());
+    static const SceneClass c = SceneClass::of<SubtractionGameScene>("app.scene.game.directed_play.subtraction.SubtractionGameScene",
+                                                                  &DirectedPlayGameScene::sceneClass());
     return c;
+}
+
+void SubtractionGameScene::init(const hive::SceneManagerSceneParams& params)
+{
+    DirectedPlayGameScene::init(params);
+    vocalData = loadVocals(VOCALS_NAME, VOCALS_FILE);
+}
+
+void SubtractionGameScene::activate()
+{
+    DirectedPlayGameScene::activate();
+    if (config)
+        config->backButtonTrackingToken = BACK_BUTTON_TRACKING_TOKEN;
+}
+
+std::shared_ptr<hive::ISceneView> SubtractionGameScene::factorySceneView()
+{
+    return KobbleSceneView::create<SubtractionGameSceneView>(
+        KobbleSceneView::Args{assets, navigationSignal, navigationTable, config, sceneContainer, _skinID}, vocalData);
 }
 
 } // namespace app

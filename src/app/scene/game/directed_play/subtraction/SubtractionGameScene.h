@@ -1,13 +1,32 @@
 #pragma once
 
-#include "app/scene/core/KobbleScene.h"
+#include "app/scene/game/directed_play/DirectedPlayGameScene.h"
+
+#include <memory>
+
+#include <pugixml.hpp>
 
 namespace app {
 
-// The scene of the subtraction game. It stands as a plain scene with its skin until its own behaviour is built.
-class SubtractionGameScene : public KobbleScene {
+// The last game of a directed-play round: the child takes the round's number of creatures away from
+// a group.
+class SubtractionGameScene : public DirectedPlayGameScene {
 public:
+    static constexpr const char* VOCALS_NAME = "vox_directed_play_subtraction_xml";
+    static constexpr const char* VOCALS_FILE = "vox/subtraction_game.xml";
+    static constexpr const char* BACK_BUTTON_TRACKING_TOKEN = "DirectedPlay";
+
     static const SceneClass& sceneClass();
+
+    void init(const hive::SceneManagerSceneParams& params) override;
+    void activate() override;
+
+    const std::shared_ptr<const pugi::xml_document>& vocals() const { return vocalData; }
+
+protected:
+    std::shared_ptr<hive::ISceneView> factorySceneView() override;
+
+    std::shared_ptr<const pugi::xml_document> vocalData;
 };
 
 } // namespace app

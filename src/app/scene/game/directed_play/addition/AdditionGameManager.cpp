@@ -1,0 +1,310 @@
+#include "app/scene/game/directed_play/addition/AdditionGameManager.h"
+
+#include "app/data/LocalStatsLogging.h"
+#include "app/loading/SpriteSheetClip.h"
+#include "app/scene/game/directed_play/DirectedPlayAssetFactory.h"
+#include "app/scene/game/directed_play/DirectedPlayDropTarget.h"
+#include "app/scene/game/directed_play/DropTargetMarker.h"
+#include "app/scene/game/directed_play/MovieClipCounter.h"
+#include "app/scene/game/directed_play/addition/AdditionGameDragDropManager.h"
+#include "app/scene/game/directed_play/addition/AdditionGameDraggable.h"
+#include "app/scene/game/directed_play/addition/AdditionGameSpawner.h"
+#include "platform/core/Random.h"
+#include "platform/display/Stage.h"
+#include "platform/timeline/MovieClip.h"
+#include "utils/LocalDateTime.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace app {
+
+AdditionGameManager::AdditionGameManager(std::shared_ptr<platform::MovieClip> skin, int currentNumber, int startValue,
+                                         int targetTotal, std::shared_ptr<platform::MovieClip> counterContainer,
+                                         std::shared_ptr<hive::MobileMovieClipButton> finishButton,
+                                         std::shared_ptr<platform::DisplayObject> numberClip,
+                                         MarkerSkinFactory dropTargetSkinClass)
+    : DirectedPlayGameManager(std::move(skin), currentNumber, std::move(counterContainer), std::move(finishButton),
+                              std::move(numberClip), std::move(dropTargetSkinClass)),
+      _startValue(startValue), _targetTotal(targetTotal)
+{
+}
+
+void AdditionGameManager::init()
+{
+    if (isInitialised())
+        return;
+    DirectedPlayGameManager::init();
+    if (counter)
+        counter->showFrame(_startValue + 1);
+}
+
+void AdditionGameManager::initDragDrop()
+{
+    auto surface = stage() ? std::dynamic_pointer_cast<platform::DisplayObject>(stage()->weak_from_this().lock()) : nullptr;
+    dragDropManager = hive::DragDropManager::create<AdditionGameDragDropManager>(surface, this);
+    connectDragDropSignals();
+}
+
+void AdditionGameManager::initSpawner(const std::shared_ptr<platform::DisplayObject>& clip, const std::string& type)
+{
+    spawner = hive::DraggableObjectSpawner::create<AdditionGameSpawner>(DirectedPlayAssetFactory::getSpriteSheetClip(type),
+                                                                        type, clip);
+    addChild(spawner);
+    spawners.push_back(spawner);
+    dragDropManager->registerObject(spawner);
+}
+
+void AdditionGameManager::parseSkinChildren()
+{
+    if (!skin)
+        return;
+    DirectedPlayGameManager::parseSkinChildren();
+    struct Place {
+        std::shared_ptr<platform::DisplayObject> child;
+        std::string type;
+        int number;
+        std::shared_ptr<DropTargetMarker> slot;
+    };
+    std::vector<Place> places;
+    // Bottom-most child first: the slot order.
+    for (const auto& child : std::vector(skin->children().begin(), skin->children().end())) {
+        const std::string& name = child->name();
+        if (name.find(CHARACTER_NAME) == std::string::npos)
+            continue;
+        auto markerSkin = dropTargetSkinClass ? dropTargetSkinClass() : nullptr;
+        auto slot = DropTargetMarker::create(markerSkin, {child->x(), child->y()});
+        slot->setX(child->x());
+        slot->setY(child->y());
+        places.push_back({child, namePartFromEnd(name, 2), std::atoi(namePartFromEnd(name, 1).c_str()), slot});
+    }
+    for (auto& place : places) {
+        dragDropManager->addChild(place.slot);
+        dropTargetMarkers.push_back(place.slot);
+        if (place.number > _startValue) {
+            dragDropManager->addChild(place.child);
+            place.child->setVisible(false);
+            continue;
+        }
+        std::shared_ptr<DirectedPlaySpawner> home;
+        if (!spawners.empty()) {
+            const auto pick = static_cast<std::size_t>(std::floor(platform::random() * static_cast<double>(spawners.size())));
+            home = spawners[std::min(pick, spawners.size() - 1)];
+        }
+        auto creature = hive::Draggable::create<AdditionGameDraggable>(
+            DirectedPlayAssetFactory::getSpriteSheetClip(place.type), home, place.child);
+        draggables.push_back(creature);
+        dragDropManager->registerObject(creature);
+        const platform::Point at{creature->x(), creature->y()};
+        for (const auto& t : targets) {
+            auto zone = std::dynamic_pointer_cast<DirectedPlayDropTarget>(t);
+            if (zone && zone->getBounds(*this).contains(at.x, at.y)) {
+                zone->setOccupant(creature);
+                creature->dragDropTarget = zone;
+                break;
+            }
+        }
+        putIntoSlot(creature, place.slot);
+    }
+}
+
+int AdditionGameManager::getPlacedCount() const
+{
+    int placed = 0;
+    for (const auto& t : targets)
+        if (auto zone = std::dynamic_pointer_cast<DirectedPlayDropTarget>(t))
+            placed += static_cast<int>(zone->occupants().size());
+    return placed;
+}
+
+int AdditionGameManager::getDifference() const
+{
+    return getPlacedCount() - _targetTotal;
+}
+
+void AdditionGameManager::updateCounter()
+{
+    if (counter)
+        counter->showFrame(getPlacedCount() + 1);
+}
+
+void AdditionGameManager::putIntoSlot(const std::shared_ptr<AdditionGameDraggable>& creature,
+                                      const std::shared_ptr<DropTargetMarker>& slot)
+{
+    seatInMarker(creature, slot);
+    creature->enable();
+    reapplyHelp();
+}
+
+void AdditionGameManager::reapplyHelp()
+{
+    if (_waCount < HELP_AFTER_WRONG_ANSWERS)
+        return;
+    hideEmptyMarkers();
+    unhighlightMarkerCreatures();
+    const int d = getDifference();
+    if (d < 0 && sillhouettesActive)
+        showEmptyMarkers(-d);
+    else if (d > 0 && extraCreaturesActive)
+        highlightOccupiedMarkers(d);
+}
+
+void AdditionGameManager::onDraggablePickUp(std::shared_ptr<hive::Draggable> draggable, std::shared_ptr<hive::DropTarget>)
+{
+    auto creature = std::dynamic_pointer_cast<AdditionGameDraggable>(draggable);
+    if (!creature)
+        return;
+    if (auto it = std::find(draggables.begin(), draggables.end(), creature); it != draggables.end()) {
+        draggables.erase(it);
+        creature->highlight(false);
+        if (auto slot = markerHolding(creature))
+            slot->setDraggable(nullptr);
+    }
+    creature->disable();
+}
+
+void AdditionGameManager::onDraggableDropOver(std::shared_ptr<hive::Draggable> draggable, std::shared_ptr<hive::DropTarget>)
+{
+    auto creature = std::dynamic_pointer_cast<AdditionGameDraggable>(draggable);
+    if (!creature)
+        return;
+    auto keep = sharedAs<AdditionGameManager>();
+    updateCounter();
+    userInteractionSignal.dispatch(false);
+    if (std::find(draggables.begin(), draggables.end(), creature) == draggables.end())
+        draggables.push_back(creature);
+    auto slot = getClosestDropMarker(positionInManager(*creature));
+    if (!slot)
+        return;
+    slot->setDraggable(creature);
+    std::weak_ptr<AdditionGameManager> weak = keep;
+    std::weak_ptr<AdditionGameDraggable> weakCreature = creature;
+    std::weak_ptr<DropTargetMarker> weakSlot = slot;
+    tweenToLoc(creature, slot->location(), [weak, weakCreature, weakSlot] {
+        auto self = weak.lock();
+        auto c = weakCreature.lock();
+        auto s = weakSlot.lock();
+        if (self && c && s && s->draggable() == c)
+            self->putIntoSlot(c, s);
+    });
+}
+
+void AdditionGameManager::onDraggableDrop(std::shared_ptr<hive::Draggable> draggable, std::shared_ptr<hive::DropTarget>)
+{
+    auto creature = std::dynamic_pointer_cast<AdditionGameDraggable>(draggable);
+    auto keep = sharedAs<AdditionGameManager>();
+    userInteractionSignal.dispatch(false);
+    if (creature)
+        creature->highlight(false);
+    reapplyHelp();
+    updateCounter();
+}
+
+void AdditionGameManager::highlightSingle(int index)
+{
+    highlightOccupiedMarkerAt(index);
+}
+
+void AdditionGameManager::highlightPlacedCreatures(int num)
+{
+    extraCreaturesActive = true;
+    sillhouettesActive = false;
+    highlightOccupiedMarkers(num);
+}
+
+void AdditionGameManager::highlightEmptyMarkers(int num)
+{
+    sillhouettesActive = true;
+    extraCreaturesActive = false;
+    showEmptyMarkers(std::abs(num));
+}
+
+void AdditionGameManager::unHighlightEmptyMarkers()
+{
+    hideEmptyMarkers();
+}
+
+void AdditionGameManager::unHighlightPlacedCreatures()
+{
+    unhighlightMarkerCreatures();
+}
+
+void AdditionGameManager::cancelAllHighlights()
+{
+    unhighlightMarkerCreatures();
+}
+
+void AdditionGameManager::handleCounterClick()
+{
+    unhighlightMarkerCreatures();
+    hideEmptyMarkers();
+    DirectedPlayGameManager::handleCounterClick();
+}
+
+void AdditionGameManager::onFinishedClick()
+{
+    unhighlightMarkerCreatures();
+    hideEmptyMarkers();
+    statsParams = LoggingParams();
+    statsParams.activity = ACTIVITY;
+    statsParams.number = _targetTotal;
+    statsParams.timeStamp = utils::LocalDateTime::now();
+    const int d = getPlacedCount() - _targetTotal;
+    if (d == 0) {
+        beginSwipeInterrupt();
+        setCounterClicksEnabled(false);
+        markWon();
+        auto keep = sharedAs<AdditionGameManager>();
+        correctAnswerSignal.dispatch(gameOverCallback());
+        disable();
+        for (auto& s : std::vector(spawners))
+            s->hide();
+        statsParams.eventType = LocalStatsLogging::ANSWER_CORRECT;
+        statsParams.correct = true;
+    } else {
+        ++_waCount;
+        incorrectAnswerSignal.dispatch(false);
+        statsParams.eventType = LocalStatsLogging::ANSWER_INCORRECT;
+        statsParams.correct = false;
+    }
+    LocalStatsLogging::log(LocalStatsLogging::EVENT_ANSWER, statsParams);
+}
+
+void AdditionGameManager::update()
+{
+    if (!_isEnabled)
+        return;
+    DirectedPlayGameManager::update();
+    // A placed creature is also a zone's occupant: it steps twice a frame update.
+    for (auto& c : std::vector(draggables))
+        c->update();
+}
+
+void AdditionGameManager::enable()
+{
+    if (_isEnabled || isWon())
+        return;
+    DirectedPlayGameManager::enable();
+    for (auto& c : std::vector(draggables))
+        if (markerHolding(c))
+            c->enable();
+}
+
+void AdditionGameManager::disable()
+{
+    if (!_isEnabled)
+        return;
+    DirectedPlayGameManager::disable();
+    for (auto& c : std::vector(draggables))
+        c->disable();
+}
+
+void AdditionGameManager::destroy()
+{
+    // The creatures are registered with the drag and drop, which the base tears down with them.
+    draggables.clear();
+    DirectedPlayGameManager::destroy();
+}
+
+} // namespace app

@@ -1,0 +1,67 @@
+#include "app/scene/game/directed_play/addition/AdditionGameSceneView.h"
+
+#include "app/loading/IAssetProvider.h"
+#include "app/model/Config.h"
+#include "app/scene/game/directed_play/DirectedPlayAssetFactory.h"
+#include "app/scene/game/directed_play/addition/AdditionGameManager.h"
+#include "app/scene/game/directed_play/addition/AdditionVoxController.h"
+#include "app/utils/logging/RemoteAnalyticsLogger2.h"
+#include "platform/timeline/MovieClip.h"
+
+namespace app {
+
+AdditionGameSceneView::AdditionGameSceneView(Args args, std::shared_ptr<const pugi::xml_document> vocalData_)
+    : DirectedPlayGameSceneView(std::move(args)), vocalData(std::move(vocalData_))
+{
+}
+
+std::shared_ptr<AdditionGameManager> AdditionGameSceneView::additionGameManager() const
+{
+    return std::dynamic_pointer_cast<AdditionGameManager>(_gameManager);
+}
+
+void AdditionGameSceneView::activate()
+{
+    logLaunch(ANALYTICS_CATEGORY, AdditionGameManager::ACTIVITY);
+    logRoundStart(AdditionGameManager::ACTIVITY);
+    DirectedPlayGameSceneView::activate();
+}
+
+void AdditionGameSceneView::initGameManager(const std::string& theme, int number, int startValue, int targetTotal)
+{
+    if (config)
+        DirectedPlayAssetFactory::isRetina = config->isRetina();
+    auto gameSkin = assets->getMovieClip(theme + GAME_SKIN_SUFFIX);
+    auto numberClip = assets->getMovieClip(NUMBER_CLIP_PREFIX + std::to_string(targetTotal));
+    auto provider = assets;
+    const std::string markerClass = MARKER_SKIN_PREFIX + theme;
+    _gameManager = DirectedPlayGameManager::create<AdditionGameManager>(
+        gameSkin, number, startValue, targetTotal, counterContainer, finishButton, numberClip,
+        [provider, markerClass] { return provider->getMovieClip(markerClass); });
+    placeGameManager();
+}
+
+void AdditionGameSceneView::initVoxController()
+{
+    sceneVoxController = std::make_shared<AdditionVoxController>(assets, sharedAs<AdditionGameSceneView>(), vocalData,
+                                                                 config);
+    registerEnableable(sceneVoxController);
+}
+
+void AdditionGameSceneView::onGameOver()
+{
+    addTries(ANALYTICS_CATEGORY);
+    DirectedPlayGameSceneView::onGameOver();
+}
+
+void AdditionGameSceneView::destroy()
+{
+    if (sceneVoxController) {
+        sceneVoxController->destroy();
+        sceneVoxController.reset();
+    }
+    vocalData.reset();
+    DirectedPlayGameSceneView::destroy();
+}
+
+} // namespace app

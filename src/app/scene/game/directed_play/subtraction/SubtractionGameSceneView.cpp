@@ -1,0 +1,68 @@
+#include "app/scene/game/directed_play/subtraction/SubtractionGameSceneView.h"
+
+#include "app/loading/IAssetProvider.h"
+#include "app/model/Config.h"
+#include "app/scene/game/directed_play/DirectedPlayAssetFactory.h"
+#include "app/scene/game/directed_play/subtraction/SubtractionGameManager.h"
+#include "app/scene/game/directed_play/subtraction/SubtractionVoxController.h"
+#include "platform/timeline/MovieClip.h"
+
+namespace app {
+
+SubtractionGameSceneView::SubtractionGameSceneView(Args args, std::shared_ptr<const pugi::xml_document> vocalData_)
+    : DirectedPlayGameSceneView(std::move(args)), vocalData(std::move(vocalData_))
+{
+}
+
+std::shared_ptr<SubtractionGameManager> SubtractionGameSceneView::subtractionGameManager() const
+{
+    return std::dynamic_pointer_cast<SubtractionGameManager>(_gameManager);
+}
+
+void SubtractionGameSceneView::activate()
+{
+    logLaunch(ANALYTICS_CATEGORY, SubtractionGameManager::ACTIVITY);
+    DirectedPlayGameSceneView::activate();
+    logRoundStart(SubtractionGameManager::ACTIVITY);
+}
+
+void SubtractionGameSceneView::initGameManager(const std::string& theme, int number, int startValue, int targetTotal)
+{
+    if (config)
+        DirectedPlayAssetFactory::isRetina = config->isRetina();
+    auto gameSkin = assets->getMovieClip(theme + GAME_SKIN_SUFFIX);
+    auto numberClip = assets->getMovieClip(NUMBER_CLIP_PREFIX + std::to_string(startValue));
+    auto provider = assets;
+    const std::string markerClass = MARKER_SKIN_PREFIX + theme + MARKER_SKIN_SUFFIX;
+    _gameManager = DirectedPlayGameManager::create<SubtractionGameManager>(
+        gameSkin, number, targetTotal, counterContainer, finishButton, numberClip,
+        [provider, markerClass] { return provider->getMovieClip(markerClass); });
+    placeGameManager();
+}
+
+void SubtractionGameSceneView::initVoxController()
+{
+    sceneVoxController = std::make_shared<SubtractionVoxController>(assets, sharedAs<SubtractionGameSceneView>(),
+                                                                    vocalData, config);
+    registerEnableable(sceneVoxController);
+}
+
+void SubtractionGameSceneView::onGameOver()
+{
+    addTries(ANALYTICS_CATEGORY);
+    if (config)
+        config->onDirectedPlayRoundCompleted();
+    DirectedPlayGameSceneView::onGameOver();
+}
+
+void SubtractionGameSceneView::destroy()
+{
+    if (sceneVoxController) {
+        sceneVoxController->destroy();
+        sceneVoxController.reset();
+    }
+    vocalData.reset();
+    DirectedPlayGameSceneView::destroy();
+}
+
+} // namespace app
