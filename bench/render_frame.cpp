@@ -58,7 +58,8 @@ struct BusyScene {
             sprite->setX(80 + (i % 10) * 120);
             sprite->setY(90 + (i / 10) * 120);
             Graphics& g = sprite->graphics();
-            g.addPath("M-45 0 a45 45 0 1 0 90 0 a45 45 0 1 0 -90 0 Z", FillStyle{0xFF8A00u + std::uint32_t(i)}, outline);
+            g.addPath("M-45 0 a45 45 0 1 0 90 0 a45 45 0 1 0 -90 0 Z", FillStyle{0xFF8A00u + std::uint32_t(i)},
+                      outline);
             g.addPath("M0 -30 L9 -10 L30 -8 L14 6 L19 28 L0 16 L-19 28 L-14 6 L-30 -8 L-9 -10 Z",
                       FillStyle{0xFFFFFF, 0.8}, std::nullopt);
             auto text = sprite->addChild(std::make_shared<TextField>());
@@ -90,7 +91,7 @@ StageQuality qualityArg(benchmark::State& state)
 void busyFrame(benchmark::State& state)
 {
     BusyScene scene(int(state.range(0)), int(state.range(1)), qualityArg(state));
-    scene.renderer.render(*scene.stage, scene.target);   // warm the raster cache
+    scene.renderer.render(*scene.stage, scene.target); // warm the raster cache
     for (auto _ : state) {
         scene.turn();
         benchmark::DoNotOptimize(scene.renderer.render(*scene.stage, scene.target));

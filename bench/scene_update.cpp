@@ -37,7 +37,10 @@ std::shared_ptr<ViewScene> makeScene(const std::string& id)
 
 // Debug lines are part of a navigation's cost, but not the terminal's.
 struct QuietTrace {
-    QuietTrace() { previous = platform::setTraceSink([](const std::string&) {}); }
+    QuietTrace()
+    {
+        previous = platform::setTraceSink([](const std::string&) {});
+    }
     ~QuietTrace() { platform::setTraceSink(previous); }
     platform::TraceSink previous;
 };

@@ -22,7 +22,10 @@ namespace {
 using app::LocalStatsLogging;
 
 struct Quiet {
-    Quiet() { previous = platform::setTraceSink([](const std::string&) {}); }
+    Quiet()
+    {
+        previous = platform::setTraceSink([](const std::string&) {});
+    }
     ~Quiet() { platform::setTraceSink(previous); }
     platform::TraceSink previous;
 };

@@ -206,8 +206,10 @@ void ZimzamGenericAndroid::checkOrientation(platform::Event&)
     if (_lastDeviceOrientation == held)
         return;
     // Some tablets report left and right the other way round.
-    const char* forLeft = isKindleFire2ndGen ? StageOrientationEvent::ROTATED_RIGHT : StageOrientationEvent::ROTATED_LEFT;
-    const char* forRight = isKindleFire2ndGen ? StageOrientationEvent::ROTATED_LEFT : StageOrientationEvent::ROTATED_RIGHT;
+    const char* forLeft =
+        isKindleFire2ndGen ? StageOrientationEvent::ROTATED_RIGHT : StageOrientationEvent::ROTATED_LEFT;
+    const char* forRight =
+        isKindleFire2ndGen ? StageOrientationEvent::ROTATED_LEFT : StageOrientationEvent::ROTATED_RIGHT;
     if (held == StageOrientationEvent::ROTATED_LEFT)
         stage.setOrientation(forLeft);
     else if (held == StageOrientationEvent::ROTATED_RIGHT)
@@ -302,7 +304,8 @@ void ZimzamGenericAndroid::initTracking()
 
 void ZimzamGenericAndroid::handleOrientationChanging(StageOrientationEvent& e)
 {
-    if (e.afterOrientation() == StageOrientationEvent::DEFAULT || e.afterOrientation() == StageOrientationEvent::UPSIDE_DOWN)
+    if (e.afterOrientation() == StageOrientationEvent::DEFAULT ||
+        e.afterOrientation() == StageOrientationEvent::UPSIDE_DOWN)
         e.preventDefault();
 }
 

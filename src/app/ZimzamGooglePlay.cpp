@@ -106,7 +106,8 @@ void ZimzamGooglePlay::destroy()
     }
     dropDownloadScreen();
     if (expansionFiles)
-        expansionFiles->removeEventListener(ExpansionFilesEvent::STATUS, this, &ZimzamGooglePlay::expansionFilesStatusHandler);
+        expansionFiles->removeEventListener(ExpansionFilesEvent::STATUS, this,
+                                            &ZimzamGooglePlay::expansionFilesStatusHandler);
     ZimzamGenericAndroid::destroy();
 }
 

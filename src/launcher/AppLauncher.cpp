@@ -48,9 +48,9 @@ public:
         if (_path.empty() || _done || !_document.initialised())
             return;
         _done = true;
-        auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                      std::chrono::system_clock::now().time_since_epoch())
-                      .count();
+        auto ns =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
         std::ofstream out(_path);
         out << "presented_ns=" << ns << " rss_kb=" << residentKilobytes() << "\n";
     }

@@ -44,8 +44,10 @@ ParseResult parseLaunchOptions(const std::vector<std::string>& args)
                 return r;
             auto x = v.find('x');
             if (x == std::string::npos || !toInt(v.substr(0, x), o.width) || !toInt(v.substr(x + 1), o.height) ||
-                o.width <= 0 || o.height <= 0 || o.width > LaunchOptions::MAX_SIDE || o.height > LaunchOptions::MAX_SIDE) {
-                r.error = "--size takes WIDTHxHEIGHT, each from 1 to " + std::to_string(LaunchOptions::MAX_SIDE) + ", e.g. 1280x800";
+                o.width <= 0 || o.height <= 0 || o.width > LaunchOptions::MAX_SIDE ||
+                o.height > LaunchOptions::MAX_SIDE) {
+                r.error = "--size takes WIDTHxHEIGHT, each from 1 to " + std::to_string(LaunchOptions::MAX_SIDE) +
+                          ", e.g. 1280x800";
                 return r;
             }
         } else if (a == "--data-dir") {

@@ -62,13 +62,26 @@ std::array<int, 3> ColourConversionUtils::HSVtoRGB(double hue, double saturation
         rgb[2] = c;
     };
     switch (sector) {
-    case 0: set(v, t, p); break;
-    case 1: set(q, v, p); break;
-    case 2: set(p, v, t); break;
-    case 3: set(p, q, v); break;
-    case 4: set(t, p, v); break;
-    case 5: set(v, p, q); break;
-    default: break;
+    case 0:
+        set(v, t, p);
+        break;
+    case 1:
+        set(q, v, p);
+        break;
+    case 2:
+        set(p, v, t);
+        break;
+    case 3:
+        set(p, q, v);
+        break;
+    case 4:
+        set(t, p, v);
+        break;
+    case 5:
+        set(v, p, q);
+        break;
+    default:
+        break;
     }
     auto r = [](double c) { return static_cast<int>(RuntimeValues::round(c * 255)); };
     return {r(rgb[0]), r(rgb[1]), r(rgb[2])};

@@ -86,8 +86,8 @@ TEST_F(BaseAnimationTest, PlainPlaybackSendsProgressUntilStopped)
     record(*wrapper);
     wrapper->play();
     runtime.step(6);
-    EXPECT_EQ(events, (std::vector<std::string>{"PROGRESS@2", "PROGRESS@3", "PROGRESS@4", "PROGRESS@1",
-                                                "PROGRESS@2", "PROGRESS@3"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"PROGRESS@2", "PROGRESS@3", "PROGRESS@4", "PROGRESS@1", "PROGRESS@2",
+                                                "PROGRESS@3"}));
     wrapper->gotoAndStop("x");
     EXPECT_FALSE(wrapper->isPlaying());
     runtime.step(2);

@@ -43,22 +43,66 @@ class Recorded : public Base {
 public:
     Recorded(app::LoaderInfo info, Trace* trace) : Base(std::move(info)), trace(trace) {}
 
-    void initDeviceInfo() override { note("initDeviceInfo"); Base::initDeviceInfo(); }
-    void deviceHacks() override { note("deviceHacks"); Base::deviceHacks(); }
-    void initFullScreenMode() override { note("initFullScreenMode"); Base::initFullScreenMode(); }
-    void stageInit(platform::Event& e) override { note("stageInit"); Base::stageInit(e); }
-    void resize() override { note("resize"); Base::resize(); }
-    void postStageInit() override { note("postStageInit"); Base::postStageInit(); }
-    void init() override { note("init"); Base::init(); }
-    void initConfig() override { note("initConfig"); Base::initConfig(); }
+    void initDeviceInfo() override
+    {
+        note("initDeviceInfo");
+        Base::initDeviceInfo();
+    }
+    void deviceHacks() override
+    {
+        note("deviceHacks");
+        Base::deviceHacks();
+    }
+    void initFullScreenMode() override
+    {
+        note("initFullScreenMode");
+        Base::initFullScreenMode();
+    }
+    void stageInit(platform::Event& e) override
+    {
+        note("stageInit");
+        Base::stageInit(e);
+    }
+    void resize() override
+    {
+        note("resize");
+        Base::resize();
+    }
+    void postStageInit() override
+    {
+        note("postStageInit");
+        Base::postStageInit();
+    }
+    void init() override
+    {
+        note("init");
+        Base::init();
+    }
+    void initConfig() override
+    {
+        note("initConfig");
+        Base::initConfig();
+    }
     std::shared_ptr<pugi::xml_document> factoryConfigData() override
     {
         note("factoryConfigData");
         return Base::factoryConfigData();
     }
-    void initRootScene() override { note("initRootScene"); Base::initRootScene(); }
-    void onWillActivateRootScene() override { note("onWillActivateRootScene"); Base::onWillActivateRootScene(); }
-    void initTracking() override { note("initTracking"); Base::initTracking(); }
+    void initRootScene() override
+    {
+        note("initRootScene");
+        Base::initRootScene();
+    }
+    void onWillActivateRootScene() override
+    {
+        note("onWillActivateRootScene");
+        Base::onWillActivateRootScene();
+    }
+    void initTracking() override
+    {
+        note("initTracking");
+        Base::initTracking();
+    }
 
     Trace* trace;
 
@@ -69,13 +113,21 @@ protected:
 class RecordedStore : public Recorded<app::ZimzamGooglePlay> {
 public:
     using Recorded::Recorded;
-    void initOBBDownload() override { note("initOBBDownload"); ZimzamGooglePlay::initOBBDownload(); }
+    void initOBBDownload() override
+    {
+        note("initOBBDownload");
+        ZimzamGooglePlay::initOBBDownload();
+    }
     void expansionFilesStatusHandler(platform::ExpansionFilesEvent& e) override
     {
         note("expansionFilesStatusHandler");
         ZimzamGooglePlay::expansionFilesStatusHandler(e);
     }
-    void onOBBDownloadComplete() override { note("onOBBDownloadComplete"); ZimzamGooglePlay::onOBBDownloadComplete(); }
+    void onOBBDownloadComplete() override
+    {
+        note("onOBBDownloadComplete");
+        ZimzamGooglePlay::onOBBDownloadComplete();
+    }
 };
 using RecordedPlain = Recorded<app::ZimzamGenericAndroid>;
 

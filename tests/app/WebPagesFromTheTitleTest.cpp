@@ -56,7 +56,8 @@ protected:
     void tapButton(const std::string& name)
     {
         for (const auto& e : currentView()->viewButtons())
-            if (auto b = std::dynamic_pointer_cast<hive::MobileMovieClipButton>(e); b && b->clip() && b->clip()->name() == name)
+            if (auto b = std::dynamic_pointer_cast<hive::MobileMovieClipButton>(e);
+                b && b->clip() && b->clip()->name() == name)
                 return tap(*b);
         ADD_FAILURE() << "no " << name << " button on " << current();
     }

@@ -130,7 +130,10 @@ TEST_F(StartupTest, ResizesScaleAndCentreTheDesignButLeaveThePositioningHelperAs
         double scale, x;
     };
     // A height of 0 (a minimised window) keeps what the last real size gave.
-    const Row rows[] = {{1920, 1080, 1.35, 96}, {1280, 800, 1, 0}, {1024, 768, 0.96, -102.4}, {1024, 0, 0.96, -102.4},
+    const Row rows[] = {{1920, 1080, 1.35, 96},
+                        {1280, 800, 1, 0},
+                        {1024, 768, 0.96, -102.4},
+                        {1024, 0, 0.96, -102.4},
                         {1600, 900, 1.125, 80}};
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.w) + "x" + std::to_string(row.h));
@@ -173,8 +176,8 @@ TEST_F(StartupTest, StageSetUpSettlesQualityScalingAndRefusesUprightAndUpsideDow
 
 TEST_F(StartupTest, TheStartUpRunsItsStepsInOrderInBothRunContexts)
 {
-    const Trace plainOrder = {"init", "initConfig", "factoryConfigData", "initRootScene", "onWillActivateRootScene",
-                              "initTracking"};
+    const Trace plainOrder = {
+        "init", "initConfig", "factoryConfigData", "initRootScene", "onWillActivateRootScene", "initTracking"};
     for (bool onDevice : {true, false}) {
         SCOPED_TRACE(onDevice ? "device" : "desktop");
         forgetDocuments();
@@ -255,7 +258,10 @@ protected:
     }
 
     // The statistics events of one type that reached the facade since the test began.
-    int statsEvents(const std::string& type) const { return countLines(statsLines, "params obj id =  " + type + "  0"); }
+    int statsEvents(const std::string& type) const
+    {
+        return countLines(statsLines, "params obj id =  " + type + "  0");
+    }
 
     void watchStatistics()
     {

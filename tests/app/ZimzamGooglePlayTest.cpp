@@ -14,8 +14,8 @@ using app::ZimzamGooglePlay;
 namespace {
 
 const Trace storeStageSetUp = {"initDeviceInfo", "deviceHacks", "initFullScreenMode", "debug: Run context:2",
-                               "stageInit", "resize", "postStageInit"};
-const Trace systemStart = {"init", "initConfig", "factoryConfigData", "initRootScene", "onWillActivateRootScene",
+                               "stageInit",      "resize",      "postStageInit"};
+const Trace systemStart = {"init",        "initConfig", "factoryConfigData", "initRootScene", "onWillActivateRootScene",
                            "initTracking"};
 
 Trace joined(std::initializer_list<Trace> parts)
@@ -39,8 +39,8 @@ TEST_F(StartupTest, TheStoreEditionOnADesktopStartsAtOnceWithoutExpansionFiles)
     useNoDevice();
     auto doc = make<RecordedStore>();
     addToStage(doc);
-    EXPECT_EQ(trace, joined({{"initDeviceInfo", "debug: failed to get deviceInfo", "deviceHacks",
-                              "initFullScreenMode", "debug: Run context:1", "stageInit", "resize", "postStageInit"},
+    EXPECT_EQ(trace, joined({{"initDeviceInfo", "debug: failed to get deviceInfo", "deviceHacks", "initFullScreenMode",
+                              "debug: Run context:1", "stageInit", "resize", "postStageInit"},
                              systemStart}));
     EXPECT_FALSE(doc->expansionFiles);
     EXPECT_TRUE(expansion->statusRequests.empty());
@@ -73,8 +73,8 @@ TEST_F(StartupTest, TheStoreEditionWithItsFileStartsOnTheStatusReport)
     // A second report that the file is there starts nothing more.
     trace.clear();
     expansion->sendStatus(true);
-    EXPECT_EQ(trace, (Trace{"expansionFilesStatusHandler", "debug: OBB Status: scripted main: true patch: false",
-                            "init"}));
+    EXPECT_EQ(trace,
+              (Trace{"expansionFilesStatusHandler", "debug: OBB Status: scripted main: true patch: false", "init"}));
 }
 
 TEST_F(StartupTest, TheStoreEditionDownloadsAMissingFileThenAsksAgainAndStartsOnce)
@@ -126,8 +126,7 @@ TEST_F(StartupTest, TheStoreEditionDownloadsAMissingFileThenAsksAgainAndStartsOn
     EXPECT_EQ(trace, joined({{"onOBBDownloadComplete", "expansionFilesStatusHandler",
                               "debug: OBB Status: scripted main: true patch: false"},
                              systemStart}));
-    EXPECT_EQ(expansion->statusRequests,
-              (std::vector<std::pair<int, int>>{{1006001, 1}, {1006001, 1}, {1006001, 1}}));
+    EXPECT_EQ(expansion->statusRequests, (std::vector<std::pair<int, int>>{{1006001, 1}, {1006001, 1}, {1006001, 1}}));
     EXPECT_FALSE(doc->obbDownloadManager);
     ASSERT_TRUE(doc->rootScene);
     EXPECT_EQ(doc->baseContainer->numChildren(), 1);

@@ -16,8 +16,7 @@ int killDuringSaves(int kills, std::chrono::steady_clock::duration saveTime, con
 // The same, and afterKill(k, completed) also learns how many saves the killed child had completed
 // (every notice it wrote before it died, also those not yet read when it was killed).
 int killDuringSavesCounted(int kills, std::chrono::steady_clock::duration saveTime,
-                           const std::function<void(unsigned)>& save,
-                           const std::function<bool(int, int)>& afterKill);
+                           const std::function<void(unsigned)>& save, const std::function<bool(int, int)>& afterKill);
 
 // The mean time of a few saves, for killDuringSaves.
 std::chrono::steady_clock::duration timeSaves(const std::function<void(unsigned)>& save, int count = 6);

@@ -28,12 +28,18 @@ bool sendAll(int fd, const char* data, std::size_t size)
 std::string statusText(int status)
 {
     switch (status) {
-    case 200: return "OK";
-    case 206: return "Partial Content";
-    case 404: return "Not Found";
-    case 416: return "Range Not Satisfiable";
-    case 500: return "Internal Server Error";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 206:
+        return "Partial Content";
+    case 404:
+        return "Not Found";
+    case 416:
+        return "Range Not Satisfiable";
+    case 500:
+        return "Internal Server Error";
+    default:
+        return "Status";
     }
 }
 
@@ -46,7 +52,7 @@ LoopbackHttpServer::LoopbackHttpServer()
         throw std::runtime_error("socket failed");
     int one = 1;
     ::setsockopt(_listenFd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in addr {};
+    sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     addr.sin_port = 0;
@@ -161,8 +167,8 @@ void LoopbackHttpServer::handle(int fd)
         end = size;
     } else {
         unsigned long long from = 0;
-        bool ranged = request.range && file.honourRange
-            && std::sscanf(request.range->c_str(), "bytes=%llu-", &from) == 1;
+        bool ranged =
+            request.range && file.honourRange && std::sscanf(request.range->c_str(), "bytes=%llu-", &from) == 1;
         if (ranged && from >= size) {
             status = 416;
             headers += "Content-Range: bytes */" + std::to_string(size) + "\r\n";
@@ -172,15 +178,15 @@ void LoopbackHttpServer::handle(int fd)
             status = 206;
             start = from;
             end = size;
-            headers += "Content-Range: bytes " + std::to_string(start) + "-" + std::to_string(size - 1) + "/"
-                + std::to_string(size) + "\r\n";
+            headers += "Content-Range: bytes " + std::to_string(start) + "-" + std::to_string(size - 1) + "/" +
+                       std::to_string(size) + "\r\n";
         } else {
             end = size;
         }
     }
     std::uint64_t length = file.declaredLength && status == 200 ? *file.declaredLength : end - start;
-    std::string response = "HTTP/1.1 " + std::to_string(status) + " " + statusText(status) + "\r\n" + headers
-        + "Content-Length: " + std::to_string(length) + "\r\nConnection: close\r\n\r\n";
+    std::string response = "HTTP/1.1 " + std::to_string(status) + " " + statusText(status) + "\r\n" + headers +
+                           "Content-Length: " + std::to_string(length) + "\r\nConnection: close\r\n\r\n";
     if (!sendAll(fd, response.data(), response.size()))
         return;
     std::uint64_t stop = cut ? std::min<std::uint64_t>(*file.cutAt, end) : end;

@@ -8,8 +8,9 @@
 
 namespace testing_support {
 
-// A tiny HTTP/1.0 page server (the download tests have a fuller one, LoopbackHttpServer) on 127.0.0.1 for tests: it answers GETs from a table of paths, one connection
-// at a time, and closes each connection after its answer. A path not in the table gets 404.
+// A tiny HTTP/1.0 page server (the download tests have a fuller one, LoopbackHttpServer) on 127.0.0.1 for tests: it
+// answers GETs from a table of paths, one connection at a time, and closes each connection after its answer. A path not
+// in the table gets 404.
 class LoopbackPageServer {
 public:
     struct Answer {

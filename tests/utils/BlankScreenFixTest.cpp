@@ -34,7 +34,7 @@ TEST_F(BlankScreenFixTest, TurnsAwayAndBackThenShowsTheAppAfter1500ms)
         const char* turnTo;
     };
     const Case cases[] = {
-        {"default", "rotatedLeft"},    {"unknown", "rotatedRight"},  {"upsideDown", "rotatedLeft"},
+        {"default", "rotatedLeft"},    {"unknown", "rotatedRight"},    {"upsideDown", "rotatedLeft"},
         {"rotatedLeft", "upsideDown"}, {"rotatedRight", "upsideDown"},
     };
     auto& stage = runtime.stage();

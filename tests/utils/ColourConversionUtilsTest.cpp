@@ -29,14 +29,11 @@ TEST(ColourConversionUtilsTest, RgbToHsv)
         std::array<int, 3> hsv;
     };
     const Case cases[] = {
-        {255, 0, 0, {0, 100, 100}},
-        {0, 0, 0, {0, 0, 0}},
-        {255, 255, 255, {0, 0, 100}},
-        {0, 255, 0, {120, 100, 100}},
-        {0, 0, 255, {240, 100, 100}},
-        {255, 0, 255, {300, 100, 100}},  // red branch wraps through 360
-        {255, 255, 0, {60, 100, 100}},   // red wins the tie with green
-        {0, 255, 255, {180, 100, 100}},  // green wins the tie with blue
+        {255, 0, 0, {0, 100, 100}},     {0, 0, 0, {0, 0, 0}},
+        {255, 255, 255, {0, 0, 100}},   {0, 255, 0, {120, 100, 100}},
+        {0, 0, 255, {240, 100, 100}},   {255, 0, 255, {300, 100, 100}}, // red branch wraps through 360
+        {255, 255, 0, {60, 100, 100}},                                  // red wins the tie with green
+        {0, 255, 255, {180, 100, 100}},                                 // green wins the tie with blue
         {128, 64, 64, {0, 50, 50}},
     };
     for (const auto& c : cases)
@@ -51,14 +48,9 @@ TEST(ColourConversionUtilsTest, HsvToRgb)
     };
     const Case cases[] = {
         {120, 100, 50, {0, 128, 0}}, // 127.5 rounds up
-        {0, 100, 100, {255, 0, 0}},
-        {60, 100, 100, {255, 255, 0}},
-        {180, 100, 100, {0, 255, 255}},
-        {240, 100, 100, {0, 0, 255}},
-        {300, 100, 100, {255, 0, 255}},
-        {360, 100, 100, {255, 0, 0}},
-        {30, 0, 100, {255, 255, 255}},
-        {-30, 100, 100, {0, 0, 0}}, // a negative hue falls in a negative sector
+        {0, 100, 100, {255, 0, 0}},    {60, 100, 100, {255, 255, 0}},  {180, 100, 100, {0, 255, 255}},
+        {240, 100, 100, {0, 0, 255}},  {300, 100, 100, {255, 0, 255}}, {360, 100, 100, {255, 0, 0}},
+        {30, 0, 100, {255, 255, 255}}, {-30, 100, 100, {0, 0, 0}}, // a negative hue falls in a negative sector
     };
     for (const auto& c : cases)
         EXPECT_EQ(ColourConversionUtils::HSVtoRGB(c.h, c.s, c.v), c.rgb) << c.h << "," << c.s << "," << c.v;
@@ -84,6 +76,6 @@ TEST(ColourConversionUtilsTest, TintSetsMultipliersAndRoundedOffsets)
     EXPECT_EQ(ct.alphaMultiplier, 1);
     EXPECT_EQ(ct.redOffset, 128); // 127.5 rounds up
     EXPECT_EQ(ct.greenOffset, 64);
-    EXPECT_EQ(ct.blueOffset, 1);  // 0.5 rounds up
+    EXPECT_EQ(ct.blueOffset, 1); // 0.5 rounds up
     EXPECT_EQ(ct.alphaOffset, 0);
 }

@@ -9,7 +9,7 @@
 namespace platform {
 class DisplayObject;
 class SymbolLibrary;
-}
+} // namespace platform
 
 // Lays out captioned thumbnails on a grid and writes them as one PNG.
 class ContactSheet {
@@ -35,7 +35,7 @@ public:
 
 private:
     struct Tile {
-        std::shared_ptr<platform::BitmapData> picture;   // null for caption-only tiles
+        std::shared_ptr<platform::BitmapData> picture; // null for caption-only tiles
         std::string caption;
     };
     std::vector<Tile> _tiles;

@@ -15,7 +15,10 @@ struct Partial {
     double ratio, amp, decay; // decay: time constant in seconds, 0 for none
 };
 
-std::size_t framesOf(double seconds) { return static_cast<std::size_t>(std::max(1.0, std::round(seconds * SAMPLE_RATE))); }
+std::size_t framesOf(double seconds)
+{
+    return static_cast<std::size_t>(std::max(1.0, std::round(seconds * SAMPLE_RATE)));
+}
 
 // 0 -> 1 over `len` seconds on a raised cosine.
 double rise(double t, double len)
@@ -140,7 +143,8 @@ std::vector<float> tone(const Note& n)
 std::vector<float> chime(const Note& n)
 {
     const double tau = std::max(0.05, n.lengthSec * 0.3);
-    const std::vector<Partial> parts = {{1, 1, tau}, {2, 0.35, tau * 0.6}, {3, 0.15, tau * 0.4}, {4.2, 0.06, tau * 0.3}};
+    const std::vector<Partial> parts = {
+        {1, 1, tau}, {2, 0.35, tau * 0.6}, {3, 0.15, tau * 0.4}, {4.2, 0.06, tau * 0.3}};
     const double release = std::min(0.05, n.lengthSec / 2);
     return partials(parts, n.freq, n.lengthSec, 0.002, n.lengthSec - release, release);
 }
@@ -156,8 +160,8 @@ std::vector<float> pluck(const Note& n)
 std::vector<float> bass(const Note& n)
 {
     const double release = 0.06;
-    auto out = partials({{1, 1, 0}, {2, 0.2, 0}, {3, 0.06, 0}}, n.freq, n.lengthSec + release, 0.012, n.lengthSec,
-                        release);
+    auto out =
+        partials({{1, 1, 0}, {2, 0.2, 0}, {3, 0.06, 0}}, n.freq, n.lengthSec + release, 0.012, n.lengthSec, release);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / SAMPLE_RATE;
         out[i] *= static_cast<float>(0.75 + 0.25 * std::exp(-t / 0.25));
@@ -187,7 +191,8 @@ std::vector<float> click(const Note& n)
     OnePole lp(3000);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / SAMPLE_RATE;
-        out[i] += static_cast<float>(0.15 * lp.lowpass(noise.next()) * std::exp(-t / 0.002) * envelope(t, 0.0008, len - 0.005, 0.005));
+        out[i] += static_cast<float>(0.15 * lp.lowpass(noise.next()) * std::exp(-t / 0.002) *
+                                     envelope(t, 0.0008, len - 0.005, 0.005));
     }
     out.back() = 0;
     return out;

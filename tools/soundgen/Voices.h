@@ -10,13 +10,13 @@ constexpr int SAMPLE_RATE = 44100;
 
 // One sounding note of one instrument, before level and pan.
 struct Note {
-    std::string voice;      // see isVoice
-    double lengthSec = 0.2; // how long it is held; some voices ring a little longer
-    double freq = 440;      // pitched voices; click: its pitch
-    double glideTo = 0;     // tone: glides to this frequency over its length (0: no glide)
-    std::string wave = "sine"; // tone: "sine", "triangle" or "soft"
+    std::string voice;            // see isVoice
+    double lengthSec = 0.2;       // how long it is held; some voices ring a little longer
+    double freq = 440;            // pitched voices; click: its pitch
+    double glideTo = 0;           // tone: glides to this frequency over its length (0: no glide)
+    std::string wave = "sine";    // tone: "sine", "triangle" or "soft"
     double from = 400, to = 2400; // swoosh: the band sweeps from -> to (Hz)
-    std::uint32_t seed = 1; // noise voices
+    std::uint32_t seed = 1;       // noise voices
 };
 
 // The instruments, all gentle: "tone", "chime" (bell), "pluck" (marimba), "bass", "pad", and

@@ -10,9 +10,18 @@ namespace {
 
 const Rgb WHITE{1, 1, 1};
 
-Rgb mouthDark() { return hex(0x8E1F3F); }
-Rgb tongue() { return hex(0xFF7D98); }
-Rgb beakOrange() { return hex(0xFF9E1B); }
+Rgb mouthDark()
+{
+    return hex(0x8E1F3F);
+}
+Rgb tongue()
+{
+    return hex(0xFF7D98);
+}
+Rgb beakOrange()
+{
+    return hex(0xFF9E1B);
+}
 
 } // namespace
 
@@ -21,7 +30,10 @@ Rgb hex(std::uint32_t rgb)
     return Rgb{((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0};
 }
 
-Rgb ink() { return hex(0x2B2340); }
+Rgb ink()
+{
+    return hex(0x2B2340);
+}
 
 Rgb lighter(Rgb c, double a)
 {

@@ -36,8 +36,7 @@ void strokeLimb(cairo_t* cr, Rgb colour, double width);
 
 // An eye of radius r centred at (x, y); onDark draws the shut and happy eyes in white.
 void eye(cairo_t* cr, double x, double y, double r, const Pose& pose, bool onDark = false);
-void mouth(cairo_t* cr, double x, double y, double width, const Pose& pose, bool onDark = false,
-    bool teeth = false);
+void mouth(cairo_t* cr, double x, double y, double width, const Pose& pose, bool onDark = false, bool teeth = false);
 void beak(cairo_t* cr, double x, double y, double size, const Pose& pose);
 void cheek(cairo_t* cr, double x, double y, double r);
 void sparkle(cairo_t* cr, double x, double y, double size, double rotation);

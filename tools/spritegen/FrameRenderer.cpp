@@ -14,12 +14,7 @@ namespace {
 
 // Sparkles around the creature: position, size, and where in the loop each one peaks.
 constexpr double SPARKLES[][4] = {
-    {-72, -52, 11, 0.0},
-    {74, -70, 13, 0.35},
-    {-58, -86, 8, 0.6},
-    {66, 8, 9, 0.15},
-    {-78, 14, 8, 0.8},
-    {6, -86, 9, 0.5},
+    {-72, -52, 11, 0.0}, {74, -70, 13, 0.35}, {-58, -86, 8, 0.6}, {66, 8, 9, 0.15}, {-78, 14, 8, 0.8}, {6, -86, 9, 0.5},
 };
 
 void shadow(cairo_t* cr, const CreatureArt& art, const Pose& pose)

@@ -163,7 +163,8 @@ void cupcake(cairo_t* cr)
     cairo_curve_to(cr, 10, 12, -10, 12, -32, 6);
     cairo_close_path(cr);
     fillOutlined(cr, pink);
-    const double sprinkles[][3] = {{-18, -6, 0.6}, {-4, -16, -0.4}, {10, -4, 0.9}, {20, -12, -0.8}, {-24, -2, -0.2}, {2, -2, 0.3}};
+    const double sprinkles[][3] = {{-18, -6, 0.6},  {-4, -16, -0.4}, {10, -4, 0.9},
+                                   {20, -12, -0.8}, {-24, -2, -0.2}, {2, -2, 0.3}};
     const std::uint32_t colours[] = {0xFFE14D, 0x6EE06E, 0xFFFFFF, 0x7FC8FF, 0xFFE14D, 0xB58CFF};
     for (int i = 0; i < 6; ++i) {
         cairo_save(cr);
@@ -232,11 +233,21 @@ void drawItem(cairo_t* cr, ItemKind kind, double x, double y, double scale, doub
     cairo_scale(cr, scale, scale);
     cairo_new_path(cr);
     switch (kind) {
-    case ItemKind::Corn: corn(cr); break;
-    case ItemKind::Leaf: leaf(cr); break;
-    case ItemKind::Fish: fish(cr); break;
-    case ItemKind::Cupcake: cupcake(cr); break;
-    case ItemKind::Star: star(cr); break;
+    case ItemKind::Corn:
+        corn(cr);
+        break;
+    case ItemKind::Leaf:
+        leaf(cr);
+        break;
+    case ItemKind::Fish:
+        fish(cr);
+        break;
+    case ItemKind::Cupcake:
+        cupcake(cr);
+        break;
+    case ItemKind::Star:
+        star(cr);
+        break;
     }
     cairo_restore(cr);
 }

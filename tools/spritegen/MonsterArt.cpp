@@ -11,7 +11,7 @@ using namespace art;
 namespace {
 
 void roundedBlob(cairo_t* cr, double left, double top, double right, double bottom, double topRadius,
-    double bottomRadius)
+                 double bottomRadius)
 {
     cairo_new_sub_path(cr);
     cairo_move_to(cr, left + topRadius, top);

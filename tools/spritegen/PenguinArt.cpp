@@ -2,7 +2,6 @@
 
 #include "ArtKit.h"
 
-
 namespace spritegen {
 
 using namespace art;

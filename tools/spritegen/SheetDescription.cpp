@@ -37,8 +37,8 @@ using nlohmann::json;
     throw std::runtime_error(source + ": " + message);
 }
 
-int intMember(const json& object, const char* key, int fallback, int low, int high,
-    const std::string& where, const std::string& source)
+int intMember(const json& object, const char* key, int fallback, int low, int high, const std::string& where,
+              const std::string& source)
 {
     auto it = object.find(key);
     if (it == object.end())
@@ -47,8 +47,7 @@ int intMember(const json& object, const char* key, int fallback, int low, int hi
         fail(source, where + "\"" + key + "\" must be a whole number");
     auto value = it->get<long long>();
     if (value < low || value > high)
-        fail(source, where + "\"" + key + "\" must be between " + std::to_string(low) + " and "
-            + std::to_string(high));
+        fail(source, where + "\"" + key + "\" must be between " + std::to_string(low) + " and " + std::to_string(high));
     return static_cast<int>(value);
 }
 
@@ -115,7 +114,7 @@ const char* motionName(Motion motion)
 }
 
 SheetDescription parseSheetDescription(std::string_view jsonText, const std::string& baseName,
-    const std::string& sourceName)
+                                       const std::string& sourceName)
 {
     json root;
     try {

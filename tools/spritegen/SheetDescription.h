@@ -41,7 +41,7 @@ struct SheetDescription {
 
 // Parses a description. Errors throw std::runtime_error whose text starts with sourceName.
 SheetDescription parseSheetDescription(std::string_view jsonText, const std::string& baseName,
-    const std::string& sourceName);
+                                       const std::string& sourceName);
 SheetDescription loadSheetDescription(const std::string& path);
 
 Motion motionFromName(std::string_view name); // throws std::invalid_argument

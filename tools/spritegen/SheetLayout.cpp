@@ -28,8 +28,8 @@ SheetLayout layoutSheet(const SheetDescription& sheet)
 
     int count = static_cast<int>(layout.cells.size());
     layout.columns = sheet.columns > 0
-        ? sheet.columns
-        : std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count)))));
+                         ? sheet.columns
+                         : std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count)))));
     layout.columns = std::min(layout.columns, std::max(count, 1));
     layout.rows = (count + layout.columns - 1) / layout.columns;
     layout.width = sheet.spacing + layout.columns * (sheet.frameWidth + sheet.spacing);
@@ -38,8 +38,9 @@ SheetLayout layoutSheet(const SheetDescription& sheet)
     for (int i = 0; i < count; ++i) {
         int col = i % layout.columns;
         int row = i / layout.columns;
-        layout.cells[i].rect = CellRect{sheet.spacing + col * (sheet.frameWidth + sheet.spacing),
-            sheet.spacing + row * (sheet.frameHeight + sheet.spacing), sheet.frameWidth, sheet.frameHeight};
+        layout.cells[i].rect =
+            CellRect{sheet.spacing + col * (sheet.frameWidth + sheet.spacing),
+                     sheet.spacing + row * (sheet.frameHeight + sheet.spacing), sheet.frameWidth, sheet.frameHeight};
     }
 
     int firstCell = 0;
@@ -85,8 +86,7 @@ std::string frameListJson(const SheetLayout& layout, const std::string& imageNam
     }
     nlohmann::ordered_json root;
     root["frames"] = std::move(frames);
-    root["meta"] = {{"image", imageName}, {"size", {{"w", layout.width}, {"h", layout.height}}},
-        {"scale", "1"}};
+    root["meta"] = {{"image", imageName}, {"size", {{"w", layout.width}, {"h", layout.height}}}, {"scale", "1"}};
     return root.dump(1, '\t') + "\n";
 }
 

@@ -52,8 +52,8 @@ SurfacePtr renderSheet(const SheetDescription& sheet, const SheetLayout& layout)
     }
     SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, layout.width, layout.height));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error(sheet.baseName + ": cannot make a " + std::to_string(layout.width) + " x "
-            + std::to_string(layout.height) + " image");
+        throw std::runtime_error(sheet.baseName + ": cannot make a " + std::to_string(layout.width) + " x " +
+                                 std::to_string(layout.height) + " image");
     cairo_t* cr = cairo_create(surface.get());
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_BEST);
     for (const SheetCell& cell : layout.cells) {

@@ -49,7 +49,8 @@ void ActivityDataTable::requestActivityData(std::function<void(const std::vector
 void ActivityDataTable::requestActivityDataByActivity(const std::string& activity, int number,
                                                       std::function<void(const std::vector<ActivityItem>&)> callback)
 {
-    readItems<ActivityItem>(ACTIVITY_BY_NAME_REQUEST, {{":name", activity}, {":number", std::int64_t{number}}}, std::move(callback));
+    readItems<ActivityItem>(ACTIVITY_BY_NAME_REQUEST, {{":name", activity}, {":number", std::int64_t{number}}},
+                            std::move(callback));
 }
 
 } // namespace app

@@ -14,7 +14,8 @@ public:
         "CREATE TABLE IF NOT EXISTS main.activityData( name TEXT, number INTEGER, numTimesSelected INTEGER DEFAULT 0, "
         "numTimesSuccessfullyCompleted INTEGER DEFAULT 0 )";
     static constexpr const char* RESET_REQUEST = "DROP TABLE IF EXISTS main.activityData";
-    static constexpr const char* INSERT_REQUEST = "INSERT INTO main.activityData ( name, number )VALUES ( :name, :number )";
+    static constexpr const char* INSERT_REQUEST =
+        "INSERT INTO main.activityData ( name, number )VALUES ( :name, :number )";
     static constexpr const char* SELECTED_REQUEST =
         "UPDATE main.activityData SET numTimesSelected = ( SELECT numTimesSelected + 1 FROM main.activityData WHERE "
         "name = :name AND number = :number ) WHERE name = :name AND number = :number";

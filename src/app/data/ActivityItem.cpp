@@ -16,7 +16,8 @@ ActivityItem ActivityItem::fromRow(const platform::SqlRow& row)
 
 std::string ActivityItem::toString() const
 {
-    return "activity: " + name + " number: " + std::to_string(number) + " selected: " + std::to_string(numTimesSelected) +
+    return "activity: " + name + " number: " + std::to_string(number) +
+           " selected: " + std::to_string(numTimesSelected) +
            " completed: " + std::to_string(numTimesSuccessfullyCompleted);
 }
 

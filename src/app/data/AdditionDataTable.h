@@ -16,7 +16,10 @@ public:
     {
     }
 
-    void requestAdditionData(std::function<void(const std::vector<DirectedPlayItem>&)> callback) { requestRows(std::move(callback)); }
+    void requestAdditionData(std::function<void(const std::vector<DirectedPlayItem>&)> callback)
+    {
+        requestRows(std::move(callback));
+    }
 };
 
 } // namespace app

@@ -312,8 +312,8 @@ platform::Connection LocalStatsLogging::requestLastTimePlayed(LastTimePlayedCall
 platform::Connection LocalStatsLogging::requestAverageTimePlayed(AverageTimePlayedCallback callback)
 {
     return request(
-        std::move(callback), isOpen(),
-        [](auto d) { state().sessionDataTable->requestAverageTimePlayed(std::move(d)); }, 0.0);
+        std::move(callback), isOpen(), [](auto d) { state().sessionDataTable->requestAverageTimePlayed(std::move(d)); },
+        0.0);
 }
 
 platform::Connection LocalStatsLogging::requestOneToOnePercentCorrect(PercentCorrectCallback callback)

@@ -82,7 +82,6 @@ public:
     static constexpr const char* EVENT_VOX_TIMEOUT = "timeout";
     static constexpr const char* EVENT_VOX_PAUSE_ON = "object.pauseon";
 
-
     static constexpr double SESSION_TICK_MS = 30000;
 
     using FavouriteNumberCallback = std::function<void(unsigned number, unsigned count)>;
@@ -116,7 +115,7 @@ public:
     [[nodiscard]] static platform::Connection requestSubtractionPercentCorrect(PercentCorrectCallback callback);
     [[nodiscard]] static platform::Connection requestActivityData(ActivityItemsCallback callback);
     [[nodiscard]] static platform::Connection requestActivityDataByActivity(const std::string& activity, int number,
-                                                                          ActivityItemsCallback callback);
+                                                                            ActivityItemsCallback callback);
     [[nodiscard]] static platform::Connection requestNumTimesJigsawCompletedBreakdown(JigsawItemsCallback callback);
     [[nodiscard]] static platform::Connection requestOneToOneData(DirectedPlayItemsCallback callback);
     [[nodiscard]] static platform::Connection requestAdditionData(DirectedPlayItemsCallback callback);

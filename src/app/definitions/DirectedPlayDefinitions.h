@@ -13,8 +13,8 @@ struct DirectedPlayDefinitions {
     static constexpr const char* PENGUIN = "Penguin";
 
     // The hub picks each round's narrative from these, in this order.
-    static constexpr std::array<const char*, 5> DIRECTED_PLAY_NARRATIVES = { CHICKEN, MONSTER, GLIMMET, LADYBIRD,
-                                                                            PENGUIN };
+    static constexpr std::array<const char*, 5> DIRECTED_PLAY_NARRATIVES = {CHICKEN, MONSTER, GLIMMET, LADYBIRD,
+                                                                            PENGUIN};
 };
 
 } // namespace app

@@ -35,9 +35,8 @@ public:
     // naming the file.
     static std::shared_ptr<CachedSpriteSheetClip> load(const EmbeddedAsset& image, const EmbeddedAsset& frameList);
     // The same over a frame list already read; sourceName names it in errors.
-    static std::shared_ptr<CachedSpriteSheetClip> parse(std::string_view frameListJson,
-                                                        std::shared_ptr<platform::BitmapData> sheet,
-                                                        const std::string& sourceName);
+    static std::shared_ptr<CachedSpriteSheetClip>
+    parse(std::string_view frameListJson, std::shared_ptr<platform::BitmapData> sheet, const std::string& sourceName);
 
     // A frame's label name is its file name up to the first "_". A name not seen before opens a new
     // label at that frame; any other frame extends the label opened last, so A_1, A_2, B_1, A_3

@@ -38,7 +38,8 @@ public:
 
     // Plays the label from its first frame (or, with randomStart, from a random frame before its
     // last). A label the sheet lacks changes only the loop flag and the callback.
-    void gotoAndPlay(std::string_view label, bool loop = false, bool randomStart = false, Callback onCompleteCallback = {});
+    void gotoAndPlay(std::string_view label, bool loop = false, bool randomStart = false,
+                     Callback onCompleteCallback = {});
     void gotoAndPlay(const char* label, bool loop = false, bool randomStart = false, Callback onCompleteCallback = {})
     {
         gotoAndPlay(std::string_view(label), loop, randomStart, std::move(onCompleteCallback));

@@ -13,8 +13,8 @@ struct SpriteSheetFrameLabel {
     // "name: idle start frame: 1 end frame: 12"
     std::string toString() const
     {
-        return "name: " + name + " start frame: " + std::to_string(startFrame) + " end frame: " +
-               std::to_string(endFrame);
+        return "name: " + name + " start frame: " + std::to_string(startFrame) +
+               " end frame: " + std::to_string(endFrame);
     }
 
     bool operator==(const SpriteSheetFrameLabel&) const = default;

@@ -107,7 +107,8 @@ pugi::xml_node Config::rootSceneNode() const
 
 std::string Config::getPrivacyPolicyFallbackContent() const
 {
-    return PRIVACY_POLICY_DEFAULT_HTML.readTextOr(PRIVACY_POLICY_MISSING_HTML, "Config: the built-in privacy page cannot be read: ");
+    return PRIVACY_POLICY_DEFAULT_HTML.readTextOr(PRIVACY_POLICY_MISSING_HTML,
+                                                  "Config: the built-in privacy page cannot be read: ");
 }
 
 std::string Config::parseVideoSource(const std::string& src)

@@ -43,7 +43,7 @@ public:
     // Tries summed over one directed-play round.
     std::int32_t sumDirectedPlayTries = 0;
     // Where the video player shows its video.
-    platform::Rectangle cutsceneVideoRect{ 0, 0, 1422, 800 };
+    platform::Rectangle cutsceneVideoRect{0, 0, 1422, 800};
 
     // --- access --------------------------------------------------------------------------------------
     const std::shared_ptr<PlayerModel>& playerModel() const { return _playerModel; }

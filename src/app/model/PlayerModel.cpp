@@ -27,8 +27,8 @@ void removeFirst(PlayerModel::NumberSet& list, int n)
 
 PlayerModel::NumberSets PlayerModel::defaultSets()
 {
-    return { NumberSet(SET1.begin(), SET1.end()), NumberSet(SET2.begin(), SET2.end()),
-             NumberSet(SET3.begin(), SET3.end()), NumberSet(SET4.begin(), SET4.end()) };
+    return {NumberSet(SET1.begin(), SET1.end()), NumberSet(SET2.begin(), SET2.end()),
+            NumberSet(SET3.begin(), SET3.end()), NumberSet(SET4.begin(), SET4.end())};
 }
 
 PlayerModel::NumberSets& PlayerModel::sets()

@@ -27,10 +27,10 @@ public:
 
     static constexpr unsigned SIX_PIECES = 6;
     static constexpr unsigned NINE_PIECES = 9;
-    static constexpr std::array<int, 5> SET1 = { 1, 2, 3, 4, 5 };
-    static constexpr std::array<int, 5> SET2 = { 6, 7, 8, 9, 10 };
-    static constexpr std::array<int, 5> SET3 = { 11, 12, 13, 14, 15 };
-    static constexpr std::array<int, 5> SET4 = { 16, 17, 18, 19, 20 };
+    static constexpr std::array<int, 5> SET1 = {1, 2, 3, 4, 5};
+    static constexpr std::array<int, 5> SET2 = {6, 7, 8, 9, 10};
+    static constexpr std::array<int, 5> SET3 = {11, 12, 13, 14, 15};
+    static constexpr std::array<int, 5> SET4 = {16, 17, 18, 19, 20};
 
     // Fresh copies of SET1 to SET4.
     static NumberSets defaultSets();

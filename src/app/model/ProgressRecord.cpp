@@ -27,8 +27,8 @@ std::optional<std::int64_t> wholeNumber(const json& v)
 {
     if (v.is_number_integer()) // signed and unsigned
         return v.is_number_unsigned() && v.get<std::uint64_t>() > std::numeric_limits<std::int32_t>::max()
-            ? std::nullopt
-            : std::optional<std::int64_t>(v.get<std::int64_t>());
+                   ? std::nullopt
+                   : std::optional<std::int64_t>(v.get<std::int64_t>());
     if (v.is_number_float()) {
         double d = v.get<double>();
         if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) <= std::numeric_limits<std::int32_t>::max())
@@ -101,8 +101,8 @@ void ProgressRecord::open()
     try {
         _sharedObject = platform::SharedObject::getLocal(NAME);
     } catch (const std::exception& e) {
-        platform::trace(std::string("ProgressRecord: cannot open ") + NAME + " (" + e.what()
-                        + "); progress is kept in memory only");
+        platform::trace(std::string("ProgressRecord: cannot open ") + NAME + " (" + e.what() +
+                        "); progress is kept in memory only");
     }
     if (!_sharedObject) {
         // An empty path: a record that lives in memory and reports every flush as failed.
@@ -140,8 +140,8 @@ bool ProgressRecord::loadInto(PlayerModel& model)
 
     bool patchDamaged = false;
     model.trackingPatch = data.contains("trackingPatch") && !data["trackingPatch"].is_null()
-        ? readTrackingPatch(data["trackingPatch"], patchDamaged)
-        : PlayerModel::TrackingPatch{};
+                              ? readTrackingPatch(data["trackingPatch"], patchDamaged)
+                              : PlayerModel::TrackingPatch{};
     if (patchDamaged) {
         reportDamage("trackingPatch");
         damaged = true;

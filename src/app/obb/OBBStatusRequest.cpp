@@ -54,10 +54,11 @@ OBBStatusRequest::OBBStatusRequest(std::shared_ptr<platform::ExpansionFiles> exp
     _state->patchVersion = patchVersion;
     _state->timer = platform::Timer::create(TIMEOUT_MS, 1);
     State* s = _state.get();
-    _state->statusConnection = _state->files->addEventListener(platform::ExpansionFilesEvent::STATUS, [s](platform::Event&) {
-        s->waiting = false;
-        s->timer->stop();
-    });
+    _state->statusConnection =
+        _state->files->addEventListener(platform::ExpansionFilesEvent::STATUS, [s](platform::Event&) {
+            s->waiting = false;
+            s->timer->stop();
+        });
     _state->timerConnection = _state->timer->addEventListener(platform::TimerEvent::TIMER_COMPLETE,
                                                               [s](platform::Event&) { s->onTimeout(); });
 }

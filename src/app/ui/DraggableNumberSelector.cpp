@@ -122,8 +122,8 @@ void DraggableNumberSelector::endDrag()
         draggableArea->stopDrag();
 }
 
-std::shared_ptr<hive::MobileMovieClipButton> DraggableNumberSelector::chooseButton(
-    const platform::MouseEvent& release, std::uint32_t& number) const
+std::shared_ptr<hive::MobileMovieClipButton> DraggableNumberSelector::chooseButton(const platform::MouseEvent& release,
+                                                                                   std::uint32_t& number) const
 {
     if (std::fabs(mouseUpX - mouseDownX) < MIN_DRAG_DISTANCE) {
         if (auto* under = release.targetAs<platform::DisplayObject>()) {
@@ -165,7 +165,7 @@ void DraggableNumberSelector::onRelease(platform::MouseEvent& e)
 
     stopSnap();
     platform::TweenVars vars;
-    vars.to = { { "x", centrePoint.x - chosen->x() } };
+    vars.to = {{"x", centrePoint.x - chosen->x()}};
     vars.ease = platform::Easing::elasticOut;
     std::weak_ptr<platform::EventDispatcher> weak = weak_from_this();
     vars.onComplete = [weak, number] {

@@ -80,7 +80,7 @@ protected:
     bool _isEnabled = true;
     double mouseDownX = 0;
     double mouseUpX = 0;
-    platform::Point centrePoint{ 0, 0 };
+    platform::Point centrePoint{0, 0};
     std::vector<std::shared_ptr<hive::MobileMovieClipButton>> buttons;
 
 private:

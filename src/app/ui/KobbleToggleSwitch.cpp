@@ -109,7 +109,7 @@ void KobbleToggleSwitch::handleMouseUp(platform::MouseEvent&)
 void KobbleToggleSwitch::tweenKnob(const char* property, double to)
 {
     platform::TweenVars vars;
-    vars.to = { { property, to } };
+    vars.to = {{property, to}};
     vars.ease = platform::Easing::elasticOut;
     vars.overwrite = true;
     platform::Tweener::to(draggableToggle, TWEEN_SECONDS, std::move(vars));

@@ -25,8 +25,7 @@ void MobileToggleButton::init()
     enable();
     pulseTimer = platform::Timer::create(PULSE_INTERVAL, PULSE_NUMBER);
     pulseTimer->addEventListener(platform::TimerEvent::TIMER, this, &MobileToggleButton::handlePulseTimerTick);
-    pulseTimer->addEventListener(platform::TimerEvent::TIMER_COMPLETE, this,
-                                 &MobileToggleButton::handleTimerComplete);
+    pulseTimer->addEventListener(platform::TimerEvent::TIMER_COMPLETE, this, &MobileToggleButton::handleTimerComplete);
 }
 
 void MobileToggleButton::addClipEventListeners()

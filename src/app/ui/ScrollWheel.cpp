@@ -55,7 +55,8 @@ void ScrollWheel::init()
         throw std::invalid_argument("ScrollWheel: no skin");
     _skin->setCacheAsBitmap(true);
 
-    buttonContainer = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(requirePart(*_skin, "button_container"));
+    buttonContainer =
+        std::dynamic_pointer_cast<platform::DisplayObjectContainer>(requirePart(*_skin, "button_container"));
     if (!buttonContainer)
         throw std::runtime_error("ScrollWheel: button_container holds no buttons");
     buttonContainer->setMouseEnabled(false);
@@ -67,8 +68,8 @@ void ScrollWheel::init()
     currentSelection = closest;
     previousSelection = closest;
 
-    for (auto [name, rect] : { std::pair{ "upperTouchRegion", &upperTouchRegion },
-                               std::pair{ "lowerTouchRegion", &lowerTouchRegion } }) {
+    for (auto [name, rect] :
+         {std::pair{"upperTouchRegion", &upperTouchRegion}, std::pair{"lowerTouchRegion", &lowerTouchRegion}}) {
         auto region = requirePart(*_skin, name);
         region->setVisible(false);
         *rect = region->getBounds(*region->parent());
@@ -292,8 +293,8 @@ void ScrollWheel::onButtonPress(platform::MouseEvent& e)
     if (!pressed || !_skin || !pressed->skin())
         return;
     dragObject = std::static_pointer_cast<ScrollWheelButton>(pressed->shared_from_this());
-    dragObjectOffset = { pressed->skin()->mouseX(), pressed->skin()->mouseY() };
-    mouseDownLoc = { _skin->mouseX(), _skin->mouseY() };
+    dragObjectOffset = {pressed->skin()->mouseX(), pressed->skin()->mouseY()};
+    mouseDownLoc = {_skin->mouseX(), _skin->mouseY()};
     if (platform::Stage* stage = _skin->stage()) {
         // Heard in the capture phase, so nothing under the finger can keep the release from the wheel.
         stage->addEventListener(platform::MouseEvent::MOUSE_UP, this, &ScrollWheel::onStageRelease, true);
@@ -305,7 +306,7 @@ void ScrollWheel::onButtonPress(platform::MouseEvent& e)
 void ScrollWheel::onStageRelease(platform::MouseEvent&)
 {
     if (_skin && running()) {
-        const platform::Point at{ _skin->mouseX(), _skin->mouseY() };
+        const platform::Point at{_skin->mouseX(), _skin->mouseY()};
         if (upperTouchRegion.containsPoint(mouseDownLoc) && upperTouchRegion.containsPoint(at))
             kickWheel(touchKickMag);
         else if (lowerTouchRegion.containsPoint(mouseDownLoc) && lowerTouchRegion.containsPoint(at))

@@ -115,7 +115,7 @@ protected:
     bool isHighlit = false;
     std::shared_ptr<platform::Timer> highlightPulseTimer;
     std::vector<std::shared_ptr<ScrollWheelButton>> registeredButtons;
-    platform::Point centrePoint{ 0, 0 };
+    platform::Point centrePoint{0, 0};
     platform::Point dragObjectOffset;
     platform::Point mouseDownLoc;
 

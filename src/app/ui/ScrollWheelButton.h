@@ -62,8 +62,8 @@ protected:
     std::shared_ptr<platform::Sprite> _skin;
     double _startY = 0;
     bool _isEnabled = true;
-    platform::Point _velocity{ 0, 0 };
-    platform::Point vDamping{ 0.8, 0.8 };
+    platform::Point _velocity{0, 0};
+    platform::Point vDamping{0.8, 0.8};
 };
 
 } // namespace app

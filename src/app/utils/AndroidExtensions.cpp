@@ -14,7 +14,7 @@ std::shared_ptr<AndroidExtensions> AndroidExtensions::getInstance()
     auto context = platform::DeviceExtension::create(EXTENSION_ID);
     if (!context)
         throw std::runtime_error(CONTEXT_ERROR);
-    auto made = std::make_shared<AndroidExtensions>(Token {}, std::move(context));
+    auto made = std::make_shared<AndroidExtensions>(Token{}, std::move(context));
     // Added once the instance is shared, so the context holds it weakly.
     made->_context->addEventListener(platform::StatusEvent::STATUS, made.get(), &AndroidExtensions::onStatus);
     _instance = made;
@@ -49,7 +49,7 @@ void AndroidExtensions::showAlert(const std::string& title, const std::string& m
 {
     alertCallback1 = std::move(callback1);
     alertCallback2 = std::move(callback2);
-    std::vector<std::string> args { title, message, button1 };
+    std::vector<std::string> args{title, message, button1};
     if (button2)
         args.push_back(*button2);
     _context->call("ShowAlert", args);

@@ -72,7 +72,8 @@ private:
         else if constexpr (requires { v.toString(); })
             return std::string(v.toString());
         else
-            static_assert(sizeof(T) == 0, "DebugHelper::log takes texts, numbers, Booleans and objects with toString()");
+            static_assert(sizeof(T) == 0,
+                          "DebugHelper::log takes texts, numbers, Booleans and objects with toString()");
     }
 
     void start(platform::Event& e);

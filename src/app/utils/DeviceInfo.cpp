@@ -10,8 +10,8 @@ namespace app {
 DeviceInfo DeviceInfo::fromString(std::string_view text)
 {
     DeviceInfo info;
-    std::array<std::optional<std::string>*, 6> fields { &info.MANUFACTURER, &info.MODEL, &info.BRAND,
-                                                        &info.DEVICE, &info.PRODUCT, &info.SDK_INT };
+    std::array<std::optional<std::string>*, 6> fields{&info.MANUFACTURER, &info.MODEL,   &info.BRAND,
+                                                      &info.DEVICE,       &info.PRODUCT, &info.SDK_INT};
     std::size_t start = 0;
     for (auto* field : fields) {
         std::size_t bar = text.find('|', start);

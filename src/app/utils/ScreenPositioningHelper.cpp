@@ -40,8 +40,8 @@ void ScreenPositioningHelper::init(double designWidth, double designHeight, doub
     DebugHelper::log("pillarBoxWidth: " + n(pillarBoxWidth) + " closestAspect: " + n(closestAspect));
 }
 
-void ScreenPositioningHelper::alignToScreenEdge(platform::DisplayObject* object, std::string_view bound,
-                                                double offsetX, double offsetY)
+void ScreenPositioningHelper::alignToScreenEdge(platform::DisplayObject* object, std::string_view bound, double offsetX,
+                                                double offsetY)
 {
     if (!object)
         throw std::invalid_argument("alignToScreenEdge was given no object");

@@ -37,8 +37,7 @@ public:
     // one on a tie).
     static inline double closestAspect = std::numeric_limits<double>::quiet_NaN();
 
-    static void init(double appWidth, double appHeight, double fullScreenWidth, double fullScreenHeight,
-                     double scale);
+    static void init(double appWidth, double appHeight, double fullScreenWidth, double fullScreenHeight, double scale);
 
     // Moves the object to a screen edge, measured in its parent's space from the global origin: LEFT
     // and RIGHT set x, TOP and BOTTOM set y, rounded outwards; TOP_CENTER centres x between the edges

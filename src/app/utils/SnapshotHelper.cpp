@@ -21,9 +21,9 @@ SnapshotHelper::Span SnapshotHelper::screenSpan(double fallbackWidth)
     const double design = ScreenPositioningHelper::appWidth;
     const double band = ScreenPositioningHelper::pillarBoxWidth / ScreenPositioningHelper::scaleFactor;
     if (!std::isfinite(design) || !std::isfinite(band))
-        return { (DESIGN_WIDTH - fallbackWidth) / 2, fallbackWidth };
+        return {(DESIGN_WIDTH - fallbackWidth) / 2, fallbackWidth};
     const double side = std::max(0.0, band);
-    return { -side, design + 2 * side };
+    return {-side, design + 2 * side};
 }
 
 std::shared_ptr<platform::BitmapData> SnapshotHelper::draw(const platform::DisplayObject& source,

@@ -29,7 +29,8 @@ public:
     VoxClipRegistration(std::shared_ptr<VoxManager> voxManager, ContainerPtr defaultContainer);
     virtual ~VoxClipRegistration();
 
-    static std::vector<ObjectPtr> resolve(const std::optional<std::string>& highlightText, const ContainerPtr& container);
+    static std::vector<ObjectPtr> resolve(const std::optional<std::string>& highlightText,
+                                          const ContainerPtr& container);
 
 protected:
     // Against the given container, or the default one when none is given.

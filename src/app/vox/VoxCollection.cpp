@@ -55,8 +55,9 @@ VoxCollection::Ptr VoxCollection::getItem(const VoxFilter* filterItem)
     }
     std::size_t index = 0;
     if (selectionMode != SELECTION_MODE_LINEAR)
-        index = std::min(matchingItems.size() - 1,
-                         static_cast<std::size_t>(std::floor(platform::random() * static_cast<double>(matchingItems.size()))));
+        index = std::min(
+            matchingItems.size() - 1,
+            static_cast<std::size_t>(std::floor(platform::random() * static_cast<double>(matchingItems.size()))));
     Ptr chosen = matchingItems[index];
     matchingItems.erase(matchingItems.begin() + static_cast<std::ptrdiff_t>(index));
     usedMatchingItems.push_back(chosen);

@@ -142,8 +142,7 @@ private:
         for (const auto& [id, list] : byId) {
             const Collection* winner = list.back();
             const auto earlier = list.end() - 1;
-            const auto shadowed =
-                std::find_if(list.begin(), earlier, [](const Collection* c) { return c->topLevel; });
+            const auto shadowed = std::find_if(list.begin(), earlier, [](const Collection* c) { return c->topLevel; });
             if (shadowed == earlier)
                 continue;
             problems.push_back(fileName + ":" + std::to_string(winner->line) + ": collection id \"" + id +

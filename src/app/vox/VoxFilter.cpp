@@ -72,7 +72,8 @@ std::pair<std::string, VoxFilter::Test> VoxFilter::parseTest(const std::string& 
             continue;
         auto valueStart = first + comparator.size();
         auto second = text.find(comparator, valueStart);
-        std::string raw = text.substr(valueStart, second == std::string::npos ? std::string::npos : second - valueStart);
+        std::string raw =
+            text.substr(valueStart, second == std::string::npos ? std::string::npos : second - valueStart);
         Test t;
         t.comparator = comparator;
         if (raw == "true" || raw == "false")

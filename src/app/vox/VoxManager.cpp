@@ -19,8 +19,8 @@ using hive::SoundManager;
 namespace {
 
 constexpr std::array<const char*, 9> DEFAULT_NAMES = {
-    VoxManager::INTRO,    VoxManager::INSTRUCTION, VoxManager::INTERACTION, VoxManager::TIMEOUT, VoxManager::CORRECT,
-    VoxManager::INCORRECT, VoxManager::COMPLETE,   VoxManager::OUTRO,       VoxManager::MUSIC,
+    VoxManager::INTRO,     VoxManager::INSTRUCTION, VoxManager::INTERACTION, VoxManager::TIMEOUT, VoxManager::CORRECT,
+    VoxManager::INCORRECT, VoxManager::COMPLETE,    VoxManager::OUTRO,       VoxManager::MUSIC,
 };
 
 constexpr std::array<const char*, 4> LOGGED_EVENT_TYPES = {
@@ -304,8 +304,8 @@ void VoxManager::startLine(const CollectionPtr& collection, const CollectionPtr&
     state->instance = instance;
     auto channel = SoundManager::channel(args.channel);
     const bool onChannel = instance && channel &&
-                           std::find(channel->localSoundBuffer().begin(), channel->localSoundBuffer().end(), instance) !=
-                               channel->localSoundBuffer().end();
+                           std::find(channel->localSoundBuffer().begin(), channel->localSoundBuffer().end(),
+                                     instance) != channel->localSoundBuffer().end();
     if (!onChannel) {
         // Nothing will ever report its end: finish it on the next turn so nothing waits for ever.
         state->lineFailed = true;

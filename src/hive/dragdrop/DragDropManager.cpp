@@ -157,8 +157,7 @@ void DragDropManager::addRegisteeListeners(const std::shared_ptr<platform::Event
 void DragDropManager::removeRegisteeListeners(const std::shared_ptr<platform::EventDispatcher>& object)
 {
     if (object)
-        object->removeEventListener(platform::MouseEvent::MOUSE_DOWN, this,
-                                    &DragDropManager::handleRegisteeMouseDown);
+        object->removeEventListener(platform::MouseEvent::MOUSE_DOWN, this, &DragDropManager::handleRegisteeMouseDown);
 }
 
 // --- enable and disable ------------------------------------------------------------------------------
@@ -507,8 +506,9 @@ void DragDropManager::updateKeyMode()
                 activeDropTarget = target;
                 if (!_dragObject->visible())
                     _dragObject->setVisible(true);
-                const platform::DisplayObject& space = container ? static_cast<const platform::DisplayObject&>(*container)
-                                                                 : static_cast<const platform::DisplayObject&>(*stage);
+                const platform::DisplayObject& space = container
+                                                           ? static_cast<const platform::DisplayObject&>(*container)
+                                                           : static_cast<const platform::DisplayObject&>(*stage);
                 platform::Rectangle b = target->getBounds(space);
                 _dragObject->setX(b.x + b.width / 2);
                 _dragObject->setY(b.y + b.height / 2);

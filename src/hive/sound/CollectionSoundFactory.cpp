@@ -20,8 +20,8 @@ int randomIndex(int n)
 CollectionSoundFactory::CollectionSoundFactory(std::string id, std::vector<std::shared_ptr<platform::Sound>> sounds,
                                                double minMult, double maxMult, int selectMode,
                                                std::vector<std::shared_ptr<AudioSubtitleData>> subtitles)
-    : SoundFactory(std::move(id), sounds.empty() ? nullptr : sounds.front(), maxMult),
-      _collection(std::move(sounds)), _collectionSubtitles(std::move(subtitles)), _minMult(minMult), _maxMult(maxMult)
+    : SoundFactory(std::move(id), sounds.empty() ? nullptr : sounds.front(), maxMult), _collection(std::move(sounds)),
+      _collectionSubtitles(std::move(subtitles)), _minMult(minMult), _maxMult(maxMult)
 {
     setSelectMode(selectMode);
     if (_selectMode == SHUFFLED)

@@ -141,7 +141,8 @@ void SoundInstance::detach()
 {
     if (!_soundChannel)
         return;
-    _soundChannel->removeEventListener(platform::SoundChannel::SOUND_COMPLETE, this, &SoundInstance::onPlaybackComplete);
+    _soundChannel->removeEventListener(platform::SoundChannel::SOUND_COMPLETE, this,
+                                       &SoundInstance::onPlaybackComplete);
     _soundChannel->removeEventListener(platform::SoundChannel::SOUND_LOOP, this, &SoundInstance::onPlaybackLoop);
     _soundChannel.reset();
 }

@@ -78,7 +78,8 @@ std::string numberText(double v)
 void removeAnimController(const SoundAnimController* controller)
 {
     auto& list = st().animControllers;
-    auto it = std::find_if(list.begin(), list.end(), [&](const AnimEntry& e) { return e.controller.get() == controller; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [&](const AnimEntry& e) { return e.controller.get() == controller; });
     if (it != list.end())
         list.erase(it);
 }
@@ -112,8 +113,9 @@ std::shared_ptr<SoundFactory> SoundManager::registerSound(std::shared_ptr<SoundF
     return factory;
 }
 
-std::shared_ptr<CollectionSoundFactory> SoundManager::quickRegisterCollection(
-    const std::string& id, SoundList sounds, int selectMode, std::vector<std::shared_ptr<AudioSubtitleData>> subtitles)
+std::shared_ptr<CollectionSoundFactory>
+SoundManager::quickRegisterCollection(const std::string& id, SoundList sounds, int selectMode,
+                                      std::vector<std::shared_ptr<AudioSubtitleData>> subtitles)
 {
     auto factory = std::make_shared<CollectionSoundFactory>(id, std::move(sounds), DEFAULT_VOL, DEFAULT_VOL, selectMode,
                                                             std::move(subtitles));
@@ -155,8 +157,9 @@ SoundManager::SoundResolver SoundManager::setSoundResolver(SoundResolver resolve
 
 // ---- playing -----------------------------------------------------------------------------------
 
-std::shared_ptr<ISoundInstance> SoundManager::playOnChannel(const std::string& reference, const std::string& channelId,
-                                                            const std::function<std::shared_ptr<ISoundInstance>()>& make)
+std::shared_ptr<ISoundInstance>
+SoundManager::playOnChannel(const std::string& reference, const std::string& channelId,
+                            const std::function<std::shared_ptr<ISoundInstance>()>& make)
 {
     // The lock is on the id as given, before any fallback to the default channel.
     if (isChannelLocked(channelId)) {
@@ -431,8 +434,9 @@ void SoundManager::destroyChannel(const std::string& channelId)
 {
     stopChannel(channelId);
     auto& channels = st().registeredChannels;
-    channels.erase(std::remove_if(channels.begin(), channels.end(), [&](const auto& e) { return e.first == channelId; }),
-                   channels.end());
+    channels.erase(
+        std::remove_if(channels.begin(), channels.end(), [&](const auto& e) { return e.first == channelId; }),
+        channels.end());
 }
 
 void SoundManager::setChannelVolume(const std::string& channelId, double volume)

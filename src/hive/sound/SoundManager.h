@@ -66,9 +66,10 @@ public:
                                                             bool overwrite = false);
     // Stores the factory under its id, replacing any, and adds a use.
     static std::shared_ptr<SoundFactory> registerSound(std::shared_ptr<SoundFactory> factory);
-    static std::shared_ptr<CollectionSoundFactory> quickRegisterCollection(
-        const std::string& id, SoundList sounds, int selectMode = CollectionSoundFactory::PSUEDO_RANDOM,
-        std::vector<std::shared_ptr<AudioSubtitleData>> subtitles = {});
+    static std::shared_ptr<CollectionSoundFactory>
+    quickRegisterCollection(const std::string& id, SoundList sounds,
+                            int selectMode = CollectionSoundFactory::PSUEDO_RANDOM,
+                            std::vector<std::shared_ptr<AudioSubtitleData>> subtitles = {});
     static void retainSound(const std::string& id);
     // Stops every instance of the id at once, then drops one use; the registration goes at 0.
     static void releaseSound(const std::string& id);
@@ -111,7 +112,8 @@ public:
     static bool stopChannel(const std::string& channelId, double fade = 0, Callback callback = {});
 
     // --- channels --------------------------------------------------------------------------------
-    static int countSoundsPlayingWithRef(const std::string& id, const std::optional<std::string>& channelId = std::nullopt);
+    static int countSoundsPlayingWithRef(const std::string& id,
+                                         const std::optional<std::string>& channelId = std::nullopt);
     static void pauseAllChannels();
     static void resumeAllChannels();
     static void pauseChannel(const std::string& channelId);

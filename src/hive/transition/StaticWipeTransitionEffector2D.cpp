@@ -11,7 +11,10 @@ namespace hive {
 namespace {
 
 // The steps land on frames 1 + k * speed (and finally on the last frame).
-bool landsOn(int frame, int speed) { return frame > 1 && (frame - 1) % speed == 0; }
+bool landsOn(int frame, int speed)
+{
+    return frame > 1 && (frame - 1) % speed == 0;
+}
 
 std::string clipName(const platform::MovieClip& clip)
 {
@@ -42,8 +45,8 @@ void StaticWipeTransitionEffector2D::setAnimation(std::shared_ptr<platform::Movi
     int midpoint = total / 2;
     if (!landsOn(midpoint, speed))
         throw std::invalid_argument("wipe clip \"" + clipName(*clip) + "\" never reaches its midpoint frame " +
-                                    std::to_string(midpoint) + ": " + std::to_string(total) +
-                                    " frames stepped by " + std::to_string(speed) + " from frame 1");
+                                    std::to_string(midpoint) + ": " + std::to_string(total) + " frames stepped by " +
+                                    std::to_string(speed) + " from frame 1");
     _clip = std::move(clip);
     midPointFrame = midpoint;
 }

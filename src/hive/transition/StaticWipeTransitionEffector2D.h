@@ -8,7 +8,7 @@
 namespace platform {
 class DisplayObjectContainer;
 class MovieClip;
-}
+} // namespace platform
 
 namespace hive {
 

@@ -75,8 +75,8 @@ std::shared_ptr<AudioMixer::Voice> AudioMixer::start(const std::shared_ptr<const
     gainsOf(transform, c.left, c.right);
     push(c);
     if (_recorder)
-        _recorder->add({AudioRecorder::Kind::Start, nowMs(), v->id, data->name(), v->startMs, loops,
-                        transform.sanitized()});
+        _recorder->add(
+            {AudioRecorder::Kind::Start, nowMs(), v->id, data->name(), v->startMs, loops, transform.sanitized()});
     return v;
 }
 
@@ -88,8 +88,8 @@ void AudioMixer::setTransform(Voice& voice, const SoundTransform& transform)
     gainsOf(transform, c.left, c.right);
     push(c);
     if (_recorder)
-        _recorder->add({AudioRecorder::Kind::Transform, nowMs(), voice.id, voice.data->name(), 0, 0,
-                        transform.sanitized()});
+        _recorder->add(
+            {AudioRecorder::Kind::Transform, nowMs(), voice.id, voice.data->name(), 0, 0, transform.sanitized()});
 }
 
 void AudioMixer::stop(Voice& voice)
@@ -117,9 +117,15 @@ void AudioMixer::setMasterTransform(const SoundTransform& transform)
     push(c);
 }
 
-int AudioMixer::activeVoices() const { return _activeCount; }
+int AudioMixer::activeVoices() const
+{
+    return _activeCount;
+}
 
-double AudioMixer::nowMs() const { return frameToMs(_framesMixed.load(std::memory_order_acquire)); }
+double AudioMixer::nowMs() const
+{
+    return frameToMs(_framesMixed.load(std::memory_order_acquire));
+}
 
 double AudioMixer::frameToMs(std::int64_t frame) const
 {

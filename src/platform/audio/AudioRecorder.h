@@ -17,10 +17,10 @@ public:
     struct Entry {
         Kind kind;
         double timeMs;
-        std::uint64_t playback; // SoundChannel::id()
-        std::string sound;      // the sound's name: its file path, or the name it was made with
-        double offsetMs = 0;    // Start
-        int loops = 0;          // Start, as passed to play
+        std::uint64_t playback;   // SoundChannel::id()
+        std::string sound;        // the sound's name: its file path, or the name it was made with
+        double offsetMs = 0;      // Start
+        int loops = 0;            // Start, as passed to play
         SoundTransform transform; // Start and Transform: the playback's transform
     };
     struct Levels {

@@ -71,10 +71,19 @@ void AudioSystem::shutdown()
     SoundMixer::setSoundTransform({});
 }
 
-bool AudioSystem::running() { return state().mixer != nullptr; }
+bool AudioSystem::running()
+{
+    return state().mixer != nullptr;
+}
 
-std::shared_ptr<AudioMixer> AudioSystem::mixer() { return state().mixer; }
+std::shared_ptr<AudioMixer> AudioSystem::mixer()
+{
+    return state().mixer;
+}
 
-NullAudioDevice* AudioSystem::nullDevice() { return state().nullDevice; }
+NullAudioDevice* AudioSystem::nullDevice()
+{
+    return state().nullDevice;
+}
 
 } // namespace platform

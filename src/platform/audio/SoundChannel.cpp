@@ -24,8 +24,8 @@ double SoundChannel::position() const
 {
     if (_over)
         return _finalPosition;
-    return _voice->startMs + static_cast<double>(_voice->framesPlayed.load(std::memory_order_acquire)) * 1000.0 /
-                                 SoundData::MIX_RATE;
+    return _voice->startMs +
+           static_cast<double>(_voice->framesPlayed.load(std::memory_order_acquire)) * 1000.0 / SoundData::MIX_RATE;
 }
 
 void SoundChannel::setSoundTransform(const SoundTransform& transform)

@@ -66,11 +66,11 @@ SoundData::SoundData(std::string name, std::vector<float> stereo)
 }
 
 std::shared_ptr<const SoundData> SoundData::fromSamples(std::string name, const std::vector<float>& samples,
-                                                         int channels, int rate)
+                                                        int channels, int rate)
 {
     if (channels < 1 || rate < 1)
-        throw SoundLoadError(name, "bad format (" + std::to_string(channels) + " channels at " +
-                                       std::to_string(rate) + " Hz)");
+        throw SoundLoadError(name, "bad format (" + std::to_string(channels) + " channels at " + std::to_string(rate) +
+                                       " Hz)");
     return std::make_shared<const SoundData>(std::move(name), resampleStereo(toStereo(samples, channels), rate));
 }
 
@@ -96,7 +96,8 @@ std::shared_ptr<const SoundData> SoundData::decodeFile(const std::string& path)
     }
     if (sf_error(file.get()) != SF_ERR_NO_ERROR)
         throw SoundLoadError(path, sf_strerror(file.get()));
-    return std::make_shared<const SoundData>(path, resampleStereo(toStereo(interleaved, info.channels), info.samplerate));
+    return std::make_shared<const SoundData>(path,
+                                             resampleStereo(toStereo(interleaved, info.channels), info.samplerate));
 }
 
 } // namespace platform

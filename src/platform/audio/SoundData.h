@@ -21,7 +21,7 @@ public:
     // From samples already in memory (generated sounds, tests): `channels` interleaved channels at
     // `rate` Hz; mono is played on both sides, channels past the second are dropped.
     static std::shared_ptr<const SoundData> fromSamples(std::string name, const std::vector<float>& samples,
-                                                         int channels, int rate);
+                                                        int channels, int rate);
 
     const std::string& name() const { return _name; }
     std::int64_t frames() const { return _frames; }

@@ -9,7 +9,9 @@ namespace platform {
 class SoundLoadError : public std::runtime_error {
 public:
     SoundLoadError(std::string path, const std::string& reason)
-        : std::runtime_error("Cannot load sound \"" + path + "\": " + reason), _path(std::move(path)) {}
+        : std::runtime_error("Cannot load sound \"" + path + "\": " + reason), _path(std::move(path))
+    {
+    }
 
     const std::string& path() const { return _path; }
 

@@ -12,7 +12,10 @@ SoundTransform& master()
 }
 } // namespace
 
-SoundTransform SoundMixer::soundTransform() { return master(); }
+SoundTransform SoundMixer::soundTransform()
+{
+    return master();
+}
 
 void SoundMixer::setSoundTransform(const SoundTransform& transform)
 {

@@ -75,9 +75,8 @@ Runtime::Runtime(const RuntimeOptions& options) : _options(options)
         }
     }
     auto* backend = _backend.get();
-    _stage->setDisplayStateHandler([backend](const std::string& state) {
-        backend->setFullScreen(state != Stage::DISPLAY_NORMAL);
-    });
+    _stage->setDisplayStateHandler(
+        [backend](const std::string& state) { backend->setFullScreen(state != Stage::DISPLAY_NORMAL); });
     claim.kept = true;
 }
 

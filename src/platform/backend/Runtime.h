@@ -3,7 +3,6 @@
 #include "platform/backend/Backend.h"
 #include "platform/events/Event.h"
 
-
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,10 +16,10 @@ class Renderer;
 struct RuntimeOptions {
     bool headless = false;
     bool fullScreen = true;
-    int width = 1280;      // window size, or the headless stage size
+    int width = 1280; // window size, or the headless stage size
     int height = 800;
     double frameRate = 30;
-    bool audio = true;     // headless runs use the null audio device
+    bool audio = true;          // headless runs use the null audio device
     bool holdTimelines = false; // timeline clips keep their frame (measuring a still screen)
     std::string title = "Zimzam";
 };
@@ -30,8 +29,9 @@ struct RuntimeOptions {
 class UncaughtErrorEvent : public Event {
 public:
     static constexpr const char* UNCAUGHT_ERROR = "uncaughtError";
-    explicit UncaughtErrorEvent(std::string message)
-        : Event(UNCAUGHT_ERROR, false, true), _message(std::move(message)) {}
+    explicit UncaughtErrorEvent(std::string message) : Event(UNCAUGHT_ERROR, false, true), _message(std::move(message))
+    {
+    }
     const std::string& message() const { return _message; }
 
 private:
@@ -89,7 +89,7 @@ private:
     std::shared_ptr<Stage> _stage;
     std::unique_ptr<Renderer> _renderer;
     std::unique_ptr<Backend> _backend;
-    cairo_surface_t* _frame = nullptr;    // what the renderer draws into: _ownFrame or the backend's
+    cairo_surface_t* _frame = nullptr; // what the renderer draws into: _ownFrame or the backend's
     SurfacePtr _ownFrame;
     std::int64_t _turns = 0;
     bool _rethrow = false;

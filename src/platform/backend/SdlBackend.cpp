@@ -370,8 +370,8 @@ cairo_surface_t* SdlBackend::frameTarget(int w, int h)
         _surfaceW = ws->w;
         _surfaceH = ws->h;
         // The frame is opaque, so drawing it as RGB24 fills the window's 32-bit pixels as they are.
-        _target.reset(cairo_image_surface_create_for_data(static_cast<unsigned char*>(ws->pixels),
-                                                          CAIRO_FORMAT_RGB24, ws->w, ws->h, ws->pitch));
+        _target.reset(cairo_image_surface_create_for_data(static_cast<unsigned char*>(ws->pixels), CAIRO_FORMAT_RGB24,
+                                                          ws->w, ws->h, ws->pitch));
         if (cairo_surface_status(_target.get()) != CAIRO_STATUS_SUCCESS)
             _target.reset();
     }

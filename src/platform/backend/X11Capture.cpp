@@ -42,8 +42,8 @@ bool readX11Window(SDL_Window* window, cairo_surface_t* into)
     XSync(display, False);
     g_failed = false;
     auto previous = XSetErrorHandler(noteError);
-    XImage* image = XGetImage(display, xwindow, 0, 0, static_cast<unsigned>(w), static_cast<unsigned>(h), AllPlanes,
-                              ZPixmap);
+    XImage* image =
+        XGetImage(display, xwindow, 0, 0, static_cast<unsigned>(w), static_cast<unsigned>(h), AllPlanes, ZPixmap);
     XSync(display, False);
     XSetErrorHandler(previous);
     if (!image)

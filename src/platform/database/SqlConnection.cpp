@@ -250,7 +250,8 @@ private:
                 case SQLITE_TEXT:
                 case SQLITE_BLOB: {
                     auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
-                    values.emplace_back(std::string(p ? p : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, i))));
+                    values.emplace_back(
+                        std::string(p ? p : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, i))));
                     break;
                 }
                 default:

@@ -45,7 +45,8 @@ Archive openArchive(const std::filesystem::path& path, std::string& error)
 // A relative path of plain names: nothing that could reach outside the cache folder.
 bool isPlainRelativePath(const std::string& path)
 {
-    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos || path.find('\0') != std::string::npos)
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos ||
+        path.find('\0') != std::string::npos)
         return false;
     for (const auto& part : std::filesystem::path(path))
         if (part == ".." || part == "." || part.empty())
@@ -147,7 +148,8 @@ void ArchiveExpansionFiles::onProgress(const DownloadProgress& p)
         percent = std::to_string(whole) + "%";
         progress += " of " + sizeText(p.total);
         if (p.bytesPerSecond > 0)
-            remaining = timeRemainingText(static_cast<double>(p.total - std::min(p.received, p.total)) / p.bytesPerSecond);
+            remaining =
+                timeRemainingText(static_cast<double>(p.total - std::min(p.received, p.total)) / p.bytesPerSecond);
     }
     auto report = ExpansionFilesEvent::progressReport(percent, progress, remaining, speedText(p.bytesPerSecond));
     auto keep = shared_from_this();
@@ -159,10 +161,17 @@ void ArchiveExpansionFiles::onDone(const DownloadResult& result)
     _download.reset();
     const char* state = ExpansionFilesEvent::STATE_FAILED;
     switch (result.outcome) {
-    case DownloadOutcome::Completed: state = ExpansionFilesEvent::STATE_COMPLETED; break;
-    case DownloadOutcome::Interrupted: state = ExpansionFilesEvent::STATE_PAUSED; break;
-    case DownloadOutcome::NoConnection: state = ExpansionFilesEvent::STATE_FAILED_INTERNET; break;
-    case DownloadOutcome::Failed: break;
+    case DownloadOutcome::Completed:
+        state = ExpansionFilesEvent::STATE_COMPLETED;
+        break;
+    case DownloadOutcome::Interrupted:
+        state = ExpansionFilesEvent::STATE_PAUSED;
+        break;
+    case DownloadOutcome::NoConnection:
+        state = ExpansionFilesEvent::STATE_FAILED_INTERNET;
+        break;
+    case DownloadOutcome::Failed:
+        break;
     }
     if (!result.reason.empty())
         trace("expansion file download: " + result.reason);
@@ -190,17 +199,16 @@ std::optional<std::string> ArchiveExpansionFiles::lookup(const std::string& path
 
     const auto cached = _config.directory / CACHE_FOLDER / pathInArchive;
     std::error_code ec;
-    bool fresh = std::filesystem::is_regular_file(cached, ec)
-        && std::filesystem::file_size(cached, ec) == st.size
-        && std::filesystem::last_write_time(cached, ec) >= std::filesystem::last_write_time(archivePath, ec);
+    bool fresh = std::filesystem::is_regular_file(cached, ec) && std::filesystem::file_size(cached, ec) == st.size &&
+                 std::filesystem::last_write_time(cached, ec) >= std::filesystem::last_write_time(archivePath, ec);
     if (fresh && !ec)
         return cached.string();
 
     std::filesystem::create_directories(cached.parent_path(), ec);
     auto temp = cached;
     temp += ".tmp";
-    std::unique_ptr<zip_file_t, decltype(&zip_fclose)> in(zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(index), 0),
-                                                          &zip_fclose);
+    std::unique_ptr<zip_file_t, decltype(&zip_fclose)> in(
+        zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(index), 0), &zip_fclose);
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     bool ok = in && out;
     std::vector<char> buf(1 << 16);

@@ -40,9 +40,9 @@ public:
     // "" when the file opens as a zip archive, else why not.
     static std::string checkArchive(const std::filesystem::path& path);
     // The texts of a "PROGRESS" report.
-    static std::string sizeText(std::uint64_t bytes);         // "12.3 MB"
-    static std::string speedText(double bytesPerSecond);      // "1.2 MB/s"
-    static std::string timeRemainingText(double seconds);     // "3 min 05 s left"
+    static std::string sizeText(std::uint64_t bytes);     // "12.3 MB"
+    static std::string speedText(double bytesPerSecond);  // "1.2 MB/s"
+    static std::string timeRemainingText(double seconds); // "3 min 05 s left"
 
 private:
     void onProgress(const DownloadProgress& progress);

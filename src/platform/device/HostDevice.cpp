@@ -12,8 +12,8 @@ namespace platform {
 HostDevice::HostDevice(AlertPresenter presenter) : HostDevice(std::move(presenter), HostDeviceInfo::current()) {}
 
 HostDevice::HostDevice(AlertPresenter presenter, std::string deviceInfo)
-    : _presenter(presenter ? std::move(presenter) : AlertPresenter(&HostDevice::showMessageBox))
-    , _deviceInfo(std::move(deviceInfo))
+    : _presenter(presenter ? std::move(presenter) : AlertPresenter(&HostDevice::showMessageBox)),
+      _deviceInfo(std::move(deviceInfo))
 {
 }
 
@@ -22,7 +22,7 @@ std::optional<std::string> HostDevice::call(std::string_view name, const std::ve
     if (name == GET_DEVICE_INFO_STRING)
         return _deviceInfo;
     if (name == SHOW_ALERT && (args.size() == 3 || args.size() == 4)) {
-        showAlert(args[0], args[1], { args.begin() + 2, args.end() });
+        showAlert(args[0], args[1], {args.begin() + 2, args.end()});
         return std::nullopt;
     }
     trace("HostDevice: no call \"" + std::string(name) + "\" with " + std::to_string(args.size()) + " arguments");
@@ -63,12 +63,12 @@ int HostDevice::showMessageBox(const std::string& title, const std::string& mess
         // Return and Escape both mean the first button, which is the plain acknowledgement.
         if (i == 0)
             flags = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
-        data.push_back({ flags, static_cast<int>(i), buttons[i].c_str() });
+        data.push_back({flags, static_cast<int>(i), buttons[i].c_str()});
     }
     SDL_Window* window = SDL_GetKeyboardFocus();
     if (!window)
         window = SDL_GetMouseFocus();
-    SDL_MessageBoxData box {};
+    SDL_MessageBoxData box{};
     box.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
     box.window = window;
     box.title = title.c_str();

@@ -94,10 +94,10 @@ std::string lower(std::string s)
 
 HostDeviceInfo::Kernel HostDeviceInfo::runningKernel()
 {
-    utsname u {};
+    utsname u{};
     if (::uname(&u) != 0)
         return {};
-    return { u.sysname, u.nodename, u.release };
+    return {u.sysname, u.nodename, u.release};
 }
 
 std::string HostDeviceInfo::current()
@@ -119,18 +119,18 @@ std::string HostDeviceInfo::describe(const std::filesystem::path& root, const Ke
         level += c;
     }
 
-    std::string manufacturer = firstOf({ dmi("sys_vendor"), dmi("board_vendor") }, "unknown");
-    std::string model = firstOf({ dmi("product_name"), dmi("board_name") }, "unknown");
-    std::string brand = firstOf({ os["ID"], lower(sysname) }, "unknown");
-    std::string device = firstOf({ field(kernel.nodename) }, "unknown");
+    std::string manufacturer = firstOf({dmi("sys_vendor"), dmi("board_vendor")}, "unknown");
+    std::string model = firstOf({dmi("product_name"), dmi("board_name")}, "unknown");
+    std::string brand = firstOf({os["ID"], lower(sysname)}, "unknown");
+    std::string device = firstOf({field(kernel.nodename)}, "unknown");
     std::string kernelName = sysname;
     if (!release.empty())
         kernelName += (kernelName.empty() ? "" : " ") + release;
-    std::string product = firstOf({ os["PRETTY_NAME"], os["NAME"], kernelName }, "unknown");
+    std::string product = firstOf({os["PRETTY_NAME"], os["NAME"], kernelName}, "unknown");
     if (level.empty())
         level.push_back('0');
     std::string joined;
-    for (const std::string* part : { &manufacturer, &model, &brand, &device, &product, &level }) {
+    for (const std::string* part : {&manufacturer, &model, &brand, &device, &product, &level}) {
         if (part != &manufacturer)
             joined += '|';
         joined += *part;

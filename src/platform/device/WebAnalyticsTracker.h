@@ -18,7 +18,7 @@ public:
     static std::shared_ptr<WebAnalyticsTracker> createTracker(const std::string& propertyId);
 
     void trackEvent(const std::string& category, const std::string& action, const std::string& label,
-        std::optional<double> value = std::nullopt) noexcept;
+                    std::optional<double> value = std::nullopt) noexcept;
 
     const std::string& propertyId() const { return _propertyId; }
 

@@ -10,9 +10,12 @@ namespace platform {
 std::string_view toString(PixelSnapping p)
 {
     switch (p) {
-    case PixelSnapping::Never: return "never";
-    case PixelSnapping::Auto: return "auto";
-    case PixelSnapping::Always: return "always";
+    case PixelSnapping::Never:
+        return "never";
+    case PixelSnapping::Auto:
+        return "auto";
+    case PixelSnapping::Always:
+        return "always";
     }
     return "auto";
 }

@@ -352,8 +352,8 @@ bool DisplayObject::maskCovers(const Point& rootPoint) const
         return true;
     const DisplayObject& m = *_mask;
     // A mask in the display list sits where it is; one outside it sits in this object's parent's space.
-    Matrix maskToRoot = m._parent ? m.concatenatedMatrix()
-                                  : (_parent ? m._matrix.then(_parent->concatenatedMatrix()) : m._matrix);
+    Matrix maskToRoot =
+        m._parent ? m.concatenatedMatrix() : (_parent ? m._matrix.then(_parent->concatenatedMatrix()) : m._matrix);
     Point local;
     if (!maskToRoot.toLocal(rootPoint, local))
         return false;

@@ -164,8 +164,8 @@ private:
     Matrix _matrix;
     double _scaleX = 1;
     double _scaleY = 1;
-    double _rotation = 0;  // degrees
-    double _shear = 0;     // degrees: the y axis's extra turn beyond the x axis's (skew)
+    double _rotation = 0; // degrees
+    double _shear = 0;    // degrees: the y axis's extra turn beyond the x axis's (skew)
     double _alpha = 1;
     bool _visible = true;
     bool _cacheAsBitmap = false;
@@ -176,7 +176,7 @@ private:
     ColorTransform _colorTransform;
     DisplayObjectContainer* _parent = nullptr;
     bool _isStage = false;
-    bool _stageNotified = false;  // addedToStage sent and removedFromStage not yet
+    bool _stageNotified = false; // addedToStage sent and removedFromStage not yet
     std::uint64_t _contentRevision = 0;
 };
 

@@ -44,8 +44,8 @@ struct HitFinder {
         InteractiveObject* owner = nullptr;
         if (const DisplayObjectContainer* container = o.asContainer()) {
             const auto& c = *container;
-            InteractiveObject* f = forced ? forced
-                                          : (!c.mouseChildren() ? const_cast<DisplayObjectContainer*>(&c) : nullptr);
+            InteractiveObject* f =
+                forced ? forced : (!c.mouseChildren() ? const_cast<DisplayObjectContainer*>(&c) : nullptr);
             const auto& kids = c.children();
             for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
                 const DisplayObject& child = **it;

@@ -93,14 +93,14 @@ private:
     bool _down = false;
     Point _position;
     std::weak_ptr<InteractiveObject> _pressed;
-    InteractiveObject* _pressedRaw = nullptr;  // identity, also for a stage that is not shared-owned
-    std::weak_ptr<InteractiveObject> _over;  // the deepest object of the chain
-    Chain _chain;                            // the objects under the pointer, outermost first
+    InteractiveObject* _pressedRaw = nullptr; // identity, also for a stage that is not shared-owned
+    std::weak_ptr<InteractiveObject> _over;   // the deepest object of the chain
+    Chain _chain;                             // the objects under the pointer, outermost first
     std::weak_ptr<Sprite> _drag;
     Sprite* _dragRaw = nullptr;
     Point _dragOffset;
     std::optional<Rectangle> _dragBounds;
-    std::exception_ptr _pending;  // the first exception a listener threw during the current step
+    std::exception_ptr _pending; // the first exception a listener threw during the current step
 };
 
 } // namespace platform

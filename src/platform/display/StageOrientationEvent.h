@@ -21,7 +21,8 @@ public:
     static constexpr const char* UNKNOWN = "unknown";
 
     StageOrientationEvent(std::string type, std::string beforeOrientation, std::string afterOrientation)
-        : Event(std::move(type), false, true), _before(std::move(beforeOrientation)), _after(std::move(afterOrientation))
+        : Event(std::move(type), false, true), _before(std::move(beforeOrientation)),
+          _after(std::move(afterOrientation))
     {
     }
 

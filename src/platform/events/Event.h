@@ -27,7 +27,9 @@ public:
     static constexpr const char* SOUND_COMPLETE = "soundComplete";
 
     explicit Event(std::string type, bool bubbles = false, bool cancelable = false)
-        : _type(std::move(type)), _bubbles(bubbles), _cancelable(cancelable) {}
+        : _type(std::move(type)), _bubbles(bubbles), _cancelable(cancelable)
+    {
+    }
     virtual ~Event() = default;
     Event(const Event&) = default;
     Event& operator=(const Event&) = default;
@@ -39,15 +41,25 @@ public:
     EventDispatcher* target() const { return _target; }
     EventDispatcher* currentTarget() const { return _currentTarget; }
     template <class T>
-    T* targetAs() const { return dynamic_cast<T*>(_target); }
+    T* targetAs() const
+    {
+        return dynamic_cast<T*>(_target);
+    }
     template <class T>
-    T* currentTargetAs() const { return dynamic_cast<T*>(_currentTarget); }
+    T* currentTargetAs() const
+    {
+        return dynamic_cast<T*>(_currentTarget);
+    }
 
     // Finishes the listeners of the current node, then stops.
     void stopPropagation() { _stopped = true; }
     // Stops at once, skipping the current node's remaining listeners.
     void stopImmediatePropagation() { _stopped = _stoppedNow = true; }
-    void preventDefault() { if (_cancelable) _defaultPrevented = true; }
+    void preventDefault()
+    {
+        if (_cancelable)
+            _defaultPrevented = true;
+    }
     bool isDefaultPrevented() const { return _defaultPrevented; }
     bool propagationStopped() const { return _stopped; }
     bool immediatePropagationStopped() const { return _stoppedNow; }

@@ -43,8 +43,10 @@ void EventDispatcher::prune(SlotList& list)
     list.erase(std::remove_if(list.begin(), list.end(), [](const auto& s) { return !s->active; }), list.end());
 }
 
-std::shared_ptr<EventDispatcher::Slot> EventDispatcher::addSlot(std::string_view type, Callback cb, const ListenerKey& key,
-                              std::weak_ptr<const void> receiver, bool capture, int priority)
+std::shared_ptr<EventDispatcher::Slot> EventDispatcher::addSlot(std::string_view type, Callback cb,
+                                                                const ListenerKey& key,
+                                                                std::weak_ptr<const void> receiver, bool capture,
+                                                                int priority)
 {
     auto slot = std::make_shared<Slot>();
     slot->set(std::move(cb), key, std::move(receiver));
@@ -68,8 +70,7 @@ std::shared_ptr<EventDispatcher::Slot> EventDispatcher::addSlot(std::string_view
     return slot;
 }
 
-Connection EventDispatcher::addEventListener(std::string_view type, Callback callback, bool useCapture,
-                                             int priority)
+Connection EventDispatcher::addEventListener(std::string_view type, Callback callback, bool useCapture, int priority)
 {
     return Connection(addSlot(type, std::move(callback), ListenerKey{}, {}, useCapture, priority));
 }

@@ -95,8 +95,8 @@ private:
     };
     using SlotList = std::vector<std::shared_ptr<Slot>>;
 
-    std::shared_ptr<Slot> addSlot(std::string_view type, Callback cb, const ListenerKey& key, std::weak_ptr<const void> receiver,
-                 bool capture, int priority);
+    std::shared_ptr<Slot> addSlot(std::string_view type, Callback cb, const ListenerKey& key,
+                                  std::weak_ptr<const void> receiver, bool capture, int priority);
     Slot* findSlot(std::string_view type, const ListenerKey& key, bool capture);
     void removeSlot(std::string_view type, const ListenerKey& key, bool capture);
     static void prune(SlotList& list);

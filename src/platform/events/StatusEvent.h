@@ -12,7 +12,9 @@ class StatusEvent : public Event {
 public:
     static constexpr const char* STATUS = "status";
 
-    StatusEvent(std::string code, std::string level) : Event(STATUS), _code(std::move(code)), _level(std::move(level)) {}
+    StatusEvent(std::string code, std::string level) : Event(STATUS), _code(std::move(code)), _level(std::move(level))
+    {
+    }
 
     const std::string& code() const { return _code; }
     const std::string& level() const { return _level; }

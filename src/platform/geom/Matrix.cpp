@@ -53,8 +53,8 @@ bool Matrix::invert()
 
 Rectangle Matrix::transformRect(const Rectangle& r) const
 {
-    Point p[4] = {transformPoint({r.x, r.y}), transformPoint({r.right(), r.y}),
-                  transformPoint({r.x, r.bottom()}), transformPoint({r.right(), r.bottom()})};
+    Point p[4] = {transformPoint({r.x, r.y}), transformPoint({r.right(), r.y}), transformPoint({r.x, r.bottom()}),
+                  transformPoint({r.right(), r.bottom()})};
     double l = p[0].x, t = p[0].y, rr = p[0].x, bb = p[0].y;
     for (auto& q : p) {
         l = std::min(l, q.x);

@@ -11,22 +11,38 @@ struct Matrix {
 
     Matrix() = default;
     Matrix(double ma, double mb, double mc, double md, double mtx, double mty)
-        : a(ma), b(mb), c(mc), d(md), tx(mtx), ty(mty) {}
+        : a(ma), b(mb), c(mc), d(md), tx(mtx), ty(mty)
+    {
+    }
 
     static Matrix identity() { return {}; }
     static Matrix translation(double x, double y) { return {1, 0, 0, 1, x, y}; }
     static Matrix scaling(double sx, double sy) { return {sx, 0, 0, sy, 0, 0}; }
     static Matrix rotationRadians(double r);
 
-    void translate(double x, double y) { tx += x; ty += y; }
+    void translate(double x, double y)
+    {
+        tx += x;
+        ty += y;
+    }
     // These apply after the current transform, as in "then scale", "then rotate".
     void scale(double sx, double sy);
     void rotate(double radians);
     // this = this then other (other is applied after this one).
     void concat(const Matrix& other);
-    Matrix then(const Matrix& other) const { Matrix m = *this; m.concat(other); return m; }
+    Matrix then(const Matrix& other) const
+    {
+        Matrix m = *this;
+        m.concat(other);
+        return m;
+    }
     bool invert();
-    Matrix inverted() const { Matrix m = *this; m.invert(); return m; }
+    Matrix inverted() const
+    {
+        Matrix m = *this;
+        m.invert();
+        return m;
+    }
 
     Point transformPoint(const Point& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Point deltaTransformPoint(const Point& p) const { return {a * p.x + c * p.y, b * p.x + d * p.y}; }

@@ -22,10 +22,7 @@ struct Rectangle {
     double bottom() const { return y + height; }
     bool isEmpty() const { return width <= 0 || height <= 0; }
 
-    bool contains(double px, double py) const
-    {
-        return px >= x && px < x + width && py >= y && py < y + height;
-    }
+    bool contains(double px, double py) const { return px >= x && px < x + width && py >= y && py < y + height; }
     bool containsPoint(const Point& p) const { return contains(p.x, p.y); }
 
     // Strict overlap: touching edges do not intersect.

@@ -48,7 +48,8 @@ SurfacePtr newSurface(int w, int h)
 
 std::uint32_t* pixelAt(cairo_surface_t* s, int x, int y)
 {
-    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s)) + x;
+    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s)) +
+           x;
 }
 
 std::uint32_t bigEndian32(const unsigned char* p)
@@ -72,7 +73,8 @@ void checkPngHeader(const std::string& path)
         std::string_view(reinterpret_cast<const char*>(h + 12), 4) != "IHDR")
         fail("not a PNG file");
     std::uint32_t w = bigEndian32(h + 16), ht = bigEndian32(h + 20);
-    if (w > static_cast<std::uint32_t>(BitmapData::MAX_PNG_SIDE) || ht > static_cast<std::uint32_t>(BitmapData::MAX_PNG_SIDE))
+    if (w > static_cast<std::uint32_t>(BitmapData::MAX_PNG_SIDE) ||
+        ht > static_cast<std::uint32_t>(BitmapData::MAX_PNG_SIDE))
         fail(std::to_string(w) + "x" + std::to_string(ht) + " pixels is more than " +
              std::to_string(BitmapData::MAX_PNG_SIDE) + " on a side");
 }
@@ -175,12 +177,28 @@ void BitmapData::copyPixels(const BitmapData& src, const Rectangle& sourceRect, 
     int w = roundPx(sourceRect.x + sourceRect.width) - sx, h = roundPx(sourceRect.y + sourceRect.height) - sy;
     int dx = roundPx(destPoint.x), dy = roundPx(destPoint.y);
     // Clip to the source, then to the destination, moving the other side along.
-    if (sx < 0) { w += sx; dx -= sx; sx = 0; }
-    if (sy < 0) { h += sy; dy -= sy; sy = 0; }
+    if (sx < 0) {
+        w += sx;
+        dx -= sx;
+        sx = 0;
+    }
+    if (sy < 0) {
+        h += sy;
+        dy -= sy;
+        sy = 0;
+    }
     w = std::min(w, src._width - sx);
     h = std::min(h, src._height - sy);
-    if (dx < 0) { w += dx; sx -= dx; dx = 0; }
-    if (dy < 0) { h += dy; sy -= dy; dy = 0; }
+    if (dx < 0) {
+        w += dx;
+        sx -= dx;
+        dx = 0;
+    }
+    if (dy < 0) {
+        h += dy;
+        sy -= dy;
+        dy = 0;
+    }
     w = std::min(w, _width - dx);
     h = std::min(h, _height - dy);
     if (w <= 0 || h <= 0)

@@ -83,7 +83,8 @@ void ColorTransform::applyToSurface(cairo_surface_t* surface) const
                 g = (((p >> 8) & 0xFF) * 255 + a / 2) / a;
                 b = ((p & 0xFF) * 255 + a / 2) / a;
             }
-            std::uint32_t q = apply((a << 24) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u));
+            std::uint32_t q =
+                apply((a << 24) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u));
             std::uint32_t qa = q >> 24;
             auto pm = [qa](std::uint32_t c) { return (c * qa + 127) / 255; };
             row[x] = (qa << 24) | (pm((q >> 16) & 0xFF) << 16) | (pm((q >> 8) & 0xFF) << 8) | pm(q & 0xFF);

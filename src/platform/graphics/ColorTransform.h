@@ -15,7 +15,9 @@ struct ColorTransform {
     ColorTransform(double rm, double gm, double bm, double am, double ro = 0, double go = 0, double bo = 0,
                    double ao = 0)
         : redMultiplier(rm), greenMultiplier(gm), blueMultiplier(bm), alphaMultiplier(am), redOffset(ro),
-          greenOffset(go), blueOffset(bo), alphaOffset(ao) {}
+          greenOffset(go), blueOffset(bo), alphaOffset(ao)
+    {
+    }
 
     bool isIdentity() const;
     // Only the alpha multiplier differs from identity: applied as a plain opacity.

@@ -112,7 +112,8 @@ void GlowFilter::apply(cairo_surface_t* image, double scaleX, double scaleY, int
             };
             std::uint32_t na;
             if (inner)
-                na = static_cast<std::uint32_t>(std::clamp(std::floor((knockout ? outA : sa) * 255.0 + 0.5), 0.0, 255.0));
+                na = static_cast<std::uint32_t>(
+                    std::clamp(std::floor((knockout ? outA : sa) * 255.0 + 0.5), 0.0, 255.0));
             else
                 na = static_cast<std::uint32_t>(std::clamp(std::floor((sa * keep + outA) * 255.0 + 0.5), 0.0, 255.0));
             std::uint32_t nr = std::min(mix(16, cr), na), ng = std::min(mix(8, cg), na), nb = std::min(mix(0, cb), na);

@@ -22,8 +22,8 @@ void setFillSource(cairo_t* cr, const FillStyle& f)
     }
     const Gradient& g = *f.gradient;
     cairo_pattern_t* p = g.type == Gradient::Type::Linear
-        ? cairo_pattern_create_linear(g.start.x, g.start.y, g.end.x, g.end.y)
-        : cairo_pattern_create_radial(g.focus.x, g.focus.y, 0, g.center.x, g.center.y, g.radius);
+                             ? cairo_pattern_create_linear(g.start.x, g.start.y, g.end.x, g.end.y)
+                             : cairo_pattern_create_radial(g.focus.x, g.focus.y, 0, g.center.x, g.center.y, g.radius);
     for (const auto& s : g.stops)
         cairo_pattern_add_color_stop_rgba(p, std::clamp(s.offset, 0.0, 1.0), ((s.color >> 16) & 0xFF) / 255.0,
                                           ((s.color >> 8) & 0xFF) / 255.0, (s.color & 0xFF) / 255.0,
@@ -36,10 +36,10 @@ void setFillSource(cairo_t* cr, const FillStyle& f)
 void setStroke(cairo_t* cr, const StrokeStyle& s)
 {
     cairo_set_line_width(cr, s.width);
-    cairo_set_line_cap(cr, s.cap == LineCap::Round ? CAIRO_LINE_CAP_ROUND
+    cairo_set_line_cap(cr, s.cap == LineCap::Round    ? CAIRO_LINE_CAP_ROUND
                            : s.cap == LineCap::Square ? CAIRO_LINE_CAP_SQUARE
                                                       : CAIRO_LINE_CAP_BUTT);
-    cairo_set_line_join(cr, s.join == LineJoin::Round ? CAIRO_LINE_JOIN_ROUND
+    cairo_set_line_join(cr, s.join == LineJoin::Round   ? CAIRO_LINE_JOIN_ROUND
                             : s.join == LineJoin::Bevel ? CAIRO_LINE_JOIN_BEVEL
                                                         : CAIRO_LINE_JOIN_MITER);
     cairo_set_miter_limit(cr, s.miterLimit);
@@ -252,7 +252,8 @@ bool Graphics::hitTest(const Point& local) const
             continue;
         cairo_new_path(cr);
         item.path.appendTo(cr);
-        cairo_set_fill_rule(cr, item.fill->rule == FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+        cairo_set_fill_rule(cr,
+                            item.fill->rule == FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
         bool inside = cairo_in_fill(cr, local.x, local.y);
         cairo_new_path(cr);
         if (inside)
@@ -271,7 +272,8 @@ void Graphics::draw(cairo_t* cr) const
         item.path.appendTo(cr);
         if (item.fill) {
             setFillSource(cr, *item.fill);
-            cairo_set_fill_rule(cr, item.fill->rule == FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+            cairo_set_fill_rule(cr, item.fill->rule == FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD
+                                                                         : CAIRO_FILL_RULE_WINDING);
             if (item.stroke)
                 cairo_fill_preserve(cr);
             else

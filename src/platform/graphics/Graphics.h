@@ -41,7 +41,7 @@ public:
     void endFill();
     void lineStyle(double thickness, std::uint32_t color = 0, double alpha = 1, LineCap cap = LineCap::Round,
                    LineJoin join = LineJoin::Round, double miterLimit = 3);
-    void lineStyle();   // no stroke from here on
+    void lineStyle(); // no stroke from here on
     void moveTo(double x, double y);
     void lineTo(double x, double y);
     void curveTo(double controlX, double controlY, double anchorX, double anchorY);
@@ -75,7 +75,7 @@ private:
     std::vector<Item> _items;
     std::optional<FillStyle> _fill;
     std::optional<StrokeStyle> _stroke;
-    bool _penOpen = false;   // the last item still takes drawing-API commands
+    bool _penOpen = false; // the last item still takes drawing-API commands
     std::uint64_t _revision = 0;
     std::function<void()> _onChange;
 };

@@ -135,8 +135,8 @@ PathData PathData::parse(std::string_view d)
     PathData path;
     Parser in(d);
     char command = 0;
-    Point lastControl;      // for S and T reflection
-    char lastKind = 0;      // 'C' or 'Q' when the previous segment leaves a reflectable control
+    Point lastControl; // for S and T reflection
+    char lastKind = 0; // 'C' or 'Q' when the previous segment leaves a reflectable control
     bool first = true;
 
     while (!in.atEnd()) {
@@ -313,7 +313,9 @@ void PathData::arcTo(double rx, double ry, double rotationDegrees, bool largeArc
     const double cxp = coef * rx * y1p / ry, cyp = -coef * ry * x1p / rx;
     const double cx = cs * cxp - sn * cyp + (p1.x + p.x) / 2, cy = sn * cxp + cs * cyp + (p1.y + p.y) / 2;
 
-    auto angle = [](double ux, double uy, double vx, double vy) { return std::atan2(ux * vy - uy * vx, ux * vx + uy * vy); };
+    auto angle = [](double ux, double uy, double vx, double vy) {
+        return std::atan2(ux * vy - uy * vx, ux * vx + uy * vy);
+    };
     const double ux = (x1p - cxp) / rx, uy = (y1p - cyp) / ry;
     const double vx = (-x1p - cxp) / rx, vy = (-y1p - cyp) / ry;
     const double theta1 = angle(1, 0, ux, uy);
@@ -326,7 +328,9 @@ void PathData::arcTo(double rx, double ry, double rotationDegrees, bool largeArc
     const int n = std::max(1, static_cast<int>(std::ceil(std::abs(delta) / (std::numbers::pi / 2) - 1e-9)));
     const double step = delta / n;
     const double k = 4.0 / 3.0 * std::tan(step / 4);
-    auto map = [&](double ex, double ey) { return Point{cx + rx * ex * cs - ry * ey * sn, cy + rx * ex * sn + ry * ey * cs}; };
+    auto map = [&](double ex, double ey) {
+        return Point{cx + rx * ex * cs - ry * ey * sn, cy + rx * ex * sn + ry * ey * cs};
+    };
     double t = theta1;
     for (int i = 0; i < n; ++i) {
         double t2 = t + step;

@@ -13,8 +13,8 @@ namespace platform {
 struct PathSegment {
     enum class Kind { Move, Line, Cubic, Close };
     Kind kind = Kind::Move;
-    Point c1, c2;   // control points of a cubic
-    Point p;        // end point (the subpath's start for Close)
+    Point c1, c2; // control points of a cubic
+    Point p;      // end point (the subpath's start for Close)
 };
 
 // Vector geometry as absolute move/line/cubic/close segments. Quadratic curves and elliptical arcs

@@ -9,7 +9,7 @@ enum class LineJoin { Miter, Round, Bevel };
 
 struct StrokeStyle {
     double width = 1;
-    std::uint32_t color = 0;     // 0xRRGGBB
+    std::uint32_t color = 0; // 0xRRGGBB
     double alpha = 1;
     LineCap cap = LineCap::Butt;
     LineJoin join = LineJoin::Miter;

@@ -9,7 +9,8 @@
 
 namespace platform {
 
-const XmlContext::NameSet ElementParser::PLACEMENT = {"name", "x", "y", "scale", "scaleX", "scaleY", "rotation", "alpha"};
+const XmlContext::NameSet ElementParser::PLACEMENT = {"name",   "x",      "y",        "scale",
+                                                      "scaleX", "scaleY", "rotation", "alpha"};
 const XmlContext::NameSet ElementParser::PAINT = {"fill",         "fill-alpha",   "fill-rule",   "stroke",
                                                   "stroke-width", "stroke-alpha", "stroke-join", "stroke-cap"};
 const XmlContext::NameSet ElementParser::VECTOR_TAGS = {"rect", "roundrect", "circle", "ellipse", "polygon", "path"};
@@ -39,9 +40,8 @@ std::string ElementParser::identityOf(const pugi::xml_node& node)
     return id + "}";
 }
 
-std::vector<std::shared_ptr<const SymbolElement>> ElementParser::elementsOf(const XmlContext& w,
-                                                                                   const pugi::xml_node& parent,
-                                                                                   bool vectorOnly)
+std::vector<std::shared_ptr<const SymbolElement>>
+ElementParser::elementsOf(const XmlContext& w, const pugi::xml_node& parent, bool vectorOnly)
 {
     std::vector<std::shared_ptr<const SymbolElement>> out;
     for (auto c : parent.children()) {
@@ -128,8 +128,7 @@ void ElementParser::geometry(const XmlContext& w, const pugi::xml_node& node, Sy
             w.checkAttributes(node, {&PLACEMENT, &PAINT}, {"w", "h", "left", "top"});
         else
             w.checkAttributes(node, {&PLACEMENT, &PAINT}, {"w", "h", "left", "top", "r"});
-        Rectangle r{w.number(node, "left", 0), w.number(node, "top", 0), w.positive(node, "w"),
-                    w.positive(node, "h")};
+        Rectangle r{w.number(node, "left", 0), w.number(node, "top", 0), w.positive(node, "w"), w.positive(node, "h")};
         if (tag == "rect") {
             e.path.addRect(r);
         } else {
@@ -276,7 +275,8 @@ void ElementParser::text(const XmlContext& w, const pugi::xml_node& node, Symbol
     f.bold = w.boolean(node, "bold", false);
     f.italic = w.boolean(node, "italic", false);
     f.align = w.choice(node, "align", TextFormat::Align::Left,
-                       {{"left", TextFormat::Align::Left}, {"center", TextFormat::Align::Center},
+                       {{"left", TextFormat::Align::Left},
+                        {"center", TextFormat::Align::Center},
                         {"right", TextFormat::Align::Right}});
     f.leading = w.number(node, "leading", 0);
     e.boxWidth = w.positive(node, "w", false, 0);
@@ -334,7 +334,7 @@ std::string ElementParser::assetPath(const XmlContext& w, const pugi::xml_node& 
 }
 
 std::shared_ptr<BitmapData> ElementParser::loadBitmap(const XmlContext& w, const pugi::xml_node& node,
-                                                            const std::string& path)
+                                                      const std::string& path)
 {
     if (auto it = _bitmaps.find(path); it != _bitmaps.end())
         return it->second;

@@ -32,7 +32,7 @@ public:
     ElementParser(std::string assetsDir, Resolver resolver);
 
     std::vector<std::shared_ptr<const SymbolElement>> elementsOf(const XmlContext& w, const pugi::xml_node& parent,
-                                                                  bool vectorOnly);
+                                                                 bool vectorOnly);
     std::shared_ptr<const SymbolElement> element(const XmlContext& w, const pugi::xml_node& node);
 
     // A src attribute as a path inside the assets folder.

@@ -24,14 +24,12 @@ struct LibraryLoader::Impl {
     const SymbolMap& existing;
     std::vector<std::unique_ptr<LibrarySource>> sources;
     std::map<std::string, Pending, std::less<>> pending;
-    std::vector<std::string> building;   // the chain being built, for the message about loops
+    std::vector<std::string> building; // the chain being built, for the message about loops
     ElementParser elements;
 
     Impl(const SymbolMap& e, std::string assetsDir)
-        : existing(e),
-          elements(std::move(assetsDir), [this](const XmlContext& w, const pugi::xml_node& at, const std::string& name) {
-              return require(w, at, name);
-          })
+        : existing(e), elements(std::move(assetsDir), [this](const XmlContext& w, const pugi::xml_node& at,
+                                                             const std::string& name) { return require(w, at, name); })
     {
     }
 
@@ -99,7 +97,7 @@ void LibraryLoader::Impl::registerSymbol(const LibrarySource& source, const pugi
 }
 
 std::shared_ptr<const SymbolDefinition> LibraryLoader::Impl::require(const XmlContext& w, const pugi::xml_node& at,
-                                                                       const std::string& name)
+                                                                     const std::string& name)
 {
     auto it = pending.find(name);
     if (it == pending.end()) {

@@ -15,8 +15,8 @@ std::unique_ptr<LibrarySource> LibrarySource::parse(std::string file, std::strin
     for (std::size_t i = 0; i < source->text.size(); ++i)
         if (source->text[i] == '\n')
             source->lineStarts.push_back(i + 1);
-    auto result = source->doc.load_buffer(source->text.data(), source->text.size(), pugi::parse_default,
-                                          pugi::encoding_utf8);
+    auto result =
+        source->doc.load_buffer(source->text.data(), source->text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!result)
         throw LibraryLoadError(source->file, source->lineOf(result.offset),
                                std::string("the XML is malformed: ") + result.description());

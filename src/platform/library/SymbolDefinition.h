@@ -21,7 +21,7 @@ class SymbolDefinition {
 public:
     std::string name;
     SymbolKind kind = SymbolKind::Clip;
-    std::string file;   // where it was defined, for messages
+    std::string file; // where it was defined, for messages
     int line = 0;
     std::size_t nesting = 1; // levels of symbols in an instance of it, its own included
 

@@ -28,12 +28,18 @@ PathData transformed(const PathData& path, const Matrix& m)
     PathData out;
     for (const auto& s : path.segments()) {
         switch (s.kind) {
-        case PathSegment::Kind::Move: out.moveTo(m.transformPoint(s.p)); break;
-        case PathSegment::Kind::Line: out.lineTo(m.transformPoint(s.p)); break;
+        case PathSegment::Kind::Move:
+            out.moveTo(m.transformPoint(s.p));
+            break;
+        case PathSegment::Kind::Line:
+            out.lineTo(m.transformPoint(s.p));
+            break;
         case PathSegment::Kind::Cubic:
             out.cubicTo(m.transformPoint(s.c1), m.transformPoint(s.c2), m.transformPoint(s.p));
             break;
-        case PathSegment::Kind::Close: out.close(); break;
+        case PathSegment::Kind::Close:
+            out.close();
+            break;
         }
     }
     return out;

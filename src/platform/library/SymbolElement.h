@@ -35,7 +35,7 @@ public:
     // Text
     TextFormat format;
     std::string text;
-    double boxWidth = 0;    // 0: the box follows the text
+    double boxWidth = 0; // 0: the box follows the text
     double boxHeight = 0;
     bool multiline = false;
     bool wordWrap = false;
@@ -48,7 +48,7 @@ public:
     double height = 0;
     // Instance
     std::shared_ptr<const SymbolDefinition> symbol;
-    int startFrame = 0;     // 0: the symbol's own start
+    int startFrame = 0; // 0: the symbol's own start
 
     // A fresh display object for the element, without its placement (the caller places it).
     std::shared_ptr<DisplayObject> create() const;

@@ -5,12 +5,18 @@ namespace platform {
 std::string_view toString(SymbolKind kind)
 {
     switch (kind) {
-    case SymbolKind::Clip: return "clip";
-    case SymbolKind::Sprite: return "sprite";
-    case SymbolKind::Shape: return "shape";
-    case SymbolKind::Bitmap: return "bitmap";
-    case SymbolKind::Sound: return "sound";
-    case SymbolKind::Text: return "text";
+    case SymbolKind::Clip:
+        return "clip";
+    case SymbolKind::Sprite:
+        return "sprite";
+    case SymbolKind::Shape:
+        return "shape";
+    case SymbolKind::Bitmap:
+        return "bitmap";
+    case SymbolKind::Sound:
+        return "sound";
+    case SymbolKind::Text:
+        return "text";
     }
     return "clip";
 }

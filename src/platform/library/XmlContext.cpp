@@ -85,8 +85,8 @@ int XmlContext::integer(const pugi::xml_node& node, const char* attr, int fallba
 {
     double v = number(node, attr, fallback, required);
     if (v != std::floor(v) || std::fabs(v) > 1e9)
-        fail(node, "attribute \"" + std::string(attr) + "\" is not a whole number: \"" + node.attribute(attr).value() +
-                       "\"");
+        fail(node,
+             "attribute \"" + std::string(attr) + "\" is not a whole number: \"" + node.attribute(attr).value() + "\"");
     return int(v);
 }
 

@@ -55,8 +55,8 @@ bool isLoopbackHost(std::string host)
         if (end == std::string::npos)
             end = host.size();
         std::string part = host.substr(i, end - i);
-        if (part.empty() || part.size() > 3 || part.find_first_not_of("0123456789") != std::string::npos
-            || std::stoi(part) > 255)
+        if (part.empty() || part.size() > 3 || part.find_first_not_of("0123456789") != std::string::npos ||
+            std::stoi(part) > 255)
             return false;
         ++parts;
         i = end + 1;
@@ -107,12 +107,12 @@ void syncDirectory(const std::filesystem::path& dir)
 // One attempt's state, shared with curl's callbacks.
 struct Attempt {
     int fd = -1;
-    std::uint64_t offset = 0;     // bytes the file had when the attempt began (the range start)
-    std::uint64_t written = 0;    // bytes written by this attempt
-    std::uint64_t total = 0;      // the whole file's length, once known
-    bool started = false;         // the first body byte came
+    std::uint64_t offset = 0;  // bytes the file had when the attempt began (the range start)
+    std::uint64_t written = 0; // bytes written by this attempt
+    std::uint64_t total = 0;   // the whole file's length, once known
+    bool started = false;      // the first body byte came
     long status = 0;
-    bool statusRefused = false;   // the response was not one to write down
+    bool statusRefused = false; // the response was not one to write down
     bool rangeUnsatisfiable = false;
     int writeErrno = 0;
     std::string refusal;
@@ -243,35 +243,35 @@ std::optional<DownloadResult> failureOf(const Attempt& a, CURLcode rc, const std
 {
     using O = DownloadOutcome;
     if (a.writeErrno)
-        return DownloadResult { O::Failed, "cannot write " + part.string() + ": " + std::strerror(a.writeErrno) };
+        return DownloadResult{O::Failed, "cannot write " + part.string() + ": " + std::strerror(a.writeErrno)};
     if (a.rangeUnsatisfiable)
-        return DownloadResult { O::Failed, "HTTP 416" };
+        return DownloadResult{O::Failed, "HTTP 416"};
     if (a.statusRefused)
-        return DownloadResult { O::Failed, a.refusal };
+        return DownloadResult{O::Failed, a.refusal};
     if (rc != CURLE_OK) {
         std::string why = curl_easy_strerror(rc);
         switch (rc) {
         case CURLE_COULDNT_RESOLVE_HOST:
         case CURLE_COULDNT_RESOLVE_PROXY:
         case CURLE_COULDNT_CONNECT:
-            return DownloadResult { O::NoConnection, why };
+            return DownloadResult{O::NoConnection, why};
         case CURLE_OPERATION_TIMEDOUT:
-            return DownloadResult { a.written > 0 ? O::Interrupted : O::NoConnection, why };
+            return DownloadResult{a.written > 0 ? O::Interrupted : O::NoConnection, why};
         case CURLE_PARTIAL_FILE:
         case CURLE_RECV_ERROR:
         case CURLE_SEND_ERROR:
         case CURLE_GOT_NOTHING:
             // Only a cut after progress is worth resuming; one with nothing is a failure, so
             // a server that keeps cutting cannot keep the download going round.
-            return DownloadResult { a.written > 0 ? O::Interrupted : O::Failed, why };
+            return DownloadResult{a.written > 0 ? O::Interrupted : O::Failed, why};
         default:
-            return DownloadResult { O::Failed, why };
+            return DownloadResult{O::Failed, why};
         }
     }
     if (!a.started) {
         // No body at all: only an empty file with a success answer counts.
         if (a.status != 200)
-            return DownloadResult { O::Failed, "HTTP " + std::to_string(a.status) };
+            return DownloadResult{O::Failed, "HTTP " + std::to_string(a.status)};
     }
     return std::nullopt;
 }
@@ -279,9 +279,9 @@ std::optional<DownloadResult> failureOf(const Attempt& a, CURLcode rc, const std
 } // namespace
 
 FileDownload::FileDownload(DownloadRequest request, ProgressCallback onProgress, DoneCallback onDone)
-    : _request(std::move(request))
-    , _callbacks(std::make_shared<Callbacks>(Callbacks { std::move(onProgress), std::move(onDone) }))
-    , _weakCallbacks(_callbacks)
+    : _request(std::move(request)),
+      _callbacks(std::make_shared<Callbacks>(Callbacks{std::move(onProgress), std::move(onDone)})),
+      _weakCallbacks(_callbacks)
 {
     initCurlOnce();
     _worker = std::thread([this] { run(); });
@@ -311,8 +311,8 @@ bool FileDownload::isAcceptedUrl(std::string_view url)
     char* scheme = nullptr;
     char* host = nullptr;
     bool ok = false;
-    if (curl_url_get(u.get(), CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK
-        && curl_url_get(u.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+    if (curl_url_get(u.get(), CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl_url_get(u.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK) {
         std::string s = scheme;
         ok = s == "https" || (s == "http" && isLoopbackHost(host));
     }
@@ -345,8 +345,8 @@ void FileDownload::run()
     // A failed file cannot be trusted to go on from; an empty one is not worth keeping.
     const auto part = partPath(_request.destination);
     std::error_code ec;
-    if (result.outcome == DownloadOutcome::Failed
-        || (result.outcome != DownloadOutcome::Completed && std::filesystem::file_size(part, ec) == 0 && !ec))
+    if (result.outcome == DownloadOutcome::Failed ||
+        (result.outcome != DownloadOutcome::Completed && std::filesystem::file_size(part, ec) == 0 && !ec))
         std::filesystem::remove(part, ec);
     finish(result);
 }
@@ -355,12 +355,12 @@ DownloadResult FileDownload::transfer()
 {
     using O = DownloadOutcome;
     if (!isAcceptedUrl(_request.url))
-        return { O::Failed, "the address is not https (or http on this machine): " + _request.url };
+        return {O::Failed, "the address is not https (or http on this machine): " + _request.url};
 
     const auto part = partPath(_request.destination);
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl)
-        return { O::Failed, "cannot start a transfer" };
+        return {O::Failed, "cannot start a transfer"};
 
     // A range the server cannot satisfy means the ".part" file is not a beginning of the file: one
     // more attempt from nothing.
@@ -371,7 +371,7 @@ DownloadResult FileDownload::transfer()
         a.report = [this](const DownloadProgress& p) { report(p); };
         a.fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
         if (a.fd < 0)
-            return { O::Failed, "cannot write " + part.string() + ": " + std::strerror(errno) };
+            return {O::Failed, "cannot write " + part.string() + ": " + std::strerror(errno)};
         struct FdCloser {
             int& fd;
             ~FdCloser()
@@ -379,7 +379,7 @@ DownloadResult FileDownload::transfer()
                 if (fd >= 0)
                     ::close(fd);
             }
-        } closer { a.fd };
+        } closer{a.fd};
         off_t end = ::lseek(a.fd, 0, SEEK_END);
         a.offset = end > 0 ? static_cast<std::uint64_t>(end) : 0;
 
@@ -408,7 +408,7 @@ DownloadResult FileDownload::transfer()
 
         CURLcode rc = curl_easy_perform(h);
         if (_cancelled)
-            return { O::Failed, "cancelled" };
+            return {O::Failed, "cancelled"};
         if (!a.started)
             curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &a.status);
 
@@ -419,7 +419,7 @@ DownloadResult FileDownload::transfer()
             a.total = a.offset;
         } else if (a.status == 416 && a.offset > 0 && round == 0) {
             if (::ftruncate(a.fd, 0) != 0)
-                return { O::Failed, "cannot write " + part.string() + ": " + std::strerror(errno) };
+                return {O::Failed, "cannot write " + part.string() + ": " + std::strerror(errno)};
             continue;
         }
         if (!partIsWhole)
@@ -427,36 +427,37 @@ DownloadResult FileDownload::transfer()
                 return *failed;
 
         if (::fsync(a.fd) != 0)
-            return { O::Failed, "cannot write " + part.string() + ": " + std::strerror(errno) };
+            return {O::Failed, "cannot write " + part.string() + ": " + std::strerror(errno)};
         struct stat st {};
         ::fstat(a.fd, &st);
         auto size = static_cast<std::uint64_t>(st.st_size);
         if (a.total > 0 && size != a.total)
-            return { O::Failed, "the file has " + std::to_string(size) + " bytes, the server said " + std::to_string(a.total) };
+            return {O::Failed,
+                    "the file has " + std::to_string(size) + " bytes, the server said " + std::to_string(a.total)};
         if (_request.expectedSize > 0 && size != _request.expectedSize)
-            return { O::Failed,
-                     "the file has " + std::to_string(size) + " bytes, not " + std::to_string(_request.expectedSize) };
+            return {O::Failed,
+                    "the file has " + std::to_string(size) + " bytes, not " + std::to_string(_request.expectedSize)};
         if (!_request.sha256.empty()) {
             std::string error;
             std::string digest = fileSha256(part, error);
             if (!error.empty())
-                return { O::Failed, error };
+                return {O::Failed, error};
             if (digest != lowerHex(_request.sha256))
-                return { O::Failed, "the file's SHA-256 is " + digest + ", not " + lowerHex(_request.sha256) };
+                return {O::Failed, "the file's SHA-256 is " + digest + ", not " + lowerHex(_request.sha256)};
         }
         if (_request.verify) {
             std::string why = _request.verify(part);
             if (!why.empty())
-                return { O::Failed, why };
+                return {O::Failed, why};
         }
         std::error_code ec;
         std::filesystem::rename(part, _request.destination, ec);
         if (ec)
-            return { O::Failed, "cannot rename " + part.string() + ": " + ec.message() };
+            return {O::Failed, "cannot rename " + part.string() + ": " + ec.message()};
         syncDirectory(_request.destination.parent_path());
-        return { O::Completed, {} };
+        return {O::Completed, {}};
     }
-    return { O::Failed, "the server cannot send the file from its start" };
+    return {O::Failed, "the server cannot send the file from its start"};
 }
 
 } // namespace platform

@@ -23,9 +23,9 @@ struct DownloadRequest {
 };
 
 struct DownloadProgress {
-    std::uint64_t received = 0;  // bytes in the file so far, earlier attempts included
-    std::uint64_t total = 0;     // 0 while unknown
-    double bytesPerSecond = 0;   // this attempt's average
+    std::uint64_t received = 0; // bytes in the file so far, earlier attempts included
+    std::uint64_t total = 0;    // 0 while unknown
+    double bytesPerSecond = 0;  // this attempt's average
 };
 
 enum class DownloadOutcome {
@@ -41,8 +41,9 @@ struct DownloadResult {
 };
 
 // One HTTP(S) download of a file on a worker thread, resumed from an existing ".part" file with a
-// range request; a ".part" file that the server says already holds the whole file is only checked. Only https addresses, and http ones on a loopback address, are accepted; redirects
-// may lead only to https. Certificates are verified.
+// range request; a ".part" file that the server says already holds the whole file is only checked. Only https
+// addresses, and http ones on a loopback address, are accepted; redirects may lead only to https. Certificates are
+// verified.
 //
 // Progress comes whenever the whole percentage changes (every MiB while the length is unknown).
 // Both callbacks run on the app's thread from the main queue, and never once the download is gone.
@@ -74,7 +75,7 @@ private:
     DownloadRequest _request;
     std::shared_ptr<Callbacks> _callbacks;
     std::weak_ptr<Callbacks> _weakCallbacks;
-    std::atomic<bool> _cancelled { false };
+    std::atomic<bool> _cancelled{false};
     std::thread _worker;
 };
 

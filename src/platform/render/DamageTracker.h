@@ -14,13 +14,13 @@ namespace platform {
 // everything that decides its pixels.
 struct DrawRecord {
     const void* object = nullptr;
-    int role = 0;                 // 0: content, 1: mask coverage
-    std::uint64_t revision = 0;   // the content's revision
-    Matrix matrix;                // where it lands
+    int role = 0;               // 0: content, 1: mask coverage
+    std::uint64_t revision = 0; // the content's revision
+    Matrix matrix;              // where it lands
     double alpha = 1;
-    std::uint64_t group = 0;      // signature of the groups, effects and masks around it
-    int form = 0;                 // how it is drawn: 0 its raster, 1 a raster of another scale, 2 its vectors
-    Rectangle box;                // the device pixels it can touch, effects of enclosing groups included
+    std::uint64_t group = 0; // signature of the groups, effects and masks around it
+    int form = 0;            // how it is drawn: 0 its raster, 1 a raster of another scale, 2 its vectors
+    Rectangle box;           // the device pixels it can touch, effects of enclosing groups included
     bool operator==(const DrawRecord&) const = default;
 };
 

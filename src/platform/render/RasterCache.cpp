@@ -134,8 +134,8 @@ RasterCache::Result RasterCache::place(const DisplayObject& object, const Matrix
     const std::uint64_t thisFrame = _frame + 1;
     if (e.askedFrame != thisFrame) {
         const bool consecutive = e.askedFrame != 0 && e.askedFrame + 1 == thisFrame;
-        const bool moved = sameContent && consecutive &&
-                           !(nearlyEqual(e.asked.a, scale.a) && nearlyEqual(e.asked.d, scale.d));
+        const bool moved =
+            sameContent && consecutive && !(nearlyEqual(e.asked.a, scale.a) && nearlyEqual(e.asked.d, scale.d));
         e.movingFrames = moved ? e.movingFrames + 1 : 0;
         e.turning = consecutive && !axisAligned &&
                     !(nearlyEqual(e.askedRest.a, rest.a) && nearlyEqual(e.askedRest.b, rest.b) &&
@@ -161,21 +161,31 @@ RasterCache::Result RasterCache::place(const DisplayObject& object, const Matrix
     if (!e.surface)
         return Result::Empty;
 
-    const double w = cairo_image_surface_get_width(e.surface.get()), h = cairo_image_surface_get_height(e.surface.get());
+    const double w = cairo_image_surface_get_width(e.surface.get()),
+                 h = cairo_image_surface_get_height(e.surface.get());
     out.surface = e.surface.get();
     out.interim = animating;
     _interim = _interim || animating;
     if (animating) {
         // Raster pixels to content units at the raster's own scale, then the device matrix.
         const double ra = a / e.scale.a, rb = b / e.scale.a, rc = c / e.scale.d, rd = d / e.scale.d;
-        out.toDevice = {ra, rb, rc, rd, device.tx - (ra * e.originX + rc * e.originY),
+        out.toDevice = {ra,
+                        rb,
+                        rc,
+                        rd,
+                        device.tx - (ra * e.originX + rc * e.originY),
                         device.ty - (rb * e.originX + rd * e.originY)};
         out.aligned = false;
     } else if (axisAligned) {
-        out.toDevice = Matrix::translation(std::floor(device.tx + 0.5) - e.originX, std::floor(device.ty + 0.5) - e.originY);
+        out.toDevice =
+            Matrix::translation(std::floor(device.tx + 0.5) - e.originX, std::floor(device.ty + 0.5) - e.originY);
         out.aligned = true;
     } else {
-        out.toDevice = {rest.a, rest.b, rest.c, rest.d, device.tx - (rest.a * e.originX + rest.c * e.originY),
+        out.toDevice = {rest.a,
+                        rest.b,
+                        rest.c,
+                        rest.d,
+                        device.tx - (rest.a * e.originX + rest.c * e.originY),
                         device.ty - (rest.b * e.originX + rest.d * e.originY)};
         out.aligned = false;
     }

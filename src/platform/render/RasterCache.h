@@ -74,13 +74,13 @@ private:
         std::weak_ptr<const EventDispatcher> owner;
         std::uint64_t revision = 0;
         StageQuality quality = StageQuality::High;
-        Matrix scale;          // the raster's linear part (a, d; b = c = 0)
-        SurfacePtr surface;    // null: nothing to draw
-        int originX = 0;       // raster pixel of the content's local origin, scaled
+        Matrix scale;       // the raster's linear part (a, d; b = c = 0)
+        SurfacePtr surface; // null: nothing to draw
+        int originX = 0;    // raster pixel of the content's local origin, scaled
         int originY = 0;
         std::uint64_t lastFrame = 0;
-        bool direct = false;   // too large to keep: drawn straight each time
-        Matrix asked;                 // the scale and the rest asked for in the frame askedFrame
+        bool direct = false; // too large to keep: drawn straight each time
+        Matrix asked;        // the scale and the rest asked for in the frame askedFrame
         Matrix askedRest;
         bool turning = false;         // its rotation or skew changed since the frame before
         std::uint64_t askedFrame = 0; // counted from 1; 0: never

@@ -21,18 +21,18 @@ struct Pass {
     cairo_t* cr = nullptr;
     StageQuality quality = StageQuality::High;
     QualitySettings qs{};
-    RasterCache* cache = nullptr;   // null: content is drawn straight from its vectors
-    Matrix rootToDevice;            // the topmost ancestor's space to device pixels
-    Rectangle clip;                 // the device box being drawn
+    RasterCache* cache = nullptr;                    // null: content is drawn straight from its vectors
+    Matrix rootToDevice;                             // the topmost ancestor's space to device pixels
+    Rectangle clip;                                  // the device box being drawn
     const std::vector<Rectangle>* regions = nullptr; // the pieces of clip being repainted (null: all of it)
-    Rectangle bounds;               // the pixels of the surface being drawn into
+    Rectangle bounds;                                // the pixels of the surface being drawn into
     bool forceSmoothing = false;
     std::vector<const DisplayObject*> masksInUse;
     // Set for the bookkeeping walk that finds what changed: records are made, nothing is painted.
     DamageTracker* damage = nullptr;
-    std::uint64_t group = 0;        // signature of the enclosing groups and effects
-    double reachX = 0, reachY = 0;  // how far enclosing glows spread a change
-    int role = 0;                   // 1 while drawing a mask's coverage
+    std::uint64_t group = 0;       // signature of the enclosing groups and effects
+    double reachX = 0, reachY = 0; // how far enclosing glows spread a change
+    int role = 0;                  // 1 while drawing a mask's coverage
 };
 
 std::uint64_t mix(std::uint64_t h, std::uint64_t v)
@@ -469,8 +469,8 @@ bool Renderer::render(Stage& stage, cairo_surface_t* target, bool force)
     if (!target || cairo_surface_status(target) != CAIRO_STATUS_SUCCESS)
         return false;
     const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
-    const bool sameTarget = _hasLast && _lastStage == &stage && _lastTarget == target && targetTag(target) == _lastTag &&
-                            _lastWidth == w && _lastHeight == h;
+    const bool sameTarget = _hasLast && _lastStage == &stage && _lastTarget == target &&
+                            targetTag(target) == _lastTag && _lastWidth == w && _lastHeight == h;
     if (!force && sameTarget && _lastRevision == stage.revision() &&
         _lastBitmapRevision == BitmapData::globalRevision() && !_cache.unsettled())
         return false;

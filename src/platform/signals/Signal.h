@@ -59,17 +59,15 @@ public:
     }
     int numListeners() const
     {
-        return static_cast<int>(std::count_if(_state->slots.begin(), _state->slots.end(),
-                                              [](const auto& s) { return s->active; }));
+        return static_cast<int>(
+            std::count_if(_state->slots.begin(), _state->slots.end(), [](const auto& s) { return s->active; }));
     }
     template <class T, class M>
     bool has(T* receiver, M member) const
     {
         auto key = ListenerKey::of(receiver, member);
         return std::any_of(_state->slots.begin(), _state->slots.end(),
-                           [&](const auto& s) {
-                               return s->active && s->key == key && !s->receiverGone();
-                           });
+                           [&](const auto& s) { return s->active && s->key == key && !s->receiverGone(); });
     }
 
     void dispatch(Args... args)

@@ -37,13 +37,13 @@ std::optional<std::string> LengthPrefixedFile::encode(std::string_view text)
 }
 
 AsyncFileWrite LengthPrefixedFile::writeAsync(const std::filesystem::path& path, std::string_view text,
-    AsyncFileWrite::Callback onDone)
+                                              AsyncFileWrite::Callback onDone)
 {
     auto bytes = encode(text);
     if (!bytes) {
         std::string why = text.size() > MAX_BYTES
-            ? "text of " + std::to_string(text.size()) + " bytes is over the limit of 65535"
-            : std::string("text is not UTF-8");
+                              ? "text of " + std::to_string(text.size()) + " bytes is over the limit of 65535"
+                              : std::string("text is not UTF-8");
         return AsyncFileWrite::refuse("cannot write " + path.string() + ": " + why, std::move(onDone));
     }
     return AsyncFileWrite::start(path, std::move(*bytes), std::move(onDone));

@@ -25,7 +25,7 @@ public:
     // arrives on the app's thread after the call; a text over MAX_BYTES or not UTF-8 is refused
     // with an error and the file is left alone.
     [[nodiscard]] static AsyncFileWrite writeAsync(const std::filesystem::path& path, std::string_view text,
-        AsyncFileWrite::Callback onDone);
+                                                   AsyncFileWrite::Callback onDone);
 
     // The file's bytes for a text, or nothing when the text cannot be stored.
     static std::optional<std::string> encode(std::string_view text);

@@ -26,8 +26,8 @@ Cache& cache()
 // A name must stay inside the private directory.
 bool isPlainName(const std::string& name)
 {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos
-        && name.find('\0') == std::string::npos;
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
 }
 
 } // namespace
@@ -77,8 +77,8 @@ void SharedObject::load()
     if (file.status == FileStatus::CannotOpen || file.status == FileStatus::CannotRead) {
         // Its content may well be good; saving over it would lose it.
         _unreadable = file.error;
-        trace("SharedObject: cannot read " + _path.string() + " (" + file.error
-              + "); the record is kept in memory only and the file is left as it is");
+        trace("SharedObject: cannot read " + _path.string() + " (" + file.error +
+              "); the record is kept in memory only and the file is left as it is");
         return;
     }
     std::string problem;

@@ -16,7 +16,7 @@ void ScriptedDevice::installNone()
 
 std::optional<std::string> ScriptedDevice::call(std::string_view name, const std::vector<std::string>& args)
 {
-    calls.push_back({ std::string(name), args });
+    calls.push_back({std::string(name), args});
     if (name == "GetDeviceInfoString")
         return deviceInfo;
     return std::nullopt;

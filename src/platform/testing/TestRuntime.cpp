@@ -61,16 +61,46 @@ std::int64_t TestRuntime::now() const
     return getTimer();
 }
 
-void TestRuntime::press(double x, double y) { stage().input().pointerDown(x, y); }
-void TestRuntime::move(double x, double y) { stage().input().pointerMove(x, y); }
-void TestRuntime::release(double x, double y) { stage().input().pointerUp(x, y); }
-void TestRuntime::click(double x, double y) { stage().input().click(x, y); }
-void TestRuntime::wheel(double x, double y, int delta) { stage().input().wheel(x, y, delta); }
-void TestRuntime::click(std::string_view path) { stage().input().click(path); }
-void TestRuntime::press(std::string_view path) { stage().input().press(path); }
-void TestRuntime::release(std::string_view path) { stage().input().release(path); }
-bool TestRuntime::keyDown(unsigned code) { return stage().input().keyDown(code); }
-bool TestRuntime::keyUp(unsigned code) { return stage().input().keyUp(code); }
+void TestRuntime::press(double x, double y)
+{
+    stage().input().pointerDown(x, y);
+}
+void TestRuntime::move(double x, double y)
+{
+    stage().input().pointerMove(x, y);
+}
+void TestRuntime::release(double x, double y)
+{
+    stage().input().pointerUp(x, y);
+}
+void TestRuntime::click(double x, double y)
+{
+    stage().input().click(x, y);
+}
+void TestRuntime::wheel(double x, double y, int delta)
+{
+    stage().input().wheel(x, y, delta);
+}
+void TestRuntime::click(std::string_view path)
+{
+    stage().input().click(path);
+}
+void TestRuntime::press(std::string_view path)
+{
+    stage().input().press(path);
+}
+void TestRuntime::release(std::string_view path)
+{
+    stage().input().release(path);
+}
+bool TestRuntime::keyDown(unsigned code)
+{
+    return stage().input().keyDown(code);
+}
+bool TestRuntime::keyUp(unsigned code)
+{
+    return stage().input().keyUp(code);
+}
 
 std::uint32_t TestRuntime::pixel(int x, int y)
 {

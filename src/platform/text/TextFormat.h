@@ -13,11 +13,11 @@ struct TextFormat {
     // DejaVu Sans for what it lacks.
     std::string font = "Comic Neue";
     double size = 12;
-    std::uint32_t color = 0x000000;   // 0xRRGGBB
+    std::uint32_t color = 0x000000; // 0xRRGGBB
     bool bold = false;
     bool italic = false;
     Align align = Align::Left;
-    double leading = 0;               // extra pixels between lines
+    double leading = 0; // extra pixels between lines
 
     bool operator==(const TextFormat&) const = default;
 };

@@ -175,7 +175,7 @@ TextLayout::LayoutPtr TextLayout::build(bool subpixel) const
     std::string text = normalised(_text);
     pango_layout_set_text(layout.get(), text.c_str(), static_cast<int>(text.size()));
     pango_layout_set_spacing(layout.get(), static_cast<int>(std::lround(_format.leading * PANGO_SCALE)));
-    pango_layout_set_alignment(layout.get(), _format.align == TextFormat::Align::Center ? PANGO_ALIGN_CENTER
+    pango_layout_set_alignment(layout.get(), _format.align == TextFormat::Align::Center  ? PANGO_ALIGN_CENTER
                                              : _format.align == TextFormat::Align::Right ? PANGO_ALIGN_RIGHT
                                                                                          : PANGO_ALIGN_LEFT);
     if (_wordWrap && innerWidth() > 0) {

@@ -93,8 +93,8 @@ private:
     int _scrollV = 1;
 
     // Derived, rebuilt on demand.
-    mutable LayoutPtr _layout;          // glyph positions rounded to pixels; all metrics come from it
-    mutable LayoutPtr _subpixelLayout;  // for the best quality
+    mutable LayoutPtr _layout;         // glyph positions rounded to pixels; all metrics come from it
+    mutable LayoutPtr _subpixelLayout; // for the best quality
     mutable bool _dirty = true;
     mutable double _textWidth = 0;
     mutable double _textHeight = 0;

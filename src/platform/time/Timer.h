@@ -35,9 +35,9 @@ public:
     int currentCount() const { return _currentCount; }
     bool running() const { return _running; }
 
-    void start();     // no-op while running
-    void stop();      // keeps the count
-    void reset();     // stops and zeroes the count
+    void start(); // no-op while running
+    void stop();  // keeps the count
+    void reset(); // stops and zeroes the count
 
     // Called by the scheduler.
     std::int64_t dueAt() const { return _dueAt; }

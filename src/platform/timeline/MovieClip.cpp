@@ -132,7 +132,7 @@ void MovieClip::advance()
 void MovieClip::advancePlayheads()
 {
     auto& clips = registry();
-    const std::uint64_t last = g_nextSerial - 1;   // clips made from here on wait for the next turn
+    const std::uint64_t last = g_nextSerial - 1; // clips made from here on wait for the next turn
     std::uint64_t cursor = 0;
     for (;;) {
         auto it = clips.upper_bound(cursor);

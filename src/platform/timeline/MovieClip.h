@@ -71,11 +71,11 @@ protected:
 
 private:
     struct Slot {
-        std::shared_ptr<DisplayObject> object;   // set while the timeline manages a child for the span
-        bool released = false;                   // code took the child during the current stay in the span
-        bool codeMoved = false;                  // code changed its transform or alpha
-        TimelinePlacement applied;               // what the timeline last set
-        Matrix appliedMatrix;                    // and what that made of the object
+        std::shared_ptr<DisplayObject> object; // set while the timeline manages a child for the span
+        bool released = false;                 // code took the child during the current stay in the span
+        bool codeMoved = false;                // code changed its transform or alpha
+        TimelinePlacement applied;             // what the timeline last set
+        Matrix appliedMatrix;                  // and what that made of the object
         double appliedAlpha = 1;
     };
 
@@ -88,7 +88,7 @@ private:
     static const std::shared_ptr<const Timeline>& emptyTimeline();
 
     std::shared_ptr<const Timeline> _timeline;
-    std::vector<Slot> _slots;   // one per span of the timeline
+    std::vector<Slot> _slots; // one per span of the timeline
     int _currentFrame = 1;
     bool _playing = true;
     bool _changing = false;

@@ -112,7 +112,7 @@ void Timeline::compile()
                                             " spans into the keyframe on frame " + std::to_string(nextFrame));
         }
 
-        std::vector<int> open(width, -1);   // element slot -> index in _spans, or -1
+        std::vector<int> open(width, -1); // element slot -> index in _spans, or -1
         for (std::size_t ki = 0; ki < keys.size(); ++ki) {
             const auto& k = keys[ki];
             bool adjacent = ki > 0 && ends[ki - 1] + 1 == k.frame;
@@ -145,9 +145,8 @@ void Timeline::compile()
                         next->elements[ei].name != e.name)
                         throw std::invalid_argument(
                             layerWhere(layer, li) + ": the tween on frame " + std::to_string(k.frame) +
-                            " moves element " + std::to_string(ei + 1) +
-                            ", but the keyframe on frame " + std::to_string(next->frame) +
-                            " has no matching element in that place");
+                            " moves element " + std::to_string(ei + 1) + ", but the keyframe on frame " +
+                            std::to_string(next->frame) + " has no matching element in that place");
                     seg.to = next->elements[ei].placement;
                     seg.toFrame = next->frame;
                 }

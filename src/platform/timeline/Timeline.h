@@ -47,14 +47,14 @@ public:
     struct Span {
         int first = 1;
         int last = 1;
-        int depth = 0;                       // drawing order among all spans (unique per layer slot)
-        const TimelineElement* element = nullptr;   // the element that creates the object
+        int depth = 0;                            // drawing order among all spans (unique per layer slot)
+        const TimelineElement* element = nullptr; // the element that creates the object
         struct Segment {
             int first = 1;
             int last = 1;
             TimelinePlacement from;
-            TimelinePlacement to;            // equal to from unless tweened
-            int toFrame = 1;                 // frame at which `to` is reached
+            TimelinePlacement to; // equal to from unless tweened
+            int toFrame = 1;      // frame at which `to` is reached
         };
         std::vector<Segment> segments;
         TimelinePlacement placementAt(int frame) const;
@@ -62,8 +62,8 @@ public:
 
     // name is used in messages (the symbol's linkage name). minFrames lengthens the timeline beyond
     // its last keyframe or label. A label extends the timeline to its frame.
-    Timeline(std::string name, std::vector<TimelineLayer> layers, std::vector<FrameLabel> labels,
-             bool stopped = false, int minFrames = 1);
+    Timeline(std::string name, std::vector<TimelineLayer> layers, std::vector<FrameLabel> labels, bool stopped = false,
+             int minFrames = 1);
     // Spans point into the layers, so a timeline stays where it was made (share it by pointer).
     Timeline(const Timeline&) = delete;
     Timeline& operator=(const Timeline&) = delete;

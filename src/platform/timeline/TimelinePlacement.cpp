@@ -5,14 +5,20 @@
 namespace platform {
 
 namespace {
-double lerp(double a, double b, double t) { return a + (b - a) * t; }
+double lerp(double a, double b, double t)
+{
+    return a + (b - a) * t;
 }
+} // namespace
 
 TimelinePlacement TimelinePlacement::interpolate(const TimelinePlacement& from, const TimelinePlacement& to, double t)
 {
-    return {lerp(from.x, to.x, t),           lerp(from.y, to.y, t),
-            lerp(from.scaleX, to.scaleX, t), lerp(from.scaleY, to.scaleY, t),
-            lerp(from.rotation, to.rotation, t), lerp(from.alpha, to.alpha, t)};
+    return {lerp(from.x, to.x, t),
+            lerp(from.y, to.y, t),
+            lerp(from.scaleX, to.scaleX, t),
+            lerp(from.scaleY, to.scaleY, t),
+            lerp(from.rotation, to.rotation, t),
+            lerp(from.alpha, to.alpha, t)};
 }
 
 void TimelinePlacement::applyTo(DisplayObject& object) const

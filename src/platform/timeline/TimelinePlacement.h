@@ -10,7 +10,7 @@ struct TimelinePlacement {
     double y = 0;
     double scaleX = 1;
     double scaleY = 1;
-    double rotation = 0;   // degrees; tweens turn through the values as written, so 0 to 360 is one turn
+    double rotation = 0; // degrees; tweens turn through the values as written, so 0 to 360 is one turn
     double alpha = 1;
 
     bool operator==(const TimelinePlacement&) const = default;

@@ -9,9 +9,18 @@ namespace {
 constexpr double BACK_S = 1.70158;
 } // namespace
 
-double linear(double t) { return t; }
-double quadIn(double t) { return t * t; }
-double quadOut(double t) { return -t * (t - 2); }
+double linear(double t)
+{
+    return t;
+}
+double quadIn(double t)
+{
+    return t * t;
+}
+double quadOut(double t)
+{
+    return -t * (t - 2);
+}
 double quadInOut(double t)
 {
     t *= 2;
@@ -20,7 +29,10 @@ double quadInOut(double t)
     t -= 1;
     return -0.5 * (t * (t - 2) - 1);
 }
-double cubicIn(double t) { return t * t * t; }
+double cubicIn(double t)
+{
+    return t * t * t;
+}
 double cubicOut(double t)
 {
     t -= 1;
@@ -34,10 +46,22 @@ double cubicInOut(double t)
     t -= 2;
     return 0.5 * (t * t * t + 2);
 }
-double sineIn(double t) { return 1 - std::cos(t * std::numbers::pi / 2); }
-double sineOut(double t) { return std::sin(t * std::numbers::pi / 2); }
-double sineInOut(double t) { return -0.5 * (std::cos(std::numbers::pi * t) - 1); }
-double backIn(double t) { return t * t * ((BACK_S + 1) * t - BACK_S); }
+double sineIn(double t)
+{
+    return 1 - std::cos(t * std::numbers::pi / 2);
+}
+double sineOut(double t)
+{
+    return std::sin(t * std::numbers::pi / 2);
+}
+double sineInOut(double t)
+{
+    return -0.5 * (std::cos(std::numbers::pi * t) - 1);
+}
+double backIn(double t)
+{
+    return t * t * ((BACK_S + 1) * t - BACK_S);
+}
 double backOut(double t)
 {
     t -= 1;
@@ -98,8 +122,14 @@ double bounceOut(double t)
     t -= 2.625 / 2.75;
     return 7.5625 * t * t + 0.984375;
 }
-double bounceIn(double t) { return 1 - bounceOut(1 - t); }
-double strongIn(double t) { return t * t * t * t * t; }
+double bounceIn(double t)
+{
+    return 1 - bounceOut(1 - t);
+}
+double strongIn(double t)
+{
+    return t * t * t * t * t;
+}
 double strongOut(double t)
 {
     t -= 1;

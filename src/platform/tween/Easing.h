@@ -17,15 +17,15 @@ double cubicInOut(double t);
 double sineIn(double t);
 double sineOut(double t);
 double sineInOut(double t);
-double backIn(double t);      // overshoot s = 1.70158
+double backIn(double t); // overshoot s = 1.70158
 double backOut(double t);
 double backInOut(double t);
-double elasticIn(double t);   // amplitude 1, period 0.3
+double elasticIn(double t); // amplitude 1, period 0.3
 double elasticOut(double t);
 double elasticInOut(double t);
 double bounceOut(double t);
 double bounceIn(double t);
-double strongOut(double t);   // quintic
+double strongOut(double t); // quintic
 double strongIn(double t);
 } // namespace Easing
 

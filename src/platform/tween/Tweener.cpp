@@ -91,8 +91,7 @@ void Tweener::killTweensOf(const ITweenTarget* target)
 
 bool Tweener::isTweening(const ITweenTarget* target)
 {
-    return std::any_of(tweens().begin(), tweens().end(),
-                       [&](const auto& r) { return r->active && r->key == target; });
+    return std::any_of(tweens().begin(), tweens().end(), [&](const auto& r) { return r->active && r->key == target; });
 }
 
 void Tweener::killAll()

@@ -15,7 +15,7 @@ namespace platform {
 struct TweenVars {
     std::vector<std::pair<std::string, double>> to; // property -> end value
     Ease ease = Easing::linear;
-    double delay = 0;                   // seconds
+    double delay = 0; // seconds
     std::function<void()> onStart;
     std::function<void()> onComplete;
     // Kill other running tweens of the same properties on the same target first.

@@ -310,8 +310,8 @@ void HtmlContainer::draw_background(litehtml::uint_ptr hdc, const litehtml::back
     cairo_restore(cr);
 }
 
-void HtmlContainer::draw_borders(litehtml::uint_ptr hdc, const litehtml::borders& borders,
-                                 const litehtml::position& p, bool)
+void HtmlContainer::draw_borders(litehtml::uint_ptr hdc, const litehtml::borders& borders, const litehtml::position& p,
+                                 bool)
 {
     cairo_t* cr = beginDrawing(hdc);
     if (!cr)

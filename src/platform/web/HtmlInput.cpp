@@ -33,9 +33,9 @@ std::size_t sequenceLength(std::string_view s, std::size_t i)
 
 bool isVoid(const std::string& tag)
 {
-    static const std::array<std::string_view, 16> names{"area", "base", "br", "col", "embed", "hr", "img", "input",
-                                                        "link", "meta", "param", "source", "track", "wbr",
-                                                        "basefont", "keygen"};
+    static const std::array<std::string_view, 16> names{"area",  "base",  "br",       "col",   "embed", "hr",
+                                                        "img",   "input", "link",     "meta",  "param", "source",
+                                                        "track", "wbr",   "basefont", "keygen"};
     return std::find(names.begin(), names.end(), tag) != names.end();
 }
 
@@ -47,8 +47,8 @@ bool isRawText(const std::string& tag)
 // Elements whose start closes an open one of the same name (an unclosed <p> or <li> is not nested).
 bool closesItsKind(const std::string& tag)
 {
-    static const std::array<std::string_view, 11> names{"p", "li", "dt", "dd", "tr", "td", "th", "option",
-                                                        "thead", "tbody", "tfoot"};
+    static const std::array<std::string_view, 11> names{"p",  "li",     "dt",    "dd",    "tr",   "td",
+                                                        "th", "option", "thead", "tbody", "tfoot"};
     return std::find(names.begin(), names.end(), tag) != names.end();
 }
 
@@ -60,7 +60,8 @@ bool isScopeBoundary(const std::string& tag)
 std::string lowerName(std::string_view s, std::size_t& i)
 {
     std::string name;
-    while (i < s.size() && (std::isalnum(static_cast<unsigned char>(s[i])) || s[i] == '-' || s[i] == ':' || s[i] == '_'))
+    while (i < s.size() &&
+           (std::isalnum(static_cast<unsigned char>(s[i])) || s[i] == '-' || s[i] == ':' || s[i] == '_'))
         name += static_cast<char>(std::tolower(static_cast<unsigned char>(s[i++])));
     return name;
 }
@@ -125,7 +126,8 @@ std::string HtmlInput::toValidUtf8(std::string_view bytes, bool* repaired)
     return out;
 }
 
-std::string HtmlInput::limitNesting(std::string_view s, std::size_t maxDepth, bool* flattened, std::size_t maxTableDepth)
+std::string HtmlInput::limitNesting(std::string_view s, std::size_t maxDepth, bool* flattened,
+                                    std::size_t maxTableDepth)
 {
     // The open elements, with the start tags left out kept as markers so that their end tags go too.
     struct Open {
@@ -226,7 +228,8 @@ std::string HtmlInput::withoutStyles(std::string_view s)
     std::size_t i = 0;
     while ((i = copyTextUpToTag(s, i, out)) < s.size()) {
         std::size_t k = i + 1;
-        std::string name = k < s.size() && std::isalpha(static_cast<unsigned char>(s[k])) ? lowerName(s, k) : std::string();
+        std::string name =
+            k < s.size() && std::isalpha(static_cast<unsigned char>(s[k])) ? lowerName(s, k) : std::string();
         std::size_t end = tagEnd(s, i);
         if (name.empty()) {
             out.append(s.substr(i, end - i));

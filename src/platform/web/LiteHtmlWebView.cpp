@@ -54,7 +54,8 @@ cairo_surface_t* decodePng(const std::string& bytes)
         return nullptr;
     PngReader reader{&bytes};
     cairo_surface_t* s = cairo_image_surface_create_from_png_stream(readPng, &reader);
-    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS || cairo_image_surface_get_width(s) > LiteHtmlWebView::MAX_IMAGE_SIDE ||
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS ||
+        cairo_image_surface_get_width(s) > LiteHtmlWebView::MAX_IMAGE_SIDE ||
         cairo_image_surface_get_height(s) > LiteHtmlWebView::MAX_IMAGE_SIDE) {
         cairo_surface_destroy(s);
         return nullptr;
@@ -253,9 +254,11 @@ void LiteHtmlWebView::showPage(const std::string& html, const std::string& baseU
 {
     HtmlInput::Result input = HtmlInput::prepare(html);
     if (input.cut)
-        trace("web view: the page is longer than " + std::to_string(HtmlInput::MAX_BYTES) + " bytes; the rest is left out");
+        trace("web view: the page is longer than " + std::to_string(HtmlInput::MAX_BYTES) +
+              " bytes; the rest is left out");
     if (input.flattened)
-        trace("web view: the page nests deeper than " + std::to_string(HtmlInput::MAX_DEPTH) + " levels; deeper tags are left out");
+        trace("web view: the page nests deeper than " + std::to_string(HtmlInput::MAX_DEPTH) +
+              " levels; deeper tags are left out");
 
     _imageRequests.clear();
     endGesture();
@@ -299,7 +302,9 @@ void LiteHtmlWebView::showPage(const std::string& html, const std::string& baseU
         requestImage(url);
     std::string location = _location;
     postEvent([] { return std::make_shared<Event>(Event::COMPLETE); });
-    postEvent([location] { return std::make_shared<LocationChangeEvent>(LocationChangeEvent::LOCATION_CHANGE, location, false); });
+    postEvent([location] {
+        return std::make_shared<LocationChangeEvent>(LocationChangeEvent::LOCATION_CHANGE, location, false);
+    });
 }
 
 void LiteHtmlWebView::layout()
@@ -428,16 +433,22 @@ void LiteHtmlWebView::onPress(MouseEvent& e)
     }
     Stage* stage = _surface->stage();
     std::weak_ptr<LiteHtmlWebView> weak = std::static_pointer_cast<LiteHtmlWebView>(shared_from_this());
-    _moveListener = stage->addEventListener(MouseEvent::MOUSE_MOVE, [weak](Event& ev) {
-        auto self = weak.lock();
-        if (auto* m = dynamic_cast<MouseEvent*>(&ev); self && m)
-            self->onStageMove(m->stageX(), m->stageY());
-    }, true);
-    _upListener = stage->addEventListener(MouseEvent::MOUSE_UP, [weak](Event& ev) {
-        auto self = weak.lock();
-        if (auto* m = dynamic_cast<MouseEvent*>(&ev); self && m)
-            self->onStageRelease(m->stageX(), m->stageY());
-    }, true);
+    _moveListener = stage->addEventListener(
+        MouseEvent::MOUSE_MOVE,
+        [weak](Event& ev) {
+            auto self = weak.lock();
+            if (auto* m = dynamic_cast<MouseEvent*>(&ev); self && m)
+                self->onStageMove(m->stageX(), m->stageY());
+        },
+        true);
+    _upListener = stage->addEventListener(
+        MouseEvent::MOUSE_UP,
+        [weak](Event& ev) {
+            auto self = weak.lock();
+            if (auto* m = dynamic_cast<MouseEvent*>(&ev); self && m)
+                self->onStageRelease(m->stageX(), m->stageY());
+        },
+        true);
 }
 
 void LiteHtmlWebView::onStageMove(double stageX, double stageY)

@@ -24,8 +24,8 @@ class WebViewSurface;
 // from the page's own host, and ignored otherwise.
 class LiteHtmlWebView : public WebView {
 public:
-    static constexpr int WHEEL_STEP = 48;     // pixels per wheel step
-    static constexpr double DRAG_START = 8;   // pixels a press moves before it scrolls instead of tapping
+    static constexpr int WHEEL_STEP = 48;   // pixels per wheel step
+    static constexpr double DRAG_START = 8; // pixels a press moves before it scrolls instead of tapping
     static constexpr int MAX_IMAGE_SIDE = 4096;
 
     static std::shared_ptr<LiteHtmlWebView> make();

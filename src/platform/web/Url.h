@@ -10,11 +10,11 @@ namespace platform {
 // The parts of an address the web view needs: "scheme://authority/path?query#fragment". Not a full
 // parser: enough to resolve a page's links and tell whose host an address is on.
 struct Url {
-    std::string scheme; // lower case, without ":"; empty for a relative reference
-    std::string host;   // lower case, without user or port
-    std::string port;   // empty when not given
-    std::string path;   // "/..." for hierarchical addresses; the rest for others ("mailto:" keeps the address)
-    std::string query;  // without "?"
+    std::string scheme;   // lower case, without ":"; empty for a relative reference
+    std::string host;     // lower case, without user or port
+    std::string port;     // empty when not given
+    std::string path;     // "/..." for hierarchical addresses; the rest for others ("mailto:" keeps the address)
+    std::string query;    // without "?"
     std::string fragment; // without "#"
     bool hasAuthority = false;
 

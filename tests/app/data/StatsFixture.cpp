@@ -34,8 +34,9 @@ std::vector<platform::SqlRow> StatsTest::rows(const std::string& sql)
     if (!_probe)
         _probe = platform::SqlConnection::openAsync(databaseFile());
     std::vector<platform::SqlRow> out;
-    _probe->execute({sql, {}}, [&](const platform::SqlResult& r) { out = r.rows; },
-                    [&](const platform::SqlError& e) { ADD_FAILURE() << sql << ": " << e.message; });
+    _probe->execute(
+        {sql, {}}, [&](const platform::SqlResult& r) { out = r.rows; },
+        [&](const platform::SqlError& e) { ADD_FAILURE() << sql << ": " << e.message; });
     settle();
     return out;
 }
@@ -51,8 +52,8 @@ std::int64_t StatsTest::integer(const std::string& sql)
 std::map<std::string, std::int64_t> StatsTest::counts()
 {
     std::map<std::string, std::int64_t> out;
-    const char* tables[] = {"numberData", "activityData", "jigsawData", "oneToOneData", "additionData",
-                            "subtractionData"};
+    const char* tables[] = {"numberData",   "activityData", "jigsawData",
+                            "oneToOneData", "additionData", "subtractionData"};
     for (const char* t : tables)
         for (const auto& row : rows(std::string("SELECT * FROM main.") + t)) {
             std::string key = std::string(t) + "/";

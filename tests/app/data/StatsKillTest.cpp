@@ -57,11 +57,13 @@ Check inspect(const std::filesystem::path& file)
                 use(r.rows[0]);
         });
     };
-    one("PRAGMA integrity_check", [&](const platform::SqlRow& r) { c.integrity = r.text("integrity_check").value_or(""); });
+    one("PRAGMA integrity_check",
+        [&](const platform::SqlRow& r) { c.integrity = r.text("integrity_check").value_or(""); });
     one("PRAGMA user_version", [&](const platform::SqlRow& r) { c.version = r.integer("user_version").value_or(-1); });
     one("SELECT count(*) AS n FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%'",
         [&](const platform::SqlRow& r) { c.tables = r.integer("n").value_or(-1); });
-    one("SELECT count(*) AS n FROM main.numberData", [&](const platform::SqlRow& r) { c.numberRows = r.integer("n").value_or(-1); });
+    one("SELECT count(*) AS n FROM main.numberData",
+        [&](const platform::SqlRow& r) { c.numberRows = r.integer("n").value_or(-1); });
     one("SELECT count(*) AS n FROM main.activityData",
         [&](const platform::SqlRow& r) { c.activityRows = r.integer("n").value_or(-1); });
     one("SELECT SUM( numTimesSelected ) AS n FROM main.numberData",
@@ -113,7 +115,8 @@ TEST(StatsKillTest, KilledMidWriteTheFileIsSoundAndEveryAnsweredEventCountsOnce)
             EXPECT_EQ(c.numberRows, 20) << "kill " << k;
             EXPECT_EQ(c.activityRows, 120) << "kill " << k;
             const std::int64_t grew = c.total - expected;
-            EXPECT_TRUE(grew == done || grew == done + 1) << "kill " << k << ": " << done << " answered, count grew by " << grew;
+            EXPECT_TRUE(grew == done || grew == done + 1)
+                << "kill " << k << ": " << done << " answered, count grew by " << grew;
             expected = c.total;
         }
         // Now and then start again from no file, so that kills land in the creation too.

@@ -59,29 +59,37 @@ const std::vector<Read>& allReads()
     static const std::vector<Read> reads = {
         {"favourite number",
          [](Done d) {
-             return L::requestFavouriteNumber([d](unsigned n, unsigned c) { d(std::to_string(n) + " " + std::to_string(c)); });
+             return L::requestFavouriteNumber(
+                 [d](unsigned n, unsigned c) { d(std::to_string(n) + " " + std::to_string(c)); });
          }},
         {"favourite activity",
          [](Done d) {
-             return L::requestFavouriteActivity([d](const std::string& a, unsigned c) { d(a + " " + std::to_string(c)); });
+             return L::requestFavouriteActivity(
+                 [d](const std::string& a, unsigned c) { d(a + " " + std::to_string(c)); });
          }},
-        {"last time played", [](Done d) { return L::requestLastTimePlayed([d](std::int64_t ms) { d(std::to_string(ms)); }); }},
+        {"last time played",
+         [](Done d) { return L::requestLastTimePlayed([d](std::int64_t ms) { d(std::to_string(ms)); }); }},
         {"average time played", [](Done d) { return L::requestAverageTimePlayed([d](double ms) { d(text(ms)); }); }},
         {"one-to-one percent",
          [](Done d) {
-             return L::requestOneToOnePercentCorrect([d](unsigned a, double p) { d(std::to_string(a) + " " + text(p)); });
+             return L::requestOneToOnePercentCorrect(
+                 [d](unsigned a, double p) { d(std::to_string(a) + " " + text(p)); });
          }},
         {"addition percent",
          [](Done d) {
-             return L::requestAdditionPercentCorrect([d](unsigned a, double p) { d(std::to_string(a) + " " + text(p)); });
+             return L::requestAdditionPercentCorrect(
+                 [d](unsigned a, double p) { d(std::to_string(a) + " " + text(p)); });
          }},
         {"subtraction percent",
          [](Done d) {
-             return L::requestSubtractionPercentCorrect([d](unsigned a, double p) { d(std::to_string(a) + " " + text(p)); });
+             return L::requestSubtractionPercentCorrect(
+                 [d](unsigned a, double p) { d(std::to_string(a) + " " + text(p)); });
          }},
         {"activity rows", [](Done d) { return L::requestActivityData([d](const auto& l) { d(items(l)); }); }},
         {"one activity",
-         [](Done d) { return L::requestActivityDataByActivity(L::ACTIVITY_VIDEO, 5, [d](const auto& l) { d(items(l)); }); }},
+         [](Done d) {
+             return L::requestActivityDataByActivity(L::ACTIVITY_VIDEO, 5, [d](const auto& l) { d(items(l)); });
+         }},
         {"no such activity",
          [](Done d) { return L::requestActivityDataByActivity("Colouring", 5, [d](const auto& l) { d(items(l)); }); }},
         {"jigsaw rows",
@@ -122,11 +130,20 @@ protected:
 };
 
 const std::map<std::string, std::string> emptyAnswers = {
-    {"favourite number", "0 0"},     {"favourite activity", " 0"},   {"last time played", "0"},
-    {"average time played", "0.0000"}, {"one-to-one percent", "0 0.0000"}, {"addition percent", "0 0.0000"},
-    {"subtraction percent", "0 0.0000"}, {"activity rows", "0:"}, {"one activity", "0:"},
-    {"no such activity", "0:"},      {"jigsaw rows", "0:"},          {"one-to-one rows", "0:"},
-    {"addition rows", "0:"},         {"subtraction rows", "0:"},
+    {"favourite number", "0 0"},
+    {"favourite activity", " 0"},
+    {"last time played", "0"},
+    {"average time played", "0.0000"},
+    {"one-to-one percent", "0 0.0000"},
+    {"addition percent", "0 0.0000"},
+    {"subtraction percent", "0 0.0000"},
+    {"activity rows", "0:"},
+    {"one activity", "0:"},
+    {"no such activity", "0:"},
+    {"jigsaw rows", "0:"},
+    {"one-to-one rows", "0:"},
+    {"addition rows", "0:"},
+    {"subtraction rows", "0:"},
 };
 
 } // namespace
@@ -172,12 +189,12 @@ TEST_F(StatsReadsTest, ReadsAnswerFromThePlayedRows)
     settle();
     logAt(t0 + 90000, L::EVENT_ROUND_END);
     expectAnswers({
-        {"favourite number", "3 2"},                 // 3 and 7 tie: the lower number wins
-        {"favourite activity", "Video 2"},           // Video and Trace tie: the one seeded first wins
+        {"favourite number", "3 2"},       // 3 and 7 tie: the lower number wins
+        {"favourite activity", "Video 2"}, // Video and Trace tie: the one seeded first wins
         {"last time played", std::to_string(t0 + 60000)},
         {"average time played", "40000.0000"},
         {"one-to-one percent", "4 75.0000"},
-        {"addition percent", "3 66.6667"},           // a real, not cut to 66
+        {"addition percent", "3 66.6667"}, // a real, not cut to 66
         {"subtraction percent", "0 0.0000"},
         {"one activity", "1: [activity:  number: 0 selected: 2 completed: 0]"},
         {"jigsaw rows", "20: [number: 6 six piece selected: 1 six piece completed: 0 nine piece selected: 0 nine piece "
@@ -239,7 +256,8 @@ TEST_F(StatsReadsTest, TablesWithNoRowsAnswerEmptyListsAndZeros)
 {
     LocalStatsLogging::init();
     settle();
-    for (const char* t : {"numberData", "activityData", "jigsawData", "oneToOneData", "additionData", "subtractionData"})
+    for (const char* t :
+         {"numberData", "activityData", "jigsawData", "oneToOneData", "additionData", "subtractionData"})
         rows(std::string("DELETE FROM main.") + t);
     expectAnswers({
         {"favourite number", "0 0"},

@@ -48,10 +48,7 @@ protected:
         std::ofstream(dir / "sheet.json") << json;
     }
 
-    std::shared_ptr<SpriteSheetClip> makeClip()
-    {
-        return std::make_shared<SpriteSheetClip>(image, frameList);
-    }
+    std::shared_ptr<SpriteSheetClip> makeClip() { return std::make_shared<SpriteSheetClip>(image, frameList); }
 
     // The frame the clip shows (0 when it shows nothing).
     static int shown(const SpriteSheetClip& clip)
@@ -106,26 +103,42 @@ TEST_F(SpriteSheetClipTest, FrameSequencesOfPlays)
     };
     auto count = [](int& calls) { return [&calls] { ++calls; }; };
     const Case cases[] = {
-        {"three-frame label, once", [&](auto& c, int& n) { c.gotoAndPlay("a", false, false, count(n)); }, 5,
-         {1, 1, 2, 1, 1, 1}, 1},
-        {"three-frame label, looping", [&](auto& c, int& n) { c.gotoAndPlay("a", true, false, count(n)); }, 6,
-         {1, 1, 2, 1, 2, 1, 2}, 0},
-        {"one-frame label ends on the first update", [&](auto& c, int& n) { c.playLabel("b", false, count(n)); }, 2,
-         {4, 4, 4}, 1},
-        {"play runs the whole sheet but its last frame", [](auto& c, int&) { c.play(); }, 9,
-         {0, 1, 2, 3, 4, 5, 6, 7, 1, 2}, 0},
+        {"three-frame label, once",
+         [&](auto& c, int& n) { c.gotoAndPlay("a", false, false, count(n)); },
+         5,
+         {1, 1, 2, 1, 1, 1},
+         1},
+        {"three-frame label, looping",
+         [&](auto& c, int& n) { c.gotoAndPlay("a", true, false, count(n)); },
+         6,
+         {1, 1, 2, 1, 2, 1, 2},
+         0},
+        {"one-frame label ends on the first update",
+         [&](auto& c, int& n) { c.playLabel("b", false, count(n)); },
+         2,
+         {4, 4, 4},
+         1},
+        {"play runs the whole sheet but its last frame",
+         [](auto& c, int&) { c.play(); },
+         9,
+         {0, 1, 2, 3, 4, 5, 6, 7, 1, 2},
+         0},
         {"gotoAndStop drops the callback of the play before",
          [&](auto& c, int& n) {
              c.gotoAndPlay("a", false, false, count(n));
              c.gotoAndStop("c");
          },
-         4, {5, 5, 5, 5, 5}, 0},
+         4,
+         {5, 5, 5, 5, 5},
+         0},
         {"a label the sheet lacks changes only the loop flag",
          [&](auto& c, int&) {
              c.gotoAndPlay("a");
              c.gotoAndPlay("zz", true);
          },
-         4, {1, 1, 2, 1, 2}, 0},
+         4,
+         {1, 1, 2, 1, 2},
+         0},
         {"a frame number plays on over the range", [](auto& c, int&) { c.gotoAndPlay(6); }, 3, {6, 6, 7, 1}, 0},
         {"a frame beyond the range shows the range's last", [](auto& c, int&) { c.gotoAndPlay(20); }, 1, {8, 1}, 0},
         {"a frame of 0 changes nothing", [](auto& c, int&) { c.gotoAndPlay(0); }, 2, {0, 0, 0}, 0},
@@ -136,7 +149,9 @@ TEST_F(SpriteSheetClipTest, FrameSequencesOfPlays)
                  c.gotoAndPlay("c", true);
              });
          },
-         5, {4, 5, 6, 7, 5, 6}, 1},
+         5,
+         {4, 5, 6, 7, 5, 6},
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -21,7 +21,7 @@ TEST_F(ConfigTest, StartValues)
     EXPECT_FALSE(config->backButtonTrackingToken.has_value());
     EXPECT_EQ(config->sumDirectedPlayTries, 0);
     const auto& r = config->rasterizableRect();
-    EXPECT_EQ((std::vector<double>{ r.x, r.y, r.width, r.height }), (std::vector<double>{ 0, 0, 1440, 800 }));
+    EXPECT_EQ((std::vector<double>{r.x, r.y, r.width, r.height}), (std::vector<double>{0, 0, 1440, 800}));
     EXPECT_EQ(config->cutsceneVideoRect.width, 1422);
     EXPECT_EQ(config->cutsceneVideoRect.height, 800);
     EXPECT_EQ(model().currentMode(), 1u);
@@ -35,7 +35,8 @@ TEST_F(ConfigTest, TheBuiltInPrivacyPageComesFromTheBuiltAssets)
 {
     start();
     const auto previous = app::EmbeddedAsset::assetsDir();
-    const std::string source = platform::readFile(std::filesystem::path(ZZ_SOURCE_DIR) / "assets/html/privacypolicy_default.html").bytes;
+    const std::string source =
+        platform::readFile(std::filesystem::path(ZZ_SOURCE_DIR) / "assets/html/privacypolicy_default.html").bytes;
     ASSERT_NE(source.find("What the app keeps"), std::string::npos);
 
     struct Case {
@@ -76,11 +77,9 @@ TEST_F(ConfigTest, ThePauseSignalIsSentOnlyOnAChange)
         int sent;
     };
     const Step steps[] = {
-        { &Config::pauseOff, false, 1 }, // the flag starts set
-        { &Config::pauseOff, false, 1 },
-        { &Config::pauseOn, true, 2 },
-        { &Config::pauseOn, true, 2 },
-        { &Config::pauseOff, false, 3 },
+        {&Config::pauseOff, false, 1}, // the flag starts set
+        {&Config::pauseOff, false, 1}, {&Config::pauseOn, true, 2},
+        {&Config::pauseOn, true, 2},   {&Config::pauseOff, false, 3},
     };
     for (const auto& s : steps) {
         (config.get()->*s.op)();
@@ -142,7 +141,7 @@ TEST_F(ConfigTest, TheDirectedPlaySetsAreSavedAsTheyStand)
     config->saveProgress();
     json sets = recordFile()["currentSet"];
     EXPECT_EQ(sets[0].size(), 4u);
-    EXPECT_EQ(sets[1], json({ 6, 7, 8, 9, 10 }));
+    EXPECT_EQ(sets[1], json({6, 7, 8, 9, 10}));
 }
 
 TEST_F(ConfigTest, ACompletedRoundSendsItsTries)
@@ -151,7 +150,7 @@ TEST_F(ConfigTest, ACompletedRoundSendsItsTries)
     model().setCurrentDirectedPlayNumber(12);
     config->sumDirectedPlayTries = 9;
     config->onDirectedPlayRoundStarted();
-    for (int tries : { 1, 2, 1 })
+    for (int tries : {1, 2, 1})
         config->sumDirectedPlayTries += tries;
     config->onDirectedPlayRoundCompleted();
     EXPECT_TRUE(traces.contains("fullround/completed_4/12"));

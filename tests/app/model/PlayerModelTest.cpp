@@ -35,15 +35,15 @@ TEST_F(PlayerModelTest, AFirstDrawTakesARandomNumberOfTheFirstSet)
         double r;
         unsigned number;
     };
-    for (auto c : { Case{ 0.0, 1 }, Case{ 0.5, 3 }, Case{ 0.999, 5 }, Case{ 1.0, 5 } }) {
+    for (auto c : {Case{0.0, 1}, Case{0.5, 3}, Case{0.999, 5}, Case{1.0, 5}}) {
         SCOPED_TRACE(c.r);
         PlayerModel m;
-        rng.script({ c.r });
+        rng.script({c.r});
         m.initCurrentDirectedPlayNumber(false);
         EXPECT_EQ(m.currentDirectedPlayNumber(), c.number);
         List rest = FULL[0];
         rest.erase(std::find(rest.begin(), rest.end(), static_cast<int>(c.number)));
-        EXPECT_EQ(m.currentDirectedPlaySet(), (Sets{ rest, FULL[1], FULL[2], FULL[3] }));
+        EXPECT_EQ(m.currentDirectedPlaySet(), (Sets{rest, FULL[1], FULL[2], FULL[3]}));
         ASSERT_NE(m.currentSet(), nullptr);
         EXPECT_EQ(*m.currentSet(), rest);
     }
@@ -51,43 +51,43 @@ TEST_F(PlayerModelTest, AFirstDrawTakesARandomNumberOfTheFirstSet)
 
 TEST_F(PlayerModelTest, FreshDrawsGoThroughTheSetsInOrderAndRestartWhenAllAreEmpty)
 {
-    model.setCurrentDirectedPlaySet({ {}, {}, { 14 }, { 20 } });
+    model.setCurrentDirectedPlaySet({{}, {}, {14}, {20}});
     model.initCurrentDirectedPlayNumber(true);
     EXPECT_EQ(model.currentDirectedPlayNumber(), 14u);
     model.initCurrentDirectedPlayNumber(true);
     EXPECT_EQ(model.currentDirectedPlayNumber(), 20u);
-    EXPECT_EQ(model.currentDirectedPlaySet(), (Sets{ {}, {}, {}, {} }));
+    EXPECT_EQ(model.currentDirectedPlaySet(), (Sets{{}, {}, {}, {}}));
 
-    rng.script({ 0.25 });
+    rng.script({0.25});
     model.initCurrentDirectedPlayNumber(true);
     EXPECT_EQ(model.currentDirectedPlayNumber(), 2u);
-    EXPECT_EQ(model.currentDirectedPlaySet(), (Sets{ { 1, 3, 4, 5 }, FULL[1], FULL[2], FULL[3] }));
+    EXPECT_EQ(model.currentDirectedPlaySet(), (Sets{{1, 3, 4, 5}, FULL[1], FULL[2], FULL[3]}));
 }
 
 TEST_F(PlayerModelTest, AReEntryPutsTheUnfinishedNumberBackAndPlaysAnother)
 {
-    rng.script({ 0.5 }); // draws 3
+    rng.script({0.5}); // draws 3
     model.initCurrentDirectedPlayNumber(true);
     ASSERT_EQ(model.currentDirectedPlayNumber(), 3u);
 
     // The queue is filled from [1, 2, 4, 5]: 0.3 takes 2, then 0 takes 1, 4, 5 in turn.
-    rng.script({ 0.3, 0, 0, 0 });
+    rng.script({0.3, 0, 0, 0});
     model.initCurrentDirectedPlayNumber(false);
     EXPECT_EQ(model.currentDirectedPlayNumber(), 2u);
-    EXPECT_EQ(model.attemptedNumbersSet(), (List{ 1, 4, 5, 3 }));
-    EXPECT_EQ(model.currentDirectedPlaySet()[0], (List{ 1, 4, 5, 3 }));
+    EXPECT_EQ(model.attemptedNumbersSet(), (List{1, 4, 5, 3}));
+    EXPECT_EQ(model.currentDirectedPlaySet()[0], (List{1, 4, 5, 3}));
     EXPECT_EQ(model.setCounter(), 1u);
 
     // The next re-entry plays the queue on; the unfinished 2 goes to the back of both.
     model.initCurrentDirectedPlayNumber(false);
     EXPECT_EQ(model.currentDirectedPlayNumber(), 1u);
-    EXPECT_EQ(model.attemptedNumbersSet(), (List{ 4, 5, 3, 2 }));
-    EXPECT_EQ(model.currentDirectedPlaySet()[0], (List{ 4, 5, 3, 2 }));
+    EXPECT_EQ(model.attemptedNumbersSet(), (List{4, 5, 3, 2}));
+    EXPECT_EQ(model.currentDirectedPlaySet()[0], (List{4, 5, 3, 2}));
 }
 
 TEST_F(PlayerModelTest, TheLastNumberOfASetComesBackOnReEntry)
 {
-    model.setCurrentDirectedPlaySet({ { 5 }, FULL[1], FULL[2], FULL[3] });
+    model.setCurrentDirectedPlaySet({{5}, FULL[1], FULL[2], FULL[3]});
     model.initCurrentDirectedPlayNumber(false);
     ASSERT_EQ(model.currentDirectedPlayNumber(), 5u);
     for (int i = 0; i < 3; ++i) {
@@ -111,7 +111,7 @@ TEST_F(PlayerModelTest, TheFifthReEntryInARowReordersTheQueue)
     List before = model.attemptedNumbersSet();
     ASSERT_EQ(before.size(), 4u);
     // r just below 1 takes the last element each time, so the reorder reverses the queue.
-    rng.script({ 0.99, 0.99, 0.99, 0.99 });
+    rng.script({0.99, 0.99, 0.99, 0.99});
     model.initCurrentDirectedPlayNumber(false);
     EXPECT_EQ(model.setCounter(), 0u);
     EXPECT_EQ(model.currentDirectedPlayNumber(), static_cast<unsigned>(before.back()));
@@ -124,11 +124,11 @@ TEST_F(PlayerModelTest, TheFifthReEntryInARowReordersTheQueue)
 // earlier round.
 TEST_F(PlayerModelTest, AFreshDrawStartsTheReEntryQueueAgain)
 {
-    model.setCurrentDirectedPlaySet({ { 4, 5 }, FULL[1], FULL[2], FULL[3] });
+    model.setCurrentDirectedPlaySet({{4, 5}, FULL[1], FULL[2], FULL[3]});
     model.initCurrentDirectedPlayNumber(false); // 4
     model.initCurrentDirectedPlayNumber(false); // re-entry: queue [5, 4], plays 5
     ASSERT_EQ(model.currentDirectedPlayNumber(), 5u);
-    ASSERT_EQ(model.attemptedNumbersSet(), (List{ 4 }));
+    ASSERT_EQ(model.attemptedNumbersSet(), (List{4}));
 
     model.initCurrentDirectedPlayNumber(true); // 5 completed: 4 is drawn afresh
     EXPECT_EQ(model.currentDirectedPlayNumber(), 4u);
@@ -155,7 +155,7 @@ TEST_F(PlayerModelTest, ANumberSetFromOutsideStartsWithAFreshDraw)
     model.setCurrentDirectedPlayNumber(12);
     model.initCurrentDirectedPlayNumber(false);
     EXPECT_EQ(model.currentDirectedPlayNumber(), 1u);
-    EXPECT_EQ(model.currentDirectedPlaySet()[0], (List{ 2, 3, 4, 5 }));
+    EXPECT_EQ(model.currentDirectedPlaySet()[0], (List{2, 3, 4, 5}));
 }
 
 TEST_F(PlayerModelTest, ANarrativeSetTwiceInARunCountsAsCompleted)

@@ -25,17 +25,17 @@ void stateA(app::Config& config)
     model.setCurrentDirectedPlaySet(app::PlayerModel::defaultSets());
     model.setNumJigsawPieces(6);
     model.setJigsawHintVisible(false);
-    model.trackingPatch = { { "1-5", { { "Addition", 1 } } } };
+    model.trackingPatch = {{"1-5", {{"Addition", 1}}}};
 }
 
 void stateB(app::Config& config)
 {
     auto& model = *config.playerModel();
-    model.setCurrentDirectedPlaySet({ { 2 }, { 7, 9 }, {}, { 16, 17, 18, 19, 20 } });
+    model.setCurrentDirectedPlaySet({{2}, {7, 9}, {}, {16, 17, 18, 19, 20}});
     model.setNumJigsawPieces(9);
     model.setJigsawHintVisible(true);
     model.trackingPatch.clear();
-    for (const char* range : { "1-5", "6-10", "11-15", "16-20" })
+    for (const char* range : {"1-5", "6-10", "11-15", "16-20"})
         for (int i = 0; i < 60; ++i)
             model.trackingPatch[range]["Activity number " + std::to_string(i)] = i * 37;
 }
@@ -92,7 +92,7 @@ TEST(ProgressRecordKill, TheRecordSurvivesSigkillDuringSaves)
         app::Config next(std::make_shared<pugi::xml_document>(), nullptr);
         EXPECT_EQ(next.playerModel()->numJigsawPieces(), onDisk == a ? 6u : 9u) << "kill " << k;
         next.destroy();
-        if (dir.fileNames() != std::vector<std::string>{ "ZimzamjoyCookie_v2.json" }) {
+        if (dir.fileNames() != std::vector<std::string>{"ZimzamjoyCookie_v2.json"}) {
             ADD_FAILURE() << "kill " << k << ": a temporary file is left after the next start";
             return false;
         }

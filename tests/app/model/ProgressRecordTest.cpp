@@ -15,8 +15,8 @@ const json PARTIAL_SETS = json::parse("[[3,5],[],[11],[16,17,18,19,20]]");
 
 json fullRecord(json sets = PARTIAL_SETS)
 {
-    return { { "currentSet", std::move(sets) },   { "sfxMute", false },     { "musicMute", false },
-             { "jigsawHintVisible", false },      { "numJigsawPieces", 6 }, { "trackingPatch", json::object() } };
+    return {{"currentSet", std::move(sets)}, {"sfxMute", false},     {"musicMute", false},
+            {"jigsawHintVisible", false},    {"numJigsawPieces", 6}, {"trackingPatch", json::object()}};
 }
 
 json with(json record, const std::string& key, json value)
@@ -52,46 +52,46 @@ TEST_F(ProgressRecordLoad, EachStoredRecordLoadsFieldByField)
     };
     const json defaults = fullRecord(DEFAULT_SETS);
     const json partial = fullRecord();
-    const json patch3 = { { "6-10", { { "Addition", 3 } } } };
+    const json patch3 = {{"6-10", {{"Addition", 3}}}};
     const json badCounts = json::parse(R"({"6-10": {"Addition": 3, "Subtraction": 1.5,
         "One-to-One Correspondence": -1}, "1-5": 7, "11-15": {"Addition": "2"}})");
     const Case cases[] = {
-        { "first start", std::nullopt, defaults, true },
-        { "sets as stored", partial, partial, false },
-        { "effects muted", with(partial, "sfxMute", true), with(partial, "sfxMute", true), false },
-        { "music muted", with(partial, "musicMute", true), with(partial, "musicMute", true), false },
-        { "hint shown", with(partial, "jigsawHintVisible", true), with(partial, "jigsawHintVisible", true), false },
-        { "nine pieces", with(partial, "numJigsawPieces", 9), with(partial, "numJigsawPieces", 9), false },
-        { "counts", with(partial, "trackingPatch", patch3), with(partial, "trackingPatch", patch3), false },
-        { "whole numbers written as reals", with(fullRecord(json::parse("[[3.0],[],[],[]]")), "numJigsawPieces", 9.0),
-          with(fullRecord(json::parse("[[3],[],[],[]]")), "numJigsawPieces", 9), false },
+        {"first start", std::nullopt, defaults, true},
+        {"sets as stored", partial, partial, false},
+        {"effects muted", with(partial, "sfxMute", true), with(partial, "sfxMute", true), false},
+        {"music muted", with(partial, "musicMute", true), with(partial, "musicMute", true), false},
+        {"hint shown", with(partial, "jigsawHintVisible", true), with(partial, "jigsawHintVisible", true), false},
+        {"nine pieces", with(partial, "numJigsawPieces", 9), with(partial, "numJigsawPieces", 9), false},
+        {"counts", with(partial, "trackingPatch", patch3), with(partial, "trackingPatch", patch3), false},
+        {"whole numbers written as reals", with(fullRecord(json::parse("[[3.0],[],[],[]]")), "numJigsawPieces", 9.0),
+         with(fullRecord(json::parse("[[3],[],[],[]]")), "numJigsawPieces", 9), false},
         // Absent keys take their defaults without a rewrite.
-        { "pieces absent", without(partial, "numJigsawPieces"), partial, false },
-        { "flags and counts absent", json{ { "currentSet", PARTIAL_SETS } }, partial, false },
+        {"pieces absent", without(partial, "numJigsawPieces"), partial, false},
+        {"flags and counts absent", json{{"currentSet", PARTIAL_SETS}}, partial, false},
         // No sets: the record counts as new, and its other values are replaced too.
-        { "sets absent", without(with(partial, "sfxMute", true), "currentSet"), defaults, true },
-        { "sets null", with(partial, "currentSet", nullptr), defaults, true },
+        {"sets absent", without(with(partial, "sfxMute", true), "currentSet"), defaults, true},
+        {"sets null", with(partial, "currentSet", nullptr), defaults, true},
         // Damaged fields fall back one by one; the rest is kept.
-        { "sets empty", with(with(fullRecord(json::array()), "numJigsawPieces", 9), "sfxMute", true),
-          with(with(defaults, "numJigsawPieces", 9), "sfxMute", true), true },
-        { "three sets", fullRecord(json::parse("[[1],[6],[11]]")), defaults, true },
-        { "five sets", fullRecord(json::parse("[[1],[6],[11],[16],[]]")), defaults, true },
-        { "number of another set", fullRecord(json::parse("[[1,7],[],[],[]]")), defaults, true },
-        { "number out of every set", fullRecord(json::parse("[[0],[],[],[21]]")), defaults, true },
-        { "fraction", fullRecord(json::parse("[[2.5],[],[],[]]")), defaults, true },
-        { "number as text", fullRecord(json::parse(R"([["2"],[],[],[]])")), defaults, true },
-        { "repeated number", fullRecord(json::parse("[[2,2],[],[],[]]")), defaults, true },
-        { "set not a list", fullRecord(json::parse("[[1],{},[],[]]")), defaults, true },
-        { "sets not a list", fullRecord(json("1,2,3")), defaults, true },
-        { "seven pieces", with(partial, "numJigsawPieces", 7), partial, true },
-        { "zero pieces", with(partial, "numJigsawPieces", 0), partial, true },
-        { "pieces as text", with(partial, "numJigsawPieces", "9"), partial, true },
-        { "flag as text", with(with(partial, "sfxMute", "true"), "musicMute", true), with(partial, "musicMute", true),
-          true },
-        { "flag as number", with(partial, "jigsawHintVisible", 1), partial, true },
-        { "bad counts dropped", with(partial, "trackingPatch", badCounts),
-          with(partial, "trackingPatch", json::parse(R"({"6-10": {"Addition": 3}, "11-15": {}})")), true },
-        { "counts not a map", with(partial, "trackingPatch", json::array({ 1, 2 })), partial, true },
+        {"sets empty", with(with(fullRecord(json::array()), "numJigsawPieces", 9), "sfxMute", true),
+         with(with(defaults, "numJigsawPieces", 9), "sfxMute", true), true},
+        {"three sets", fullRecord(json::parse("[[1],[6],[11]]")), defaults, true},
+        {"five sets", fullRecord(json::parse("[[1],[6],[11],[16],[]]")), defaults, true},
+        {"number of another set", fullRecord(json::parse("[[1,7],[],[],[]]")), defaults, true},
+        {"number out of every set", fullRecord(json::parse("[[0],[],[],[21]]")), defaults, true},
+        {"fraction", fullRecord(json::parse("[[2.5],[],[],[]]")), defaults, true},
+        {"number as text", fullRecord(json::parse(R"([["2"],[],[],[]])")), defaults, true},
+        {"repeated number", fullRecord(json::parse("[[2,2],[],[],[]]")), defaults, true},
+        {"set not a list", fullRecord(json::parse("[[1],{},[],[]]")), defaults, true},
+        {"sets not a list", fullRecord(json("1,2,3")), defaults, true},
+        {"seven pieces", with(partial, "numJigsawPieces", 7), partial, true},
+        {"zero pieces", with(partial, "numJigsawPieces", 0), partial, true},
+        {"pieces as text", with(partial, "numJigsawPieces", "9"), partial, true},
+        {"flag as text", with(with(partial, "sfxMute", "true"), "musicMute", true), with(partial, "musicMute", true),
+         true},
+        {"flag as number", with(partial, "jigsawHintVisible", 1), partial, true},
+        {"bad counts dropped", with(partial, "trackingPatch", badCounts),
+         with(partial, "trackingPatch", json::parse(R"({"6-10": {"Addition": 3}, "11-15": {}})")), true},
+        {"counts not a map", with(partial, "trackingPatch", json::array({1, 2})), partial, true},
     };
 
     for (const auto& c : cases) {
@@ -155,14 +155,14 @@ TEST_F(ProgressRecordLoad, AnUnparsableFileIsRebuilt)
 TEST_F(ProgressRecordLoad, WhatIsSavedIsWhatTheNextRunReads)
 {
     start();
-    model().setCurrentDirectedPlaySet({ { 2, 4 }, { 6 }, {}, { 16, 20 } });
+    model().setCurrentDirectedPlaySet({{2, 4}, {6}, {}, {16, 20}});
     model().setSFXMute(true);
     model().setJigsawHintVisible(true);
     model().setNumJigsawPieces(9);
     config->trackingPatchIncrementGamePlay("1-5", "One-to-One Correspondence");
 
     start();
-    EXPECT_EQ(model().currentDirectedPlaySet(), (Sets{ { 2, 4 }, { 6 }, {}, { 16, 20 } }));
+    EXPECT_EQ(model().currentDirectedPlaySet(), (Sets{{2, 4}, {6}, {}, {16, 20}}));
     EXPECT_TRUE(model().getSFXMute());
     EXPECT_FALSE(model().getMusicMute());
     EXPECT_TRUE(model().getJigsawHintVisible());
@@ -179,7 +179,7 @@ using ProgressRecordSave = RecordFixture;
 TEST_F(ProgressRecordSave, AFailedSaveKeepsTheOldFileAndTheModel)
 {
     using Step = platform::AtomicWriteStep;
-    for (Step step : { Step::CreateTemp, Step::Write, Step::SyncFile, Step::Close, Step::Rename }) {
+    for (Step step : {Step::CreateTemp, Step::Write, Step::SyncFile, Step::Close, Step::Rename}) {
         SCOPED_TRACE(static_cast<int>(step));
         writeRecordFile(fullRecord());
         start();
@@ -216,12 +216,12 @@ TEST_F(ProgressRecordSave, ARecordThatCannotBeOpenedIsKeptInMemory)
         std::function<void()> breakStore;
     };
     const Case cases[] = {
-        { "a directory in the record's place", [&] { std::filesystem::create_directory(recordPath()); } },
-        { "a private directory that cannot be made",
-          [&] {
-              std::ofstream(dir / "plain_file") << "x";
-              platform::PrivateDirectory::setOverride(dir / "plain_file" / "data");
-          } },
+        {"a directory in the record's place", [&] { std::filesystem::create_directory(recordPath()); }},
+        {"a private directory that cannot be made",
+         [&] {
+             std::ofstream(dir / "plain_file") << "x";
+             platform::PrivateDirectory::setOverride(dir / "plain_file" / "data");
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -247,7 +247,7 @@ TEST_F(ProgressRecordSave, AGoodRecordThatCannotBeReadIsNotReplacedByTheDefaults
 {
     writeRecordFile(fullRecord());
     const auto before = recordFileText();
-    rlimit files {};
+    rlimit files{};
     ::getrlimit(RLIMIT_NOFILE, &files);
     rlimit none = files;
     none.rlim_cur = 3; // stdin, stdout and stderr: no file can be opened

@@ -32,7 +32,7 @@ TEST_F(OBBDownloadManagerTest, EdgesGoToTheScreensEdgesInDesignUnits)
 TEST_F(OBBDownloadManagerTest, BeginShowsNothingDoneAndStartsWithTheKey)
 {
     screen->beginDownload("PUBLIC-KEY");
-    EXPECT_EQ(files->downloads, (std::vector<std::string> { "PUBLIC-KEY" }));
+    EXPECT_EQ(files->downloads, (std::vector<std::string>{"PUBLIC-KEY"}));
     EXPECT_EQ(text("progress"), "0%");
     EXPECT_EQ(text("timeLeft"), "");
     EXPECT_EQ(barFrame(), 1);
@@ -45,20 +45,20 @@ TEST_F(OBBDownloadManagerTest, ProgressReportsMoveTheBarAndTexts)
     struct Case {
         const char* percent;
         const char* time;
-        int frame;          // then expected
+        int frame; // then expected
         const char* shown;
         const char* timeShown;
     };
     const Case cases[] = {
-        { "45%", "3 min 05 s left", 45, "45%", "3 min 05 s left" },
-        { "45.9%", "3 min left", 45, "45%", "3 min left" },
-        { "29%", "", 29, "29%", "" },
-        { "", "ignored", 29, "29%", "" },
-        { "abc%", "ignored", 29, "29%", "" },
-        { "0%", "", 1, "0%", "" },
-        { "100%", "0 s left", 100, "100%", "0 s left" },
-        { "150%", "", 100, "150%", "" },
-        { "7", "1 s left", 7, "7%", "1 s left" },
+        {"45%", "3 min 05 s left", 45, "45%", "3 min 05 s left"},
+        {"45.9%", "3 min left", 45, "45%", "3 min left"},
+        {"29%", "", 29, "29%", ""},
+        {"", "ignored", 29, "29%", ""},
+        {"abc%", "ignored", 29, "29%", ""},
+        {"0%", "", 1, "0%", ""},
+        {"100%", "0 s left", 100, "100%", "0 s left"},
+        {"150%", "", 100, "150%", ""},
+        {"7", "1 s left", 7, "7%", "1 s left"},
     };
     for (const auto& c : cases) {
         files->sendProgress(c.percent, c.time);
@@ -90,8 +90,8 @@ TEST_F(OBBDownloadManagerTest, FailuresAlertOfferARetryAndKeepListening)
         const char* line;
     };
     const Case cases[] = {
-        { ExpansionFilesEvent::STATE_FAILED, FAILED_ALERT, "OBB state: Failed" },
-        { ExpansionFilesEvent::STATE_FAILED_INTERNET, NO_INTERNET_ALERT, "OBB state: No internet connection" },
+        {ExpansionFilesEvent::STATE_FAILED, FAILED_ALERT, "OBB state: Failed"},
+        {ExpansionFilesEvent::STATE_FAILED_INTERNET, NO_INTERNET_ALERT, "OBB state: No internet connection"},
     };
     screen->beginDownload("key");
     files->sendProgress("30%", "1 min left");
@@ -100,7 +100,7 @@ TEST_F(OBBDownloadManagerTest, FailuresAlertOfferARetryAndKeepListening)
         device->calls.clear();
         files->downloads.clear();
         files->sendState(c.state);
-        EXPECT_EQ(alerts(), (std::vector<std::vector<std::string>> { c.alert }));
+        EXPECT_EQ(alerts(), (std::vector<std::vector<std::string>>{c.alert}));
         EXPECT_TRUE(traces.contains(c.line));
         EXPECT_EQ(text("progress"), "30%") << "the last progress stays";
         // "OK" only closes the alert; "Retry" starts the download again with the same key.
@@ -108,7 +108,7 @@ TEST_F(OBBDownloadManagerTest, FailuresAlertOfferARetryAndKeepListening)
         EXPECT_TRUE(files->downloads.empty());
         files->sendState(c.state);
         device->click("1");
-        EXPECT_EQ(files->downloads, (std::vector<std::string> { "key" }));
+        EXPECT_EQ(files->downloads, (std::vector<std::string>{"key"}));
     }
     files->sendState(ExpansionFilesEvent::STATE_COMPLETED);
     EXPECT_EQ(completions, 1);

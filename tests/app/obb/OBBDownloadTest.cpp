@@ -26,7 +26,7 @@ protected:
     OBBDownloadTest()
     {
         archive = testing_support::writeZip(scratch / "videos.zip",
-                                            { { "video/mp4/intro.mp4", testing_support::noise(1 << 20) } });
+                                            {{"video/mp4/intro.mp4", testing_support::noise(1 << 20)}});
     }
 
     void start(const std::string& url, std::uint64_t expectedSize = 0)
@@ -100,11 +100,11 @@ protected:
 
 TEST_F(OBBDownloadTest, AFullDownloadCompletesAndTheFileIsThere)
 {
-    server.serve("/main.obb", { archive });
+    server.serve("/main.obb", {archive});
     start(server.url("/main.obb"));
     settle();
     EXPECT_EQ(completions, 1);
-    EXPECT_EQ(states, (std::vector<std::string> { "Completed" }));
+    EXPECT_EQ(states, (std::vector<std::string>{"Completed"}));
     ASSERT_FALSE(percents.empty());
     EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
     EXPECT_EQ(percents.back(), 100);
@@ -114,9 +114,8 @@ TEST_F(OBBDownloadTest, AFullDownloadCompletesAndTheFileIsThere)
 
     // What start-up does next: ask again, and find the videos.
     std::optional<bool> present;
-    listening += files->addEventListener(ExpansionFilesEvent::STATUS, [&](platform::Event& e) {
-        present = static_cast<ExpansionFilesEvent&>(e).main;
-    });
+    listening += files->addEventListener(
+        ExpansionFilesEvent::STATUS, [&](platform::Event& e) { present = static_cast<ExpansionFilesEvent&>(e).main; });
     files->getStatus(VERSION);
     platform::drainMainQueue();
     EXPECT_EQ(present, true);
@@ -128,12 +127,12 @@ TEST_F(OBBDownloadTest, AFullDownloadCompletesAndTheFileIsThere)
 TEST_F(OBBDownloadTest, ACutHalfWayIsResumedWithARangeRequest)
 {
     const std::uint64_t half = archive.size() / 2;
-    testing_support::LoopbackHttpServer::File file { archive };
+    testing_support::LoopbackHttpServer::File file{archive};
     file.cutAt = half;
     server.serve("/main.obb", file);
     start(server.url("/main.obb"));
     settle();
-    EXPECT_EQ(states, (std::vector<std::string> { "Paused", "Completed" }));
+    EXPECT_EQ(states, (std::vector<std::string>{"Paused", "Completed"}));
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(traces.contains("OBB state: Paused - attempting to resume"));
     auto requests = server.requests();
@@ -155,29 +154,27 @@ TEST_F(OBBDownloadTest, FailuresAlertAndLeaveNothingUnderTheFinalName)
         std::vector<std::string> alert;
     };
     const Case cases[] = {
-        { "a length other than the settings give",
-          [&] {
-              server.serve("/main.obb", { archive });
-              start(server.url("/main.obb"), archive.size() + 1);
-          },
-          "Failed", FAILED_ALERT },
-        { "a server that says the file is shorter than it is",
-          [&] {
-              testing_support::LoopbackHttpServer::File short_ { archive };
-              short_.declaredLength = archive.size() / 2;
-              server.serve("/main.obb", short_);
-              start(server.url("/main.obb"));
-          },
-          "Failed", FAILED_ALERT },
-        { "not found",
-          [&] { start(server.url("/no-such-file.obb")); },
-          "Failed", FAILED_ALERT },
-        { "the server gone",
-          [&] {
-              server.stop();
-              start(server.url("/main.obb"));
-          },
-          "Failed_Internet", NO_INTERNET_ALERT },
+        {"a length other than the settings give",
+         [&] {
+             server.serve("/main.obb", {archive});
+             start(server.url("/main.obb"), archive.size() + 1);
+         },
+         "Failed", FAILED_ALERT},
+        {"a server that says the file is shorter than it is",
+         [&] {
+             testing_support::LoopbackHttpServer::File short_{archive};
+             short_.declaredLength = archive.size() / 2;
+             server.serve("/main.obb", short_);
+             start(server.url("/main.obb"));
+         },
+         "Failed", FAILED_ALERT},
+        {"not found", [&] { start(server.url("/no-such-file.obb")); }, "Failed", FAILED_ALERT},
+        {"the server gone",
+         [&] {
+             server.stop();
+             start(server.url("/main.obb"));
+         },
+         "Failed_Internet", NO_INTERNET_ALERT},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -186,8 +183,8 @@ TEST_F(OBBDownloadTest, FailuresAlertAndLeaveNothingUnderTheFinalName)
         listening.clear();
         c.setUp();
         settle();
-        EXPECT_EQ(states, (std::vector<std::string> { c.state }));
-        EXPECT_EQ(alerts(), (std::vector<std::vector<std::string>> { c.alert }));
+        EXPECT_EQ(states, (std::vector<std::string>{c.state}));
+        EXPECT_EQ(alerts(), (std::vector<std::vector<std::string>>{c.alert}));
         EXPECT_FALSE(fs::exists(mainFile()));
         EXPECT_FALSE(fs::exists(partFile()));
         EXPECT_EQ(completions, 0);

@@ -22,7 +22,7 @@ protected:
 
     std::size_t alerts() const { return device->callsOf("ShowAlert").size(); }
 
-    platform::TestRuntime rt { 1280, 800, 50 };
+    platform::TestRuntime rt{1280, 800, 50};
     std::shared_ptr<platform::ScriptedDevice> device = std::make_shared<platform::ScriptedDevice>("a|b|c|d|e|6");
     std::shared_ptr<platform::ScriptedExpansionFiles> files = std::make_shared<platform::ScriptedExpansionFiles>();
 };
@@ -33,13 +33,13 @@ TEST_F(OBBStatusRequestTest, NoAnswerEndsInAnAlertWhoseButtonAsksAgain)
 {
     OBBStatusRequest request(files, 1006001);
     request.request();
-    EXPECT_EQ(files->statusRequests, (std::vector<std::pair<int, int>> { { 1006001, 1 } }));
+    EXPECT_EQ(files->statusRequests, (std::vector<std::pair<int, int>>{{1006001, 1}}));
     rt.advance(OBBStatusRequest::TIMEOUT_MS - 20);
     EXPECT_EQ(alerts(), 0u);
     rt.advance(40);
     ASSERT_EQ(alerts(), 1u);
     EXPECT_EQ(device->callsOf("ShowAlert")[0].args,
-              (std::vector<std::string> { "Failed to check OBB", "No answer about the video files", "Retry" }));
+              (std::vector<std::string>{"Failed to check OBB", "No answer about the video files", "Retry"}));
 
     device->click("0");
     EXPECT_EQ(files->statusRequests.size(), 2u);

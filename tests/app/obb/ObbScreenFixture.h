@@ -24,7 +24,8 @@ protected:
     ObbScreenFixture()
     {
         platform::SymbolLibrary::resetDefault();
-        platform::SymbolLibrary::defaultLibrary().loadFile(std::string(ZZ_ASSETS_DIR) + "/library/obb.xml", ZZ_ASSETS_DIR);
+        platform::SymbolLibrary::defaultLibrary().loadFile(std::string(ZZ_ASSETS_DIR) + "/library/obb.xml",
+                                                           ZZ_ASSETS_DIR);
         app::ScreenPositioningHelper::init(1280, 800, 1920, 1080, 1.35);
         platform::ScriptedDevice::install(device);
         app::DebugHelper::traceLogs = true;
@@ -66,7 +67,8 @@ protected:
     std::shared_ptr<app::OBBDownloadManager> screen;
     int completions = 0;
 
-    static inline const std::vector<std::string> FAILED_ALERT { "Failed to download OBB", "Try again later", "OK", "Retry" };
-    static inline const std::vector<std::string> NO_INTERNET_ALERT { "Failed to retrieve OBB", "No internet connection",
-                                                                     "OK", "Retry" };
+    static inline const std::vector<std::string> FAILED_ALERT{"Failed to download OBB", "Try again later", "OK",
+                                                              "Retry"};
+    static inline const std::vector<std::string> NO_INTERNET_ALERT{"Failed to retrieve OBB", "No internet connection",
+                                                                   "OK", "Retry"};
 };

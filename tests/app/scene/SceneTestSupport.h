@@ -122,7 +122,10 @@ protected:
     }
 
     // The centre of an object on the stage, in stage pixels.
-    static platform::Point centre(const platform::DisplayObject& object) { return testing_support::stageCentre(object); }
+    static platform::Point centre(const platform::DisplayObject& object)
+    {
+        return testing_support::stageCentre(object);
+    }
     void tap(const platform::DisplayObject& object) { testing_support::tapCentre(rt, object); }
 
     // A sprite on the stage, scaled and shifted past the left band as the app places its design area.

@@ -99,7 +99,8 @@ struct ScriptedWeb {
             views.push_back(v);
             return v;
         });
-        platform::SystemUrlOpener::setHandler([this](const std::string& url, const std::string&) { opened.push_back(url); });
+        platform::SystemUrlOpener::setHandler(
+            [this](const std::string& url, const std::string&) { opened.push_back(url); });
     }
     ~ScriptedWeb()
     {

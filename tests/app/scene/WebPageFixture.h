@@ -41,7 +41,8 @@ protected:
             {&app::RootScene::sceneClass(), &app::PrivacyPolicyScene::sceneClass(), &app::AppStoreScene::sceneClass()});
         makeConfig(WEB_PAGES_TREE);
         app::RemoteAnalyticsLogger2::init();
-        root = std::dynamic_pointer_cast<app::RootScene>(app::KobbleSceneFactory::fromXML(config->rootSceneNode(), config));
+        root = std::dynamic_pointer_cast<app::RootScene>(
+            app::KobbleSceneFactory::fromXML(config->rootSceneNode(), config));
         base->setScaleX(1.25);
         base->setScaleY(1.25);
         base->setX(BAND * 1.25);

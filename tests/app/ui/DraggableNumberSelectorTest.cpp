@@ -87,15 +87,15 @@ TEST_F(StripTest, AReleaseSnapsTheChosenNumberToTheCentreLineAndSendsIt)
         double y = ROW;
     };
     const Case cases[] = {
-        { "a tap on 4", 0, 345, 345, 4, -300 },
-        { "a 19 pixel slide that ends on 7", -300, 320, 339, 7, -600 },
-        { "a 20 pixel slide takes the nearest", -300, 320, 340, 4, -300 },
-        { "a slide between two buttons takes the nearer", 0, 400, 270, 2, -100 },
-        { "far left is held to the strip's end", 0, 100, -600, 5, -400 },
-        { "far right is held 50 past the start", 0, 100, 400, 1, 0 },
-        { "a tap beside the buttons takes the nearest", -150, 560, 560, 3, -200, nullptr, SY - 10 },
-        { "a name that ends in no number sends 0", 0, 245, 245, 0, -200,
-          [](platform::Sprite& area) { area.getChildByName("number_button_3")->setName("number_button_three"); } },
+        {"a tap on 4", 0, 345, 345, 4, -300},
+        {"a 19 pixel slide that ends on 7", -300, 320, 339, 7, -600},
+        {"a 20 pixel slide takes the nearest", -300, 320, 340, 4, -300},
+        {"a slide between two buttons takes the nearer", 0, 400, 270, 2, -100},
+        {"far left is held to the strip's end", 0, 100, -600, 5, -400},
+        {"far right is held 50 past the start", 0, 100, 400, 1, 0},
+        {"a tap beside the buttons takes the nearest", -150, 560, 560, 3, -200, nullptr, SY - 10},
+        {"a name that ends in no number sends 0", 0, 245, 245, 0, -200,
+         [](platform::Sprite& area) { area.getChildByName("number_button_3")->setName("number_button_three"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,7 +106,7 @@ TEST_F(StripTest, AReleaseSnapsTheChosenNumberToTheCentreLineAndSendsIt)
         rt.advance(460);
         EXPECT_TRUE(sent.empty()) << "sent when the half-second snap ends";
         rt.advance(100);
-        EXPECT_EQ(sent, std::vector<std::uint32_t>{ c.number });
+        EXPECT_EQ(sent, std::vector<std::uint32_t>{c.number});
         EXPECT_DOUBLE_EQ(strip->area()->x(), c.endX);
         hive::SoundManager::stopSound(TURN);
     }
@@ -140,7 +140,7 @@ TEST_F(StripTest, ADisabledStripNeitherDragsNorSends)
     strip->enable();
     slide(345, 345);
     rt.advance(600);
-    EXPECT_EQ(sent, std::vector<std::uint32_t>{ 4 });
+    EXPECT_EQ(sent, std::vector<std::uint32_t>{4});
 }
 
 TEST_F(StripTest, ANumberButtonShowsItsPressedLookWhileHeld)
@@ -171,7 +171,7 @@ TEST_F(StripTest, DestroyStopsTheSnapAndEveryListener)
 
 TEST_F(StripTest, ASkinWithoutItsWindowOrStripIsRefused)
 {
-    for (const char* part : { "mask_clip", "draggable_area" }) {
+    for (const char* part : {"mask_clip", "draggable_area"}) {
         SCOPED_TRACE(part);
         auto broken = std::dynamic_pointer_cast<platform::Sprite>(library.createDisplayObject("NumberStripTestSkin"));
         broken->removeChild(*broken->getChildByName(part));

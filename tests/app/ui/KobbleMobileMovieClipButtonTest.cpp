@@ -42,8 +42,8 @@ TEST_F(KobbleButtonTest, OnlyAReleaseWithin220MsOfThePressClicks)
         std::int64_t heldMs;
         bool clicks;
     };
-    for (auto c : { Case{ 0, true }, Case{ 200, true }, Case{ 220, true }, Case{ 240, false }, Case{ 250, false },
-                    Case{ 1500, false } }) {
+    for (auto c :
+         {Case{0, true}, Case{200, true}, Case{220, true}, Case{240, false}, Case{250, false}, Case{1500, false}}) {
         SCOPED_TRACE(c.heldMs);
         clicks = 0;
         rt.advance(2100); // past any lock
@@ -91,7 +91,7 @@ TEST_F(KobbleButtonTest, TheWindowRunsFromSlidingOntoTheButton)
 
 TEST_F(KobbleButtonTest, AClickLocksTheButtonFor2000Ms)
 {
-    button->onClickParams = { std::string("seven") };
+    button->onClickParams = {std::string("seven")};
     tap(50);
     ASSERT_EQ(clicks, 1);
     EXPECT_EQ(std::any_cast<std::string>(params.at(0)), "seven");

@@ -47,17 +47,41 @@ TEST_F(ToggleTest, FacesFollowTheStateTheOwnerSets)
         bool selected;
     };
     const Case cases[] = {
-        { "new", [](MobileToggleButton&) {}, "_unselected", false },
-        { "selected", [](MobileToggleButton& t) { t.select(); }, "_selected", true },
+        {"new", [](MobileToggleButton&) {}, "_unselected", false},
+        {"selected", [](MobileToggleButton& t) { t.select(); }, "_selected", true},
         // A second select or unselect changes nothing, not even the face.
-        { "selected twice", [](MobileToggleButton& t) { t.select(); t.skin()->gotoAndStop(2); t.select(); },
-          "_unselected_over", true },
-        { "unselected while unselected", [](MobileToggleButton& t) { t.skin()->gotoAndStop(2); t.unselect(); },
-          "_unselected_over", false },
-        { "selected, unselected", [](MobileToggleButton& t) { t.select(); t.unselect(); }, "_unselected", false },
-        { "disabled", [](MobileToggleButton& t) { t.select(); t.disable(); }, "_disabled", true },
-        { "selected then enabled", [](MobileToggleButton& t) { t.disable(); t.select(); t.enable(); }, "_selected",
-          true },
+        {"selected twice",
+         [](MobileToggleButton& t) {
+             t.select();
+             t.skin()->gotoAndStop(2);
+             t.select();
+         },
+         "_unselected_over", true},
+        {"unselected while unselected",
+         [](MobileToggleButton& t) {
+             t.skin()->gotoAndStop(2);
+             t.unselect();
+         },
+         "_unselected_over", false},
+        {"selected, unselected",
+         [](MobileToggleButton& t) {
+             t.select();
+             t.unselect();
+         },
+         "_unselected", false},
+        {"disabled",
+         [](MobileToggleButton& t) {
+             t.select();
+             t.disable();
+         },
+         "_disabled", true},
+        {"selected then enabled",
+         [](MobileToggleButton& t) {
+             t.disable();
+             t.select();
+             t.enable();
+         },
+         "_selected", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,13 +136,12 @@ TEST_F(ToggleTest, TheHighlightPulsesFourTimesAndRestsOnTheHighlightFace)
         const char* on;
         const char* off;
     };
-    for (auto c : { Case{ true, "_selected_over", "_selected" },
-                    Case{ false, "_unselected_highlight", "_unselected" } }) {
+    for (auto c : {Case{true, "_selected_over", "_selected"}, Case{false, "_unselected_highlight", "_unselected"}}) {
         SCOPED_TRACE(c.on);
         c.selected ? toggle->select() : toggle->unselect();
         toggle->highlightOn();
         EXPECT_TRUE(toggle->isHighlit);
-        const char* expected[] = { c.on, c.off, c.on, c.off, c.on };
+        const char* expected[] = {c.on, c.off, c.on, c.off, c.on};
         for (int tick = 0; tick <= 4; ++tick) {
             EXPECT_EQ(face(), expected[tick]) << "after " << tick << " ticks";
             rt.advance(300);

@@ -102,15 +102,16 @@ TEST_F(WheelTest, SetUpRegistersTheButtonsBottomFirstAndChoosesTheOneOnTheCentre
     std::vector<std::string> names;
     for (const auto& b : wheel->buttons())
         names.push_back(b->name());
-    EXPECT_EQ(names, (std::vector<std::string>{ "activity_8", "activity_7", "activity_6", "activity_5", "activity_4",
-                                                "activity_3", "activity_2", "activity_1" }));
+    EXPECT_EQ(names, (std::vector<std::string>{"activity_8", "activity_7", "activity_6", "activity_5", "activity_4",
+                                               "activity_3", "activity_2", "activity_1"}));
     EXPECT_EQ(wheel->selection()->name(), "activity_4");
     EXPECT_DOUBLE_EQ(wheel->top(), -232);
     EXPECT_DOUBLE_EQ(wheel->bottom(), 392);
     EXPECT_FALSE(skin->getChildByName("upperTouchRegion")->visible());
     EXPECT_FALSE(skin->getChildByName("lowerTouchRegion")->visible());
-    EXPECT_EQ(std::static_pointer_cast<platform::DisplayObjectContainer>(skin->getChildByName("button_container"))->mask(),
-              skin->getChildByName("maskClip"));
+    EXPECT_EQ(
+        std::static_pointer_cast<platform::DisplayObjectContainer>(skin->getChildByName("button_container"))->mask(),
+        skin->getChildByName("maskClip"));
     EXPECT_TRUE(skin->cacheAsBitmap());
     EXPECT_TRUE(wheel->isEnabled());
     EXPECT_TRUE(keys.empty());
@@ -126,13 +127,13 @@ TEST_F(WheelTest, ItSettlesOnTheButtonNearestTheCentreAndSendsANewChoiceOnce)
     };
     // Drags that end on a resting finger, so the wheel is let go without momentum. Buttons lie 88 apart.
     const Case cases[] = {
-        { "a little way up comes back", 0, -20, "activity_4", {} },
-        { "one button up", 0, -88, "activity_5", { "activity_5" } },
-        { "a little way down stays", 0, 20, "activity_5", {} },
-        { "two buttons down", -10, 166, "activity_3", { "activity_3" } },
-        { "past half a button", 0, 50, "activity_2", { "activity_2" } },
-        { "one more down", 0, 88, "activity_1", { "activity_1" } },
-        { "round past the end", 0, 88, "activity_8", { "activity_8" } },
+        {"a little way up comes back", 0, -20, "activity_4", {}},
+        {"one button up", 0, -88, "activity_5", {"activity_5"}},
+        {"a little way down stays", 0, 20, "activity_5", {}},
+        {"two buttons down", -10, 166, "activity_3", {"activity_3"}},
+        {"past half a button", 0, 50, "activity_2", {"activity_2"}},
+        {"one more down", 0, 88, "activity_1", {"activity_1"}},
+        {"round past the end", 0, 88, "activity_8", {"activity_8"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -171,8 +172,8 @@ TEST_F(WheelTest, AButtonLeavingOneEndOfTheBandComesBackAtTheOther)
     struct Case {
         double y, wrapped;
     };
-    for (auto c : { Case{ -272, -272 }, Case{ -273, 431 }, Case{ -300, 404 }, Case{ 432, 432 }, Case{ 433, -271 },
-                    Case{ 500, -204 } }) {
+    for (auto c :
+         {Case{-272, -272}, Case{-273, 431}, Case{-300, 404}, Case{432, 432}, Case{433, -271}, Case{500, -204}}) {
         SCOPED_TRACE(c.y);
         auto moved = button("activity_1");
         moved->setY(c.y);
@@ -217,12 +218,9 @@ TEST_F(WheelTest, ATapInATouchRegionKicksTheWheel)
     };
     // Skin y: the upper region spans -232 to -100, the lower 100 to 232; buttons lie at -176, 0, 176.
     const Case cases[] = {
-        { "upper to upper", -176, -160, 26 },
-        { "lower to lower", 176, 190, -26 },
-        { "upper to lower", -176, 176, 0 },
-        { "lower to upper", 176, -176, 0 },
-        { "on the centre line", 0, 10, 0 },
-        { "upper to off the wheel", -176, -300, 0 },
+        {"upper to upper", -176, -160, 26}, {"lower to lower", 176, 190, -26},
+        {"upper to lower", -176, 176, 0},   {"lower to upper", 176, -176, 0},
+        {"on the centre line", 0, 10, 0},   {"upper to off the wheel", -176, -300, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -242,7 +240,7 @@ TEST_F(WheelTest, ATapInATouchRegionKicksTheWheel)
     rt.press(CX, CY - 176);
     rt.release(CX, CY - 176);
     settle();
-    EXPECT_EQ(keys, std::vector<std::string>{ "activity_3" });
+    EXPECT_EQ(keys, std::vector<std::string>{"activity_3"});
 }
 
 TEST_F(WheelTest, AHiddenOrDisabledWheelStandsStillAndKeepsItsMomentum)
@@ -252,8 +250,8 @@ TEST_F(WheelTest, AHiddenOrDisabledWheelStandsStillAndKeepsItsMomentum)
         std::function<void()> stop, start;
     };
     const Case cases[] = {
-        { "disabled", [&] { wheel->disable(); }, [&] { wheel->enable(); } },
-        { "hidden", [&] { wheel->visible(false); }, [&] { wheel->visible(true); } },
+        {"disabled", [&] { wheel->disable(); }, [&] { wheel->enable(); }},
+        {"hidden", [&] { wheel->visible(false); }, [&] { wheel->visible(true); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -280,7 +278,7 @@ TEST_F(WheelTest, AHiddenOrDisabledWheelStandsStillAndKeepsItsMomentum)
 
         c.start();
         settle();
-        EXPECT_EQ(keys, std::vector<std::string>{ "activity_5" }) << "the kept momentum turns it on";
+        EXPECT_EQ(keys, std::vector<std::string>{"activity_5"}) << "the kept momentum turns it on";
     }
 }
 
@@ -295,10 +293,14 @@ TEST_F(WheelTest, ResetPutsTheButtonsBackAtRestAndSendsNothingLater)
     keys.clear();
 
     wheel->reset();
-    EXPECT_EQ(positions(), (std::map<std::string, double>{
-                               { "activity_1", -264 }, { "activity_2", -176 }, { "activity_3", -88 },
-                               { "activity_4", 0 }, { "activity_5", 88 }, { "activity_6", 176 },
-                               { "activity_7", 264 }, { "activity_8", 352 } }));
+    EXPECT_EQ(positions(), (std::map<std::string, double>{{"activity_1", -264},
+                                                          {"activity_2", -176},
+                                                          {"activity_3", -88},
+                                                          {"activity_4", 0},
+                                                          {"activity_5", 88},
+                                                          {"activity_6", 176},
+                                                          {"activity_7", 264},
+                                                          {"activity_8", 352}}));
     EXPECT_TRUE(atRest());
     EXPECT_EQ(wheel->selection()->name(), "activity_4");
     EXPECT_FALSE(app::DisplayObjectHighlighter::isHighlightingTarget(skin));
@@ -343,12 +345,12 @@ TEST_F(WheelTest, TheHighlightPulsesFourTimesAndThenStays)
 {
     wheel->highlightOn();
     EXPECT_TRUE(wheel->highlighted());
-    std::vector<int> seen{ skin->currentFrame() };
+    std::vector<int> seen{skin->currentFrame()};
     for (int i = 0; i < 5; ++i) {
         rt.advance(300);
         seen.push_back(skin->currentFrame());
     }
-    EXPECT_EQ(seen, (std::vector<int>{ 2, 1, 2, 1, 2, 2 }));
+    EXPECT_EQ(seen, (std::vector<int>{2, 1, 2, 1, 2, 2}));
     wheel->highlightOn();
     EXPECT_EQ(skin->currentFrame(), 2);
     wheel->highlightOff();
@@ -395,9 +397,9 @@ TEST_F(WheelTest, TheDebugLogNamesEachStep)
     again->reset();
     again->destroy();
     app::DebugHelper::traceLogs = false;
-    for (const char* line : { "ScrollWheel: destroy", "ScrollWheel: removeEventListeners", "ScrollWheel: init",
-                              "ScrollWheel: addEventListeners", "ScrollWheel: enable", "ScrollWheel: disable",
-                              "ScrollWheel: reset", "currentSelection,activity_4", "previousSelection,activity_4" })
+    for (const char* line : {"ScrollWheel: destroy", "ScrollWheel: removeEventListeners", "ScrollWheel: init",
+                             "ScrollWheel: addEventListeners", "ScrollWheel: enable", "ScrollWheel: disable",
+                             "ScrollWheel: reset", "currentSelection,activity_4", "previousSelection,activity_4"})
         EXPECT_TRUE(capture.contains(line)) << line;
     wheel.reset();
 }
@@ -418,7 +420,7 @@ TEST_F(WheelTest, AfterDestroyPressesAndStepsDoNothing)
 
 TEST_F(WheelTest, ASkinWithoutOneOfItsPartsIsRefusedByName)
 {
-    for (const char* part : { "button_container", "maskClip", "upperTouchRegion", "lowerTouchRegion" }) {
+    for (const char* part : {"button_container", "maskClip", "upperTouchRegion", "lowerTouchRegion"}) {
         SCOPED_TRACE(part);
         auto broken = library.createMovieClip("ActivityWheelTestSkin");
         broken->removeChild(*broken->getChildByName(part));
@@ -437,6 +439,6 @@ TEST_F(WheelTest, WithoutItsSoundsTheWheelTurnsSilently)
     hive::SoundManager::releaseSound(SELECT);
     drag(0, -88);
     settle();
-    EXPECT_EQ(keys, std::vector<std::string>{ "activity_5" });
+    EXPECT_EQ(keys, std::vector<std::string>{"activity_5"});
     EXPECT_EQ(playing(TURN) + playing(SELECT), 0);
 }

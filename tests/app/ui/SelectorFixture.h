@@ -29,10 +29,10 @@ protected:
         hive::MobileMovieClipButton::defaultEnabledLabel = "up";
         hive::MobileMovieClipButton::overLabel = "over";
         library.loadFile(std::string(ZZ_ASSETS_DIR) + "/library/selectors.xml", ZZ_ASSETS_DIR);
-        for (const char* id : { TURN, SELECT })
+        for (const char* id : {TURN, SELECT})
             hive::SoundManager::quickRegisterSound(
-                id, platform::Sound::fromData(platform::SoundData::fromSamples(
-                        id, std::vector<float>(441000 * 2, 0.1f), 2, platform::SoundData::MIX_RATE)));
+                id, platform::Sound::fromData(platform::SoundData::fromSamples(id, std::vector<float>(441000 * 2, 0.1f),
+                                                                               2, platform::SoundData::MIX_RATE)));
         keysConnection = navigation->add([this](std::string key) { keys.push_back(std::move(key)); });
     }
     ~SelectorFixture() override
@@ -44,7 +44,7 @@ protected:
 
     static int playing(const char* id) { return hive::SoundManager::countSoundsPlayingWithRef(id); }
 
-    platform::TestRuntime rt{ 1280, 800, 50 };
+    platform::TestRuntime rt{1280, 800, 50};
     platform::SymbolLibrary library;
     std::shared_ptr<app::NavigationSignal> navigation = std::make_shared<app::NavigationSignal>();
     std::vector<std::string> keys;

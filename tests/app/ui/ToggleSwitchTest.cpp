@@ -28,8 +28,8 @@ protected:
     {
         auto from = centre(knob);
         press(from);
-        move({ from.x + dx, from.y + dy });
-        release({ from.x + dx, from.y + dy });
+        move({from.x + dx, from.y + dy});
+        release({from.x + dx, from.y + dy});
     }
 };
 
@@ -55,9 +55,9 @@ TEST_F(SwitchTest, TheOptionsSwitchSettlesOnTheSideOfItsKnob)
         double dx;
         bool selected;
     };
-    for (auto c : { Case{ "released without moving", 0, false }, Case{ "to the middle exactly", -62, true },
-                    Case{ "back past the middle", 70, false }, Case{ "far left", -400, true },
-                    Case{ "left again", 0, true }, Case{ "just right of the middle", 63, false } }) {
+    for (auto c : {Case{"released without moving", 0, false}, Case{"to the middle exactly", -62, true},
+                   Case{"back past the middle", 70, false}, Case{"far left", -400, true}, Case{"left again", 0, true},
+                   Case{"just right of the middle", 63, false}}) {
         SCOPED_TRACE(c.name);
         const int before = sent;
         slide(*knob, c.dx, 0);
@@ -93,8 +93,8 @@ TEST_F(SwitchTest, TheVerticalSwitchIsOnWhenItsKnobIsUp)
         double dy;
         bool on;
     };
-    for (auto c : { Case{ "released where it stands", 0, false }, Case{ "up to the middle exactly", -68, true },
-                    Case{ "just below the middle", 69, false }, Case{ "far up", -500, true } }) {
+    for (auto c : {Case{"released where it stands", 0, false}, Case{"up to the middle exactly", -68, true},
+                   Case{"just below the middle", 69, false}, Case{"far up", -500, true}}) {
         SCOPED_TRACE(c.name);
         state.reset();
         slide(*knob, 0, c.dy);
@@ -133,13 +133,13 @@ TEST_F(SwitchTest, DestroyMidDragLeavesNothingBehind)
     auto c = sw->stateChanged.add([&](bool) { ++sent; });
     auto from = centre(*knob);
     press(from);
-    move({ from.x - 100, from.y });
+    move({from.x - 100, from.y});
     sw->destroy();
     EXPECT_EQ(sw->stateChanged.numListeners(), 0);
     EXPECT_FALSE(rt.stage().hasEventListener(platform::MouseEvent::MOUSE_UP, true));
     const double x = knob->x();
-    move({ from.x + 50, from.y });
-    release({ from.x + 50, from.y });
+    move({from.x + 50, from.y});
+    release({from.x + 50, from.y});
     rt.advance(400);
     EXPECT_DOUBLE_EQ(knob->x(), x) << "the drag stopped with the switch";
     EXPECT_EQ(sent, 0);

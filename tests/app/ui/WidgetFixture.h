@@ -52,7 +52,7 @@ protected:
     static platform::Point centre(const platform::DisplayObject& object)
     {
         auto box = object.getBounds(*object.stage());
-        return { box.x + box.width / 2, box.y + box.height / 2 };
+        return {box.x + box.width / 2, box.y + box.height / 2};
     }
 
     static std::string label(const std::shared_ptr<platform::MovieClip>& clip)
@@ -69,9 +69,9 @@ protected:
     void move(const platform::Point& p) { rt.move(p.x, p.y); }
     void release(const platform::Point& p) { rt.release(p.x, p.y); }
 
-    platform::TestRuntime rt{ 1280, 800, 50 };
+    platform::TestRuntime rt{1280, 800, 50};
     platform::SymbolLibrary library;
     std::shared_ptr<platform::MovieClip> card;
     // A point on the card away from every widget.
-    const platform::Point empty{ 640, 700 };
+    const platform::Point empty{640, 700};
 };

@@ -21,7 +21,7 @@ protected:
     std::vector<std::string> alertArgs(std::size_t i = 0) const
     {
         auto calls = device->callsOf("ShowAlert");
-        return i < calls.size() ? calls[i].args : std::vector<std::string> {};
+        return i < calls.size() ? calls[i].args : std::vector<std::string>{};
     }
 
     platform::TestRuntime rt;
@@ -56,8 +56,8 @@ TEST_F(AndroidExtensionsTest, AlertSendsThreeOrFourTexts)
     auto ext = AndroidExtensions::getInstance();
     ext->showAlert("Title", "Message");
     ext->showAlert("Title", "Message", "Yes", {}, std::string("No"));
-    EXPECT_EQ(alertArgs(0), (std::vector<std::string> { "Title", "Message", "OK" }));
-    EXPECT_EQ(alertArgs(1), (std::vector<std::string> { "Title", "Message", "Yes", "No" }));
+    EXPECT_EQ(alertArgs(0), (std::vector<std::string>{"Title", "Message", "OK"}));
+    EXPECT_EQ(alertArgs(1), (std::vector<std::string>{"Title", "Message", "Yes", "No"}));
 }
 
 TEST_F(AndroidExtensionsTest, ClicksRunTheLatestAlertsCallbackOnce)
@@ -70,7 +70,7 @@ TEST_F(AndroidExtensionsTest, ClicksRunTheLatestAlertsCallbackOnce)
     device->click("1");
     device->click("1");
     device->click("0");
-    EXPECT_EQ(pressed, (std::vector<std::string> { "new B" }));
+    EXPECT_EQ(pressed, (std::vector<std::string>{"new B"}));
 
     pressed.clear();
     ext->showAlert("t", "m", "A", note("A"), std::string("B"), note("B"));
@@ -97,14 +97,15 @@ TEST_F(AndroidExtensionsTest, HostAlertAnswersOnLaterTurns)
     auto ext = AndroidExtensions::getInstance();
     EXPECT_EQ(ext->getDeviceInfo(), "Maker|Model|brand|dev|prod|6");
 
-    ext->showAlert("Title", "Message", "OK", [&] { pressed.push_back("OK"); }, std::string("Retry"),
-                   [&] { pressed.push_back("Retry"); });
+    ext->showAlert(
+        "Title", "Message", "OK", [&] { pressed.push_back("OK"); }, std::string("Retry"),
+        [&] { pressed.push_back("Retry"); });
     EXPECT_TRUE(shown.empty()) << "shown inside the call";
     rt.step();
-    EXPECT_EQ(shown, (std::vector<std::string> { "Title/Message/2" }));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Title/Message/2"}));
     EXPECT_TRUE(pressed.empty()) << "answered in the dialog's own turn";
     rt.step();
-    EXPECT_EQ(pressed, (std::vector<std::string> { "Retry" }));
+    EXPECT_EQ(pressed, (std::vector<std::string>{"Retry"}));
 
     // A dialog closed without a button reports nothing.
     answer = -1;
@@ -117,6 +118,6 @@ TEST_F(AndroidExtensionsTest, HostAlertAnswersOnLaterTurns)
 TEST(HostDevice, NoWindowShowsNoDialog)
 {
     platform::TraceCapture traces;
-    EXPECT_EQ(platform::HostDevice::showMessageBox("Title", "Message", { "OK" }), -1);
+    EXPECT_EQ(platform::HostDevice::showMessageBox("Title", "Message", {"OK"}), -1);
     EXPECT_TRUE(traces.contains("Title: Message"));
 }

@@ -22,15 +22,19 @@ TEST(DeviceInfo, FieldsFromWhatTheDeviceAnswers)
     };
     const double NaN = std::nan("");
     const Case cases[] = {
-        { "samsung|SM-T530|samsung|matisse|matissewifi|19", "samsung", "SM-T530", "samsung", "matisse", "matissewifi", "19", 19 },
-        { "samsung|SM-T530|samsung|matisse|matissewifi|20", "samsung", "SM-T530", "samsung", "matisse", "matissewifi", "20", 20 },
-        { "samsung|SM-T530|samsung|matisse|matissewifi", "samsung", "SM-T530", "samsung", "matisse", "matissewifi", none, NaN },
-        { "samsung|SM-T530|samsung|matisse|matissewifi|abc", "samsung", "SM-T530", "samsung", "matisse", "matissewifi", "abc", NaN },
-        { "Amazon|KFOT|Amazon|otter|otter|15", "Amazon", "KFOT", "Amazon", "otter", "otter", "15", 15 },
-        { "Amazon|KFTT|Amazon|tate|tate|17", "Amazon", "KFTT", "Amazon", "tate", "tate", "17", 17 },
-        { "amazon|KFOT|amazon|otter|otter|15", "amazon", "KFOT", "amazon", "otter", "otter", "15", 15 },
-        { "", "", none, none, none, none, none, NaN },
-        { "a|b|c|d|e|19|extra", "a", "b", "c", "d", "e", "19", 19 },
+        {"samsung|SM-T530|samsung|matisse|matissewifi|19", "samsung", "SM-T530", "samsung", "matisse", "matissewifi",
+         "19", 19},
+        {"samsung|SM-T530|samsung|matisse|matissewifi|20", "samsung", "SM-T530", "samsung", "matisse", "matissewifi",
+         "20", 20},
+        {"samsung|SM-T530|samsung|matisse|matissewifi", "samsung", "SM-T530", "samsung", "matisse", "matissewifi", none,
+         NaN},
+        {"samsung|SM-T530|samsung|matisse|matissewifi|abc", "samsung", "SM-T530", "samsung", "matisse", "matissewifi",
+         "abc", NaN},
+        {"Amazon|KFOT|Amazon|otter|otter|15", "Amazon", "KFOT", "Amazon", "otter", "otter", "15", 15},
+        {"Amazon|KFTT|Amazon|tate|tate|17", "Amazon", "KFTT", "Amazon", "tate", "tate", "17", 17},
+        {"amazon|KFOT|amazon|otter|otter|15", "amazon", "KFOT", "amazon", "otter", "otter", "15", 15},
+        {"", "", none, none, none, none, none, NaN},
+        {"a|b|c|d|e|19|extra", "a", "b", "c", "d", "e", "19", 19},
     };
     for (const auto& c : cases) {
         platform::TestRuntime rt;

@@ -82,7 +82,8 @@ TEST_F(DisplayObjectHighlighterTest, ResetRestoresEveryObjectInOrderAndForgetsTh
 
     DisplayObjectHighlighter::highlightOnAll(objects);
     DisplayObjectHighlighter::highlightOffAll({objects[0], objects[2]});
-    EXPECT_EQ(DisplayObjectHighlighter::highlitObjects(), std::vector<std::shared_ptr<platform::DisplayObject>>{objects[1]});
+    EXPECT_EQ(DisplayObjectHighlighter::highlitObjects(),
+              std::vector<std::shared_ptr<platform::DisplayObject>>{objects[1]});
 }
 
 TEST_F(DisplayObjectHighlighterTest, ObjectThrownAwayWhileHighlightedDropsOut)

@@ -154,10 +154,8 @@ TEST_F(SwipeHelperTest, GesturesWhereTheDeviceHasThem)
         Directions expected;
     };
     const Case cases[] = {
-        {1, 0, {"swipe right", "swipe none"}},
-        {-1, 0, {"swipe left", "swipe none"}},
-        {0, 1, {"swipe none", "swipe down"}},
-        {0, -1, {"swipe none", "swipe up"}},
+        {1, 0, {"swipe right", "swipe none"}}, {-1, 0, {"swipe left", "swipe none"}},
+        {0, 1, {"swipe none", "swipe down"}},  {0, -1, {"swipe none", "swipe up"}},
         {-1, 1, {"swipe left", "swipe down"}},
     };
     for (const auto& c : cases) {

@@ -43,7 +43,8 @@ TEST(SamplerOnDiskDevice, TheHostIsHeard)
     library.loadFolder(builtAssets());
     auto view = std::make_shared<hive::AbstractSceneView>();
     auto doc = app::VoxConfigFile::load(builtAssets() + "/vox/sampler.xml", app::VoxConfigFile::librarySounds(library));
-    auto controller = std::make_shared<app::SceneVoxController>(std::make_shared<app::AssetProvider>(library), view, doc);
+    auto controller =
+        std::make_shared<app::SceneVoxController>(std::make_shared<app::AssetProvider>(library), view, doc);
     controller->voxManager()->statsLogger = nullptr;
 
     bool done = false;

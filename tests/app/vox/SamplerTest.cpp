@@ -52,7 +52,8 @@ protected:
         counters = add(*view, "counters");
         for (const char* n : {"counter_1", "counter_2", "counter_3"})
             add(*counters, n);
-        auto doc = app::VoxConfigFile::load(builtAssets() + "/vox/sampler.xml", app::VoxConfigFile::librarySounds(library));
+        auto doc =
+            app::VoxConfigFile::load(builtAssets() + "/vox/sampler.xml", app::VoxConfigFile::librarySounds(library));
         c = std::make_shared<app::SceneVoxController>(std::make_shared<app::AssetProvider>(library), view, doc);
         controllers.push_back(c);
         m = c->voxManager();
@@ -71,13 +72,17 @@ protected:
     {
         trace->events.clear();
         bool done = false;
-        m->playVox(id, false, [&] { done = true; }, state(std::move(tests)));
+        m->playVox(
+            id, false, [&] { done = true; }, state(std::move(tests)));
         for (int i = 0; i < 200 && !done; ++i)
             run(50);
         EXPECT_TRUE(done) << id << " never completed";
         return trace->lines();
     }
-    bool glows(const std::shared_ptr<platform::DisplayObject>& o) { return app::DisplayObjectHighlighter::isHighlightingTarget(o); }
+    bool glows(const std::shared_ptr<platform::DisplayObject>& o)
+    {
+        return app::DisplayObjectHighlighter::isHighlightingTarget(o);
+    }
 
     platform::SymbolLibrary library;
     std::shared_ptr<platform::Sprite> board, counters;
@@ -119,14 +124,15 @@ TEST_F(SamplerTest, SingleCollectionsHandOutOneLinePerRequest)
 
 TEST_F(SamplerTest, EveryFilterModeAndComparatorPicksItsLines)
 {
-    EXPECT_EQ(play("correct", {{"currentNumber", value(3.0)}, {"narrative", value(std::string("Chicken"))},
-                               {"paused", value(false)}}),
-              (Lines{N(0), N(1), N(2), N(3), N(4), N(6)}));
-    EXPECT_EQ(play("correct", {{"currentNumber", value(0.0)}, {"narrative", value(std::string("Penguin"))},
-                               {"paused", value(true)}}),
-              (Lines{N(4)}));
-    EXPECT_EQ(play("correct", {{"currentNumber", value(12.0)}, {"paused", value(0.0)}}),
-              (Lines{N(0), N(2), N(5)}));
+    EXPECT_EQ(
+        play("correct",
+             {{"currentNumber", value(3.0)}, {"narrative", value(std::string("Chicken"))}, {"paused", value(false)}}),
+        (Lines{N(0), N(1), N(2), N(3), N(4), N(6)}));
+    EXPECT_EQ(
+        play("correct",
+             {{"currentNumber", value(0.0)}, {"narrative", value(std::string("Penguin"))}, {"paused", value(true)}}),
+        (Lines{N(4)}));
+    EXPECT_EQ(play("correct", {{"currentNumber", value(12.0)}, {"paused", value(0.0)}}), (Lines{N(0), N(2), N(5)}));
 }
 
 TEST_F(SamplerTest, NestedCollectionsAndLoops)

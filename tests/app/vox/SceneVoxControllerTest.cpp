@@ -75,10 +75,10 @@ TEST_F(SceneVoxControllerTest, LinesWithoutASoundAreKeptAndWarnedAbout)
     platform::TraceCapture capture;
     sounds({"a"});
     auto c = controller(R"(<voxConfig><sound id="s"><sound id="a"/><sound id="gone"/><sound/></sound></voxConfig>)");
-    EXPECT_TRUE(capture.contains(
-        "WARNING : SceneVoxLogic : collectionFromXML : unable to register sound with id :gone"));
-    EXPECT_TRUE(capture.contains(
-        "WARNING : SceneVoxLogic : collectionFromXML : unable to register sound with id :autoID__0"));
+    EXPECT_TRUE(
+        capture.contains("WARNING : SceneVoxLogic : collectionFromXML : unable to register sound with id :gone"));
+    EXPECT_TRUE(
+        capture.contains("WARNING : SceneVoxLogic : collectionFromXML : unable to register sound with id :autoID__0"));
     EXPECT_EQ(c->voxManager()->voxCollections().at("s")->numChildren(), 3);
     EXPECT_EQ(c->registeredSoundIDs(), (Events{"a"}));
 }
@@ -87,7 +87,8 @@ TEST_F(SceneVoxControllerTest, DestroyGivesBackEverySoundRegistrationItTook)
 {
     sounds({"a", "b"});
     SoundManager::quickRegisterSound("a", assets->getSound("a")); // the scene's own use of "a"
-    auto c = controller(R"(<voxConfig><sound id="s"><sound id="a"/><sound id="b"/><sound id="a"/></sound></voxConfig>)");
+    auto c =
+        controller(R"(<voxConfig><sound id="s"><sound id="a"/><sound id="b"/><sound id="a"/></sound></voxConfig>)");
     EXPECT_EQ(c->registeredSoundIDs(), (Events{"a", "b", "a"}));
     EXPECT_TRUE(SoundManager::soundIsRegistered("b"));
     c->destroy();

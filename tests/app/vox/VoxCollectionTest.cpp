@@ -91,8 +91,9 @@ TEST(VoxCollection, RandomSelectionRepeatsNothingUntilAllWereUsed)
 TEST(VoxCollection, FiltersDecideTheCandidates)
 {
     VoxFilter seven({{"currentNumber", {7.0, std::nullopt}}});
-    auto n = node("n", "single", "linear",
-                  {{"six", "currentNumber:6"}, {"seven", "currentNumber:7"}, {"any", ""}, {"big", "currentNumber:gt:5"}});
+    auto n =
+        node("n", "single", "linear",
+             {{"six", "currentNumber:6"}, {"seven", "currentNumber:7"}, {"any", ""}, {"big", "currentNumber:gt:5"}});
     EXPECT_EQ(plays(*n, 4, &seven), (Plays{{"seven"}, {"any"}, {"big"}, {"seven"}}));
     // Without a state every item passes.
     EXPECT_EQ(play(*n), std::vector<std::string>{"six"});
@@ -123,8 +124,8 @@ TEST(VoxCollection, ANodeNeverHoldsItself)
 TEST(VoxCollection, LoopsReadAsAWholeNumberWithinRange)
 {
     const std::pair<const char*, std::int32_t> cases[] = {
-        {"max", 2147483647}, {"3", 3},       {"3.7", 3},           {"abc", 0}, {"-2", 0},
-        {"0", 0},            {"1e12", 2147483647}, {"2147483647", 2147483647}, {"0x10", 16},
+        {"max", 2147483647},        {"3", 3},     {"3.7", 3}, {"abc", 0}, {"-2", 0}, {"0", 0}, {"1e12", 2147483647},
+        {"2147483647", 2147483647}, {"0x10", 16},
     };
     for (const auto& [text, loops] : cases)
         EXPECT_EQ(VoxCollection::parseLoops(text), loops) << text;

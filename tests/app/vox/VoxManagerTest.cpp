@@ -178,8 +178,8 @@ TEST_F(VoxManagerTest, ALineThatCannotStartFinishesOnTheNextTurn)
     bool refused = true;
     m->playTimeoutVox(false, [&] { refused = false; });
     run(1);
-    EXPECT_EQ(trace->events, (Events{"begin missing", "sound no_such_sound", "done no_such_sound", "end missing",
-                                     "callback"}));
+    EXPECT_EQ(trace->events,
+              (Events{"begin missing", "sound no_such_sound", "done no_such_sound", "end missing", "callback"}));
     EXPECT_TRUE(refused);
 
     // The engine refuses a line on a locked channel (only an interrupting play gets that far); it
@@ -267,8 +267,8 @@ TEST_F(VoxManagerTest, ACollectionThatContainsItselfDoesNotRecurse)
     SignalTrace t(*self->voxManager());
     self->voxManager()->playVox("loop");
     run(1100);
-    EXPECT_EQ(t.events, (Events{"begin loop", "begin loop", "sound a", "done a", "end loop", "sound b", "done b",
-                                "end loop"}));
+    EXPECT_EQ(t.events,
+              (Events{"begin loop", "begin loop", "sound a", "done a", "end loop", "sound b", "done b", "end loop"}));
 
     // A cycle made by hand ends where it closes.
     auto outer = std::make_shared<app::VoxCollection>("outer");

@@ -111,8 +111,7 @@ protected:
         for (const char* type : {hive::DraggableDropEvent::DROP, hive::DraggableDropEvent::DROP_OVER}) {
             scope += manager->addEventListener(type, [this](platform::Event& e) {
                 auto& d = static_cast<hive::DraggableDropEvent&>(e);
-                log.push_back("manager event " + e.type() + " " + nameOf(d.draggable()) + " " +
-                              nameOf(d.dropTarget()));
+                log.push_back("manager event " + e.type() + " " + nameOf(d.draggable()) + " " + nameOf(d.dropTarget()));
             });
         }
         scope += manager->draggablePickUpSignal.add(

@@ -76,8 +76,8 @@ TEST_F(KeyboardDragTest, AHeldKeyOrASecondKeyActsOnce)
     rt.keyDown(ENTER);
     rt.step();
     ASSERT_TRUE(manager->canKeyboardDrop());
-    rt.keyDown(ENTER);  // auto-repeat
-    rt.keyDown(SPACE);  // another key while Enter is held
+    rt.keyDown(ENTER); // auto-repeat
+    rt.keyDown(SPACE); // another key while Enter is held
     EXPECT_EQ(manager->dragObject(), apple);
     EXPECT_EQ(left->occupant(), nullptr);
 
@@ -162,7 +162,7 @@ TEST_F(KeyboardDragTest, KeysOnUnregisteredOrNoFocusDoNothing)
         EXPECT_FALSE(manager->isKeyboardMode());
     }
     focus(apple);
-    tap(65);  // 'A'
+    tap(65); // 'A'
     EXPECT_EQ(manager->dragObject(), nullptr);
 }
 

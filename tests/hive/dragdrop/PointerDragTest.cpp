@@ -86,10 +86,10 @@ TEST_F(DragDropTest, DropOnFreeTargetLinksBothWaysAndAnnouncesPieceThenManager)
     EXPECT_EQ(t->filters(), std::vector<platform::GlowFilter>{glow(0xFF0000)});
 
     rt.release(390, 210);
-    EXPECT_EQ(log, (Log{"manager event PICK_UP apple none", "manager signal pickUp apple none",
-                        "piece event DraggableDropEvent.DROP_OVER apple slot", "piece signal dropOver apple slot",
-                        "manager event DraggableDropEvent.DROP_OVER apple slot",
-                        "manager signal dropOver apple slot"}));
+    EXPECT_EQ(log,
+              (Log{"manager event PICK_UP apple none", "manager signal pickUp apple none",
+                   "piece event DraggableDropEvent.DROP_OVER apple slot", "piece signal dropOver apple slot",
+                   "manager event DraggableDropEvent.DROP_OVER apple slot", "manager signal dropOver apple slot"}));
     EXPECT_EQ(manager->dragObject(), nullptr);
     EXPECT_FALSE(p->isDragging());
     EXPECT_DOUBLE_EQ(p->x(), 400);
@@ -237,9 +237,9 @@ TEST_F(DragDropTest, KillOptionDestroysTheOldOccupantBeforeTheNewOneIsPlaced)
 
     watchManager();
     drag({100, 300}, {400, 200});
-    EXPECT_EQ(log, (Log{"manager event PICK_UP second none", "manager signal pickUp second none",
-                        "first:destroyed", "manager event DraggableDropEvent.DROP_OVER second slot",
-                        "manager signal dropOver second slot"}));
+    EXPECT_EQ(log,
+              (Log{"manager event PICK_UP second none", "manager signal pickUp second none", "first:destroyed",
+                   "manager event DraggableDropEvent.DROP_OVER second slot", "manager signal dropOver second slot"}));
     EXPECT_EQ(first->parent(), nullptr);
     EXPECT_EQ(manager->registeredDraggables().size(), 1u);
     EXPECT_EQ(t->occupant(), second);
@@ -252,8 +252,10 @@ TEST_F(DragDropTest, PressOnOccupiedTargetPicksUpItsOccupantAndFreesItAtOnce)
     drag({100, 100}, {400, 200});
 
     bool freeDuringPickUp = false;
-    scope += manager->draggablePickUpSignal.add(
-        [&](std::shared_ptr<hive::Draggable>, std::shared_ptr<hive::DropTarget>) { freeDuringPickUp = !t->occupant(); });
+    scope +=
+        manager->draggablePickUpSignal.add([&](std::shared_ptr<hive::Draggable>, std::shared_ptr<hive::DropTarget>) {
+            freeDuringPickUp = !t->occupant();
+        });
     watchManager();
     // The piece sits over the middle of the target; press on the target's edge instead.
     rt.press(440, 240);

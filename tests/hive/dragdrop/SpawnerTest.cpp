@@ -11,9 +11,8 @@ namespace {
 // A three-frame clip with a filled box of its own, so presses land on it.
 std::shared_ptr<platform::MovieClip> spawnerSkin()
 {
-    static auto timeline =
-        std::make_shared<platform::Timeline>("SpawnerSkin", std::vector<platform::TimelineLayer>{},
-                                             std::vector<platform::FrameLabel>{}, false, 3);
+    static auto timeline = std::make_shared<platform::Timeline>("SpawnerSkin", std::vector<platform::TimelineLayer>{},
+                                                                std::vector<platform::FrameLabel>{}, false, 3);
     auto clip = std::make_shared<platform::MovieClip>(timeline);
     clip->graphics().beginFill(0x00AA00);
     clip->graphics().drawRect(-30, -30, 60, 60);

@@ -38,15 +38,15 @@ TEST_F(DemoTree, WipeFromTitleToHubThenQueuedRequestToGame)
     root->prepare();
     root->activate();
     manager->gotoScene(NavigationParams("title"));
-    EXPECT_EQ(log.take(), (Strings{"root:1", "root:2", "title:1", "mgr TRANSITION_TARGETED title",
-                                   "mgr TRANSITION_READY title", "mgr BEGIN none>title", "title view activate",
-                                   "title:2", "mgr COMPLETE none>title"}));
+    EXPECT_EQ(log.take(),
+              (Strings{"root:1", "root:2", "title:1", "mgr TRANSITION_TARGETED title", "mgr TRANSITION_READY title",
+                       "mgr BEGIN none>title", "title view activate", "title:2", "mgr COMPLETE none>title"}));
 
     title->navigateTo("play_game");
     hub->navigateTo("start"); // asked for while the wipe runs: it waits
-    EXPECT_EQ(log.take(), (Strings{"hub:1", "mgr TRANSITION_TARGETED hub", "title view deactivate", "title:3",
-                                   "mgr TRANSITION_READY hub", "mgr BEGIN title>hub", "game:1",
-                                   "mgr TRANSITION_TARGETED game"}));
+    EXPECT_EQ(log.take(),
+              (Strings{"hub:1", "mgr TRANSITION_TARGETED hub", "title view deactivate", "title:3",
+                       "mgr TRANSITION_READY hub", "mgr BEGIN title>hub", "game:1", "mgr TRANSITION_TARGETED game"}));
 
     int frames = 1; // the wipe's first step came with the request
     std::string atMidpoint;
@@ -60,10 +60,10 @@ TEST_F(DemoTree, WipeFromTitleToHubThenQueuedRequestToGame)
     EXPECT_EQ(frames, clip->totalFrames() - 1);
     EXPECT_EQ(atMidpoint, "frame 12 shows hub");
     // The hub is entered but never activated: the waiting request goes on from it at once.
-    EXPECT_EQ(log.take(), (Strings{"title midpoint out", "hub midpoint in", "mgr MIDPOINT title>hub", "title view destroy",
-                                   "title:0",
-                                   "mgr TRANSITION_READY game", "mgr BEGIN hub>game", "hub view destroy", "hub:0",
-                                   "game view activate", "game:2", "mgr COMPLETE hub>game"}));
+    EXPECT_EQ(log.take(),
+              (Strings{"title midpoint out", "hub midpoint in", "mgr MIDPOINT title>hub", "title view destroy",
+                       "title:0", "mgr TRANSITION_READY game", "mgr BEGIN hub>game", "hub view destroy", "hub:0",
+                       "game view activate", "game:2", "mgr COMPLETE hub>game"}));
     EXPECT_EQ(childNames(*root->childSurface()), "game");
     EXPECT_EQ(root->clipSurface()->numChildren(), 0);
 

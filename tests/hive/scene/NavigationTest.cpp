@@ -45,8 +45,8 @@ TEST_F(Navigation, TargetsResolveThroughTheManagersAbove)
     } cases[] = {
         {"child", "A1", nullptr, "A1"},
         {"sibling", "../B", nullptr, "B"},
-        {"above root", "../../B",
-         "\"../\" notation led to a null value for target scene manager during navigateTo", nullptr},
+        {"above root", "../../B", "\"../\" notation led to a null value for target scene manager during navigateTo",
+         nullptr},
         {"unknown id", "../nobody", "Scene nobody not found", nullptr},
         {"empty", "", nullptr, nullptr},
         {"unregistered", nullptr, nullptr, nullptr},
@@ -84,9 +84,9 @@ TEST_F(Navigation, TargetsResolveThroughTheManagersAbove)
             EXPECT_EQ(log.take(), Strings{});
         }
         if (!c.target || !*c.target) {
-            EXPECT_EQ(traces.lines(),
-                      Strings{std::string("- navigateTo command received by scene A but no target found for key: ") +
-                              c.key});
+            EXPECT_EQ(
+                traces.lines(),
+                Strings{std::string("- navigateTo command received by scene A but no target found for key: ") + c.key});
         }
     }
 }

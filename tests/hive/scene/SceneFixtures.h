@@ -162,7 +162,10 @@ inline std::string childNames(const platform::DisplayObjectContainer& c)
     return out;
 }
 
-inline std::string sceneName(const std::shared_ptr<IScene>& s) { return s ? s->sceneID() : "none"; }
+inline std::string sceneName(const std::shared_ptr<IScene>& s)
+{
+    return s ? s->sceneID() : "none";
+}
 
 // Records the manager's and an effector's events into the log.
 class EventRecorder {

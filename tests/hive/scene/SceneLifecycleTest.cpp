@@ -98,7 +98,7 @@ TEST_F(SceneLifecycle, ViewIsSwitchedTwiceAndSteppedOnlyWhileEnabled)
     auto view = s->recordingView();
     EXPECT_TRUE(view->isEnabled()); // a view starts enabled...
     s->update();
-    EXPECT_EQ(view->updates, 0);   // ...but the scene is disabled until activated
+    EXPECT_EQ(view->updates, 0); // ...but the scene is disabled until activated
 
     s->activate();
     EXPECT_EQ(view->enables, 2); // once directly, once as a registered enablable
@@ -168,7 +168,7 @@ TEST_F(SceneLifecycle, RegistrationFlagsDecideWhichRegistriesHoldTheObject)
         unsigned flags;
         bool enablable, updatable, child;
     } cases[] = {
-        {7, true, true, true}, {6, false, true, true}, {2, false, true, false},
+        {7, true, true, true},   {6, false, true, true},  {2, false, true, false},
         {1, true, false, false}, {4, false, false, true}, {0, false, false, false},
     };
     for (const auto& c : cases) {

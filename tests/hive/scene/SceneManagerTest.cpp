@@ -77,10 +77,10 @@ TEST_F(SceneManagerTest, SnapNavigationRunsItsWholeOrderInsideTheCall)
         TransitionEvent::BEGIN, [&](platform::Event&) { log.add("surface " + surface()); });
 
     manager->gotoScene(NavigationParams("B"));
-    EXPECT_EQ(log.take(), (Strings{"B:1", "mgr TRANSITION_TARGETED B", "A view deactivate", "A:3",
-                                   "mgr TRANSITION_READY B", "mgr BEGIN A>B", "snap BEGIN A>B", "surface A,B",
-                                   "snap COMPLETE A>B", "A view destroy", "A:0", "B view activate", "B:2",
-                                   "mgr COMPLETE A>B"}));
+    EXPECT_EQ(log.take(),
+              (Strings{"B:1", "mgr TRANSITION_TARGETED B", "A view deactivate", "A:3", "mgr TRANSITION_READY B",
+                       "mgr BEGIN A>B", "snap BEGIN A>B", "surface A,B", "snap COMPLETE A>B", "A view destroy", "A:0",
+                       "B view activate", "B:2", "mgr COMPLETE A>B"}));
     EXPECT_EQ(surface(), "B");
     EXPECT_EQ(b->view()->alpha(), 1);
     EXPECT_EQ(manager->currentScene(), b);
@@ -98,9 +98,9 @@ TEST_F(SceneManagerTest, FirstNavigationEntersFromNoScene)
     build(false);
     record();
     manager->gotoScene(NavigationParams("A"));
-    EXPECT_EQ(log.take(), (Strings{"A:1", "mgr TRANSITION_TARGETED A", "mgr TRANSITION_READY A", "mgr BEGIN none>A",
-                                   "snap BEGIN none>A", "snap COMPLETE none>A", "A view activate", "A:2",
-                                   "mgr COMPLETE none>A"}));
+    EXPECT_EQ(log.take(),
+              (Strings{"A:1", "mgr TRANSITION_TARGETED A", "mgr TRANSITION_READY A", "mgr BEGIN none>A",
+                       "snap BEGIN none>A", "snap COMPLETE none>A", "A view activate", "A:2", "mgr COMPLETE none>A"}));
     EXPECT_EQ(surface(), "A");
     EXPECT_EQ(manager->prevScene(), nullptr);
 }

@@ -17,11 +17,11 @@ TEST(MovieClipSoundAnim, ClipFollowsTheSoundPositionOnTheRealLoop)
     TestRuntime rt(64, 64, 30);
     SoundManager::reset();
     auto frames = static_cast<std::size_t>(SoundData::MIX_RATE * 2); // two seconds
-    auto sound = Sound::fromData(SoundData::fromSamples("talk", std::vector<float>(frames * 2, 0.2f), 2,
-                                                        SoundData::MIX_RATE));
+    auto sound =
+        Sound::fromData(SoundData::fromSamples("talk", std::vector<float>(frames * 2, 0.2f), 2, SoundData::MIX_RATE));
     SoundManager::quickRegisterSound("vox_talk", sound);
-    auto clip = std::make_shared<MovieClip>(std::make_shared<Timeline>("mouth", std::vector<TimelineLayer>{},
-                                                                       std::vector<FrameLabel>{}, true, 100));
+    auto clip = std::make_shared<MovieClip>(
+        std::make_shared<Timeline>("mouth", std::vector<TimelineLayer>{}, std::vector<FrameLabel>{}, true, 100));
     rt.stage().addChild(clip);
 
     auto instance = SoundManager::playSyncAnimSound(hive::MovieClipSoundAnimClip::wrap(clip), "vox_talk",

@@ -48,8 +48,8 @@ protected:
     std::vector<float> playAndCollect()
     {
         bool done = false;
-        auto instance = SoundManager::playSoundOnChannel("sfx_chime", SoundManager::CHANNEL_SFX, 1, 0, 0, 0,
-                                                         [&] { done = true; });
+        auto instance =
+            SoundManager::playSoundOnChannel("sfx_chime", SoundManager::CHANNEL_SFX, 1, 0, 0, 0, [&] { done = true; });
         EXPECT_TRUE(instance);
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!done && std::chrono::steady_clock::now() < deadline) {

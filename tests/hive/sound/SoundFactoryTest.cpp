@@ -28,7 +28,8 @@ TEST(SoundFactory, MakesANewHandleWithItsRegistrationForEveryPlay)
     auto data = std::make_shared<AudioSubtitleData>(nullptr);
     SoundFactory factory("sfx_pop", tone("pop", 50), 0.5, data);
     bool started = false, completed = false;
-    auto a = factory.factorySoundInstance(0.8, 2, -1, 30, [&] { started = true; }, [&] { completed = true; });
+    auto a = factory.factorySoundInstance(
+        0.8, 2, -1, 30, [&] { started = true; }, [&] { completed = true; });
     auto b = factory.factorySoundInstance();
     ASSERT_NE(a, b);
     EXPECT_EQ(a->id(), "sfx_pop");
@@ -57,16 +58,24 @@ struct PickCase {
 TEST(CollectionSoundFactory, PicksInOrderAtRandomAndShuffledWithTheInjectedRandomness)
 {
     const PickCase cases[] = {
-        {"sequence from the first, starting over after the last", CollectionSoundFactory::SEQUENCE,
-         {}, {"a", "b", "c", "a", "b"}},
-        {"random takes int(random x n)", CollectionSoundFactory::RANDOM,
-         {0.9, 0, 0.0, 0, 0.5, 0, 0.34, 0}, {"c", "a", "b", "b"}},
-        {"pseudo-random draws again while the pick repeats", CollectionSoundFactory::PSUEDO_RANDOM,
-         {0.5, 0, 0.4, 0.6, 0.1, 0, 0.0, 0.9, 0}, {"b", "a", "c"}},
+        {"sequence from the first, starting over after the last",
+         CollectionSoundFactory::SEQUENCE,
+         {},
+         {"a", "b", "c", "a", "b"}},
+        {"random takes int(random x n)",
+         CollectionSoundFactory::RANDOM,
+         {0.9, 0, 0.0, 0, 0.5, 0, 0.34, 0},
+         {"c", "a", "b", "b"}},
+        {"pseudo-random draws again while the pick repeats",
+         CollectionSoundFactory::PSUEDO_RANDOM,
+         {0.5, 0, 0.4, 0.6, 0.1, 0, 0.0, 0.9, 0},
+         {"b", "a", "c"}},
         // Shuffle of [0 1 2]: i=0 swaps with 0+int(0.7*3)=2 -> [2 1 0]; i=1 with 1+int(0.9*2)=2 -> [2 0 1];
         // i=2 with itself.
-        {"shuffled repeats one fixed order", CollectionSoundFactory::SHUFFLED,
-         {0.7, 0.9, 0.0}, {"c", "a", "b", "c", "a", "b"}},
+        {"shuffled repeats one fixed order",
+         CollectionSoundFactory::SHUFFLED,
+         {0.7, 0.9, 0.0},
+         {"c", "a", "b", "c", "a", "b"}},
         {"a mode above 3 is random", 7, {0.99, 0}, {"c"}},
     };
     for (const auto& c : cases) {
@@ -142,7 +151,8 @@ TEST_F(SoundTest, ACollectionWithoutSoundsMakesInstancesWhoseStartFails)
 
 TEST_F(SoundTest, ACollectionRegisteredWithTheServicePlaysItsPicks)
 {
-    auto collection = SoundManager::quickRegisterCollection("sfx_set", sounds({"a", "b"}), CollectionSoundFactory::SEQUENCE);
+    auto collection =
+        SoundManager::quickRegisterCollection("sfx_set", sounds({"a", "b"}), CollectionSoundFactory::SEQUENCE);
     EXPECT_DOUBLE_EQ(collection->minMult(), SoundManager::DEFAULT_VOL);
     EXPECT_DOUBLE_EQ(collection->maxMult(), SoundManager::DEFAULT_VOL);
     for (int i = 0; i < 3; ++i)

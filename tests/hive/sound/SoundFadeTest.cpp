@@ -17,9 +17,13 @@ struct FadeCase {
 TEST_F(SoundTest, FadesLowerTheVolumeInEqualStepsEvery30MsAndStopAtTheLastStep)
 {
     const FadeCase cases[] = {
-        {0.3, 10, true}, {0.25, 8, true}, {0.5, 16, true}, {0.03, 1, true},
+        {0.3, 10, true},
+        {0.25, 8, true},
+        {0.5, 16, true},
+        {0.03, 1, true},
         // Shorter than one tick, or negative: over at the first tick.
-        {0.02, 1, false}, {-1, 1, false},
+        {0.02, 1, false},
+        {-1, 1, false},
     };
     reg("sfx_a", 5000);
     for (const auto& c : cases) {

@@ -57,11 +57,26 @@ struct InstanceEvents {
     platform::Connection c1, c2, c3, c4, c5;
     explicit InstanceEvents(platform::EventDispatcher& d)
     {
-        c1 = d.addEventListener("HiveSoundEvent.PLAY", [this](platform::Event&) { ++play; order.push_back("play"); });
-        c2 = d.addEventListener("HiveSoundEvent.PAUSE", [this](platform::Event&) { ++pause; order.push_back("pause"); });
-        c3 = d.addEventListener("HiveSoundEvent.RESUME", [this](platform::Event&) { ++resume; order.push_back("resume"); });
-        c4 = d.addEventListener("HiveSoundEvent.STOP", [this](platform::Event&) { ++stop; order.push_back("stop"); });
-        c5 = d.addEventListener("complete", [this](platform::Event&) { ++complete; order.push_back("complete"); });
+        c1 = d.addEventListener("HiveSoundEvent.PLAY", [this](platform::Event&) {
+            ++play;
+            order.push_back("play");
+        });
+        c2 = d.addEventListener("HiveSoundEvent.PAUSE", [this](platform::Event&) {
+            ++pause;
+            order.push_back("pause");
+        });
+        c3 = d.addEventListener("HiveSoundEvent.RESUME", [this](platform::Event&) {
+            ++resume;
+            order.push_back("resume");
+        });
+        c4 = d.addEventListener("HiveSoundEvent.STOP", [this](platform::Event&) {
+            ++stop;
+            order.push_back("stop");
+        });
+        c5 = d.addEventListener("complete", [this](platform::Event&) {
+            ++complete;
+            order.push_back("complete");
+        });
     }
 };
 

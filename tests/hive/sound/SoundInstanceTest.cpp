@@ -176,7 +176,8 @@ TEST_F(SoundTest, FailedStartsReturnFalseAndNeverComplete)
 
 TEST_F(SoundTest, ASoundOfLengthZeroNeverDividesByZero)
 {
-    auto empty = platform::Sound::fromData(platform::SoundData::fromSamples("empty", {}, 2, platform::SoundData::MIX_RATE));
+    auto empty =
+        platform::Sound::fromData(platform::SoundData::fromSamples("empty", {}, 2, platform::SoundData::MIX_RATE));
     auto s = makeInstance("empty", empty);
     InstanceEvents ev(*s);
     ASSERT_TRUE(s->play());

@@ -126,7 +126,8 @@ TEST_F(SoundTest, RefusedPlaysWriteTheirLinesAndYieldNoHandle)
 {
     platform::TraceCapture trace;
     EXPECT_FALSE(SM::playSoundOnChannel("sfx_unknown", SFX));
-    EXPECT_TRUE(trace.contains("*** SOUND MANGER WARNING *** failed attempt to play sound with reference: sfx_unknown"));
+    EXPECT_TRUE(
+        trace.contains("*** SOUND MANGER WARNING *** failed attempt to play sound with reference: sfx_unknown"));
     EXPECT_FALSE(SM::playSoundOnChannel(std::shared_ptr<platform::Sound>(), SFX));
     EXPECT_TRUE(trace.contains("*** SOUND MANGER WARNING *** failed attempt to play sound with reference: null"));
 

@@ -71,9 +71,9 @@ TEST_F(Effectors, SameSceneEndsAtOnceForEveryEffector)
     auto fade = std::make_shared<FadeTransitionEffector2D>();
     auto clip = clipOf(10);
     auto wipe = std::make_shared<StaticWipeTransitionEffector2D>(clip, a->clipSurface());
-    for (ITransitionEffector* e : {static_cast<ITransitionEffector*>(BasicTransitionEffector2D::SNAP().get()),
-                                   static_cast<ITransitionEffector*>(fade.get()),
-                                   static_cast<ITransitionEffector*>(wipe.get())}) {
+    for (ITransitionEffector* e :
+         {static_cast<ITransitionEffector*>(BasicTransitionEffector2D::SNAP().get()),
+          static_cast<ITransitionEffector*>(fade.get()), static_cast<ITransitionEffector*>(wipe.get())}) {
         SCOPED_TRACE(NavigationParams::describe(e));
         start(*e, a, a);
         EXPECT_EQ(log.take(), (Strings{"fx BEGIN A>A", "fx COMPLETE A>A", "callback"}));
@@ -152,8 +152,9 @@ TEST_F(Effectors, WipeWhoseMidpointCannotBeReachedIsRefused)
         StaticWipeTransitionEffector2D(clipOf(12, "ZigZagWipe"), nullptr, 2);
         FAIL() << "no error";
     } catch (const std::invalid_argument& e) {
-        EXPECT_STREQ(e.what(),
-                     "wipe clip \"ZigZagWipe\" never reaches its midpoint frame 6: 12 frames stepped by 2 from frame 1");
+        EXPECT_STREQ(
+            e.what(),
+            "wipe clip \"ZigZagWipe\" never reaches its midpoint frame 6: 12 frames stepped by 2 from frame 1");
     }
     EXPECT_THROW(StaticWipeTransitionEffector2D(clipOf(10), nullptr, 0), std::invalid_argument);
 
@@ -242,8 +243,8 @@ TEST_F(Effectors, SoundPlaysOnlyWhenATransitionReallyStarts)
     SoundManager::reset();
     const int rate = platform::SoundData::MIX_RATE;
     std::vector<float> oneSecond(std::size_t(rate) * 2, 0.5f);
-    SoundManager::quickRegisterSound("sfx_whoosh", platform::Sound::fromData(platform::SoundData::fromSamples(
-                                                       "sfx_whoosh", oneSecond, 2, rate)));
+    SoundManager::quickRegisterSound(
+        "sfx_whoosh", platform::Sound::fromData(platform::SoundData::fromSamples("sfx_whoosh", oneSecond, 2, rate)));
     BasicTransitionEffector2D snap("sfx_whoosh");
     FadeTransitionEffector2D fade("sfx_whoosh");
     StaticWipeTransitionEffector2D wipe(clipOf(10), nullptr, 1, "sfx_whoosh");
@@ -251,7 +252,7 @@ TEST_F(Effectors, SoundPlaysOnlyWhenATransitionReallyStarts)
         ITransitionEffector* effector;
         bool withSource, same;
         int plays;
-    } cases[] = {{&snap, true, false, 1}, {&snap, false, false, 0}, {&snap, true, true, 0}, {&fade, true, false, 1},
+    } cases[] = {{&snap, true, false, 1},  {&snap, false, false, 0}, {&snap, true, true, 0},   {&fade, true, false, 1},
                  {&fade, false, false, 0}, {&wipe, true, false, 1},  {&wipe, false, false, 1}, {&wipe, true, true, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(NavigationParams::describe(c.effector) + (c.withSource ? " with source" : " without") +

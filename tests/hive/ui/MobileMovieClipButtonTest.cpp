@@ -28,8 +28,8 @@ std::shared_ptr<platform::MovieClip> buttonSkin(bool withHighlight = true)
     auto labels = std::vector<platform::FrameLabel>{{"up", 1}, {"over", 2}, {"disabled", 3}};
     if (withHighlight)
         labels.push_back({"highlight", 4});
-    auto timeline = std::make_shared<platform::Timeline>("ButtonSkin", std::vector<platform::TimelineLayer>{},
-                                                         labels, true, 4);
+    auto timeline =
+        std::make_shared<platform::Timeline>("ButtonSkin", std::vector<platform::TimelineLayer>{}, labels, true, 4);
     auto clip = std::make_shared<platform::MovieClip>(timeline);
     clip->graphics().beginFill(0x3366CC);
     clip->graphics().drawRect(0, 0, 100, 60);
@@ -125,7 +125,11 @@ TEST_F(ButtonTest, ClickComesOnTheNextReleaseAnywhere)
         {"released on the button", true, false, {150, 130}, 1, "up"},
         {"released elsewhere on the stage", true, false, {500, 350}, 1, "up"},
         {"released outside the window", true, false, {-40, 900}, 1, "up"},
-        {"disabled between press and release: still clicks, keeps its disabled face", true, true, {500, 350}, 1,
+        {"disabled between press and release: still clicks, keeps its disabled face",
+         true,
+         true,
+         {500, 350},
+         1,
          "disabled"},
         {"pressed elsewhere, released on the button", false, false, {150, 130}, 0, "up"},
     };
@@ -201,7 +205,7 @@ TEST_F(ButtonTest, HighlightPulseIsFourStepsOf300msEndingOnTheHighlightLabel)
         rt.advance(start + 300 * k - rt.now());
         seen.push_back(label(button));
         if (k == 2)
-            button->highlightOn();  // ignored while highlighted: no second pulse, no restart
+            button->highlightOn(); // ignored while highlighted: no second pulse, no restart
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"highlight", "up", "highlight", "up", "highlight", "highlight"}));
     EXPECT_FALSE(button->highlightPulseTimer->running());
@@ -319,7 +323,7 @@ TEST_F(ButtonTest, ClickThatParksItsOwnSceneIsSafe)
         auto b = weakButton.lock();
         aliveDuringHandler = b != nullptr;
         if (b)
-            b->enable();  // harmless on a destroyed button
+            b->enable(); // harmless on a destroyed button
     });
     weakButton = scene.button;
     scene.button->highlightOn();

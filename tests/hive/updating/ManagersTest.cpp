@@ -114,8 +114,16 @@ TEST(EnablableManager, SwitchesInOrder)
         std::string name;
         std::string* log;
         bool on = false;
-        void enable() override { on = true; *log += "+" + name; }
-        void disable() override { on = false; *log += "-" + name; }
+        void enable() override
+        {
+            on = true;
+            *log += "+" + name;
+        }
+        void disable() override
+        {
+            on = false;
+            *log += "-" + name;
+        }
         bool isEnabled() const override { return on; }
     };
     std::string log;

@@ -32,7 +32,8 @@ struct ChannelEvents {
     platform::Connection onComplete, onLoop;
     explicit ChannelEvents(platform::SoundChannel& ch)
     {
-        onComplete = ch.addEventListener(platform::SoundChannel::SOUND_COMPLETE, [this](platform::Event&) { ++complete; });
+        onComplete =
+            ch.addEventListener(platform::SoundChannel::SOUND_COMPLETE, [this](platform::Event&) { ++complete; });
         onLoop = ch.addEventListener(platform::SoundChannel::SOUND_LOOP, [this](platform::Event&) { ++loops; });
     }
 };

@@ -151,8 +151,8 @@ TEST_F(NullAudioTest, StartsAreRefusedPastTheVoiceLimitAndWithoutADevice)
 
     // A voice that ends frees its place before its completion listener runs.
     std::shared_ptr<SoundChannel> fromListener;
-    auto conn = first->addEventListener(SoundChannel::SOUND_COMPLETE,
-                                        [&](Event&) { fromListener = shortSound->play(); });
+    auto conn =
+        first->addEventListener(SoundChannel::SOUND_COMPLETE, [&](Event&) { fromListener = shortSound->play(); });
     run(20);
     EXPECT_TRUE(fromListener);
     EXPECT_EQ(longSound->play(), nullptr);

@@ -39,8 +39,8 @@ TEST(Runtime, OneTurnRunsItsStepsInOrder)
     TestRuntime rt;
     std::vector<std::string> log;
 
-    auto clip = std::make_shared<MovieClip>(std::make_shared<Timeline>("clip", std::vector<TimelineLayer>{},
-                                                                       std::vector<FrameLabel>{}, false, 5));
+    auto clip = std::make_shared<MovieClip>(
+        std::make_shared<Timeline>("clip", std::vector<TimelineLayer>{}, std::vector<FrameLabel>{}, false, 5));
     rt.stage().addChild(clip);
     int seenFrame = 0;
 
@@ -129,11 +129,10 @@ TEST(Runtime, ThrowingListenerIsReportedAndTheLoopRunsOn)
         throw std::runtime_error("boom");
     });
     std::string reported;
-    Connection seen = NativeApplication::instance().addEventListener(
-        UncaughtErrorEvent::UNCAUGHT_ERROR, [&](Event& e) {
-            reported = static_cast<UncaughtErrorEvent&>(e).message();
-            e.preventDefault();
-        });
+    Connection seen = NativeApplication::instance().addEventListener(UncaughtErrorEvent::UNCAUGHT_ERROR, [&](Event& e) {
+        reported = static_cast<UncaughtErrorEvent&>(e).message();
+        e.preventDefault();
+    });
     int laterFrames = 0;
     Connection good = d->addEventListener(Event::ENTER_FRAME, [&](Event&) { ++laterFrames; });
     rt.step(3);

@@ -62,7 +62,8 @@ int differingFromStage(const std::string& path, Stage& stage)
     Renderer().render(stage, fresh, true);
     cairo_surface_flush(fresh);
     int differing = -1;
-    if (cairo_surface_status(shot) == CAIRO_STATUS_SUCCESS && cairo_image_surface_get_width(shot) == stage.stageWidth() &&
+    if (cairo_surface_status(shot) == CAIRO_STATUS_SUCCESS &&
+        cairo_image_surface_get_width(shot) == stage.stageWidth() &&
         cairo_image_surface_get_height(shot) == stage.stageHeight()) {
         differing = 0;
         for (int y = 0; y < stage.stageHeight(); ++y) {

@@ -30,8 +30,9 @@ struct Rows {
 Rows query(SqlConnection& c, std::string sql, SqlParameters params = {})
 {
     Rows out;
-    c.execute({std::move(sql), std::move(params)}, [&](const SqlResult& r) { out.rows = r.rows; },
-              [&](const SqlError& e) { out.error = e; });
+    c.execute(
+        {std::move(sql), std::move(params)}, [&](const SqlResult& r) { out.rows = r.rows; },
+        [&](const SqlError& e) { out.error = e; });
     settle();
     return out;
 }
@@ -189,13 +190,22 @@ TEST_F(SqlConnectionTest, TheHandlerThatIsNotCalledIsAlsoLetGoOnTheAppsThread)
         std::function<void(std::shared_ptr<ThreadNote>)> issue;
     } cases[] = {
         {"a statement that succeeds, its error handler",
-         [&](auto note) { c->execute({"SELECT 1", {}}, [](const SqlResult&) {}, [note](const SqlError&) {}); }},
+         [&](auto note) {
+             c->execute(
+                 {"SELECT 1", {}}, [](const SqlResult&) {}, [note](const SqlError&) {});
+         }},
         {"a statement that fails, its result handler",
-         [&](auto note) { c->execute({"SELECT n FROM nowhere", {}}, [note](const SqlResult&) {}); }},
+         [&](auto note) {
+             c->execute({"SELECT n FROM nowhere", {}}, [note](const SqlResult&) {});
+         }},
         {"a schema that is made, its error handler",
-         [&](auto note) { c->ensureSchema(1, {{"CREATE TABLE s( n INTEGER )", {}}}, {}, [note](const SqlError&) {}); }},
+         [&](auto note) {
+             c->ensureSchema(1, {{"CREATE TABLE s( n INTEGER )", {}}}, {}, [note](const SqlError&) {});
+         }},
         {"a schema that fails, its done handler",
-         [&](auto note) { c->ensureSchema(2, {{"NOT SQL", {}}}, [note](bool) {}); }},
+         [&](auto note) {
+             c->ensureSchema(2, {{"NOT SQL", {}}}, [note](bool) {});
+         }},
     };
     for (const auto& k : cases) {
         std::thread::id endedOn;

@@ -28,11 +28,11 @@ TEST(AnalyticsLogKill, TheLogHoldsOnlyWholeLinesAfterSigkillDuringAppends)
     // Long lines, so that kills land inside a write as well as between them. The child appends
     // directly, as the file worker does: the worker's thread does not survive a fork.
     const std::string padding(64 * 1024, 'p');
-    auto append = [&](unsigned i) { appendLine(log, json({ { "i", i }, { "padding", padding } }).dump()); };
+    auto append = [&](unsigned i) { appendLine(log, json({{"i", i}, {"padding", padding}}).dump()); };
     const int kills = 120;
     int afterKill = 0;
     int notices = testing_support::killDuringSaves(kills, testing_support::timeSaves(append), append, [&](int k) {
-        appendLine(log, json({ { "next", k } }).dump()); // the next start
+        appendLine(log, json({{"next", k}}).dump()); // the next start
         std::istringstream in(readFile(log).bytes);
         json last;
         for (std::string line; std::getline(in, line);) {
@@ -42,7 +42,7 @@ TEST(AnalyticsLogKill, TheLogHoldsOnlyWholeLinesAfterSigkillDuringAppends)
                 return false;
             }
         }
-        EXPECT_EQ(last, json({ { "next", k } })) << "kill " << k;
+        EXPECT_EQ(last, json({{"next", k}})) << "kill " << k;
         ++afterKill;
         std::filesystem::remove(log); // keeps the reads short
         return true;

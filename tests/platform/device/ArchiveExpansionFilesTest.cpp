@@ -52,8 +52,9 @@ class ArchiveExpansionFilesTest : public ::testing::Test {
 protected:
     ArchiveExpansionFilesTest()
     {
-        archive = testing_support::writeZip(scratch / "made.zip", { { "video/mp4/intro.mp4", testing_support::noise(300000) },
-                                                                   { "video/mp4/one.mp4", "one" } });
+        archive =
+            testing_support::writeZip(scratch / "made.zip", {{"video/mp4/intro.mp4", testing_support::noise(300000)},
+                                                             {"video/mp4/one.mp4", "one"}});
     }
 
     std::shared_ptr<ArchiveExpansionFiles> make(const std::string& url, std::uint64_t size = 0, std::string sha = {},
@@ -66,10 +67,9 @@ protected:
         c.expectedSize = size;
         c.sha256 = std::move(sha);
         auto files = std::make_shared<ArchiveExpansionFiles>(c);
-        for (const char* type : { ExpansionFilesEvent::STATUS, ExpansionFilesEvent::STATE })
-            listening += files->addEventListener(type, [this](platform::Event& e) {
-                reports.push_back(static_cast<ExpansionFilesEvent&>(e));
-            });
+        for (const char* type : {ExpansionFilesEvent::STATUS, ExpansionFilesEvent::STATE})
+            listening += files->addEventListener(
+                type, [this](platform::Event& e) { reports.push_back(static_cast<ExpansionFilesEvent&>(e)); });
         return files;
     }
 
@@ -144,8 +144,8 @@ TEST_F(ArchiveExpansionFilesTest, LookupExtractsOnceAndStaysInsideTheArchive)
     EXPECT_EQ(files->lookup("video/mp4/intro.mp4"), path);
     EXPECT_EQ(fs::last_write_time(*path), extractedAt) << "extracted a second time";
 
-    for (const char* outside : { "video/mp4/two.mp4", "../video/mp4/one.mp4", "/video/mp4/one.mp4",
-                                 "video/../video/mp4/one.mp4", "" })
+    for (const char* outside :
+         {"video/mp4/two.mp4", "../video/mp4/one.mp4", "/video/mp4/one.mp4", "video/../video/mp4/one.mp4", ""})
         EXPECT_EQ(files->lookup(outside), std::nullopt) << outside;
 }
 
@@ -159,57 +159,56 @@ TEST_F(ArchiveExpansionFilesTest, DownloadEndsWithTheFileOrWithNothingUnderItsNa
         bool fileThere;
     };
     const Case cases[] = {
-        { "checksum given and right (upper-case hex)",
-          [&] {
-              server.serve("/main.obb", { archive });
-              return make(server.url("/main.obb"), archive.size(), sha256Hex(archive));
-          },
-          ExpansionFilesEvent::STATE_COMPLETED, true },
-        { "checksum wrong",
-          [&] {
-              server.serve("/main.obb", { archive });
-              return make(server.url("/main.obb"), 0, sha256Hex(archive + "x"));
-          },
-          ExpansionFilesEvent::STATE_FAILED, false },
-        { "a server that ignores the range of a stale part file",
-          [&] {
-              std::ofstream(part, std::ios::binary) << archive.substr(0, 1000) << "stale";
-              testing_support::LoopbackHttpServer::File f { archive };
-              f.honourRange = false;
-              server.serve("/main.obb", f);
-              return make(server.url("/main.obb"));
-          },
-          ExpansionFilesEvent::STATE_COMPLETED, true },
-        { "a part file longer than the file starts over",
-          [&] {
-              std::ofstream(part, std::ios::binary) << archive << "more";
-              server.serve("/main.obb", { archive });
-              return make(server.url("/main.obb"));
-          },
-          ExpansionFilesEvent::STATE_COMPLETED, true },
-        { "a file that is not an archive",
-          [&] {
-              server.serve("/main.obb", { testing_support::noise(5000) });
-              return make(server.url("/main.obb"));
-          },
-          ExpansionFilesEvent::STATE_FAILED, false },
-        { "plain http away from this machine",
-          [&] { return make("http://downloads.example.org/main.obb"); },
-          ExpansionFilesEvent::STATE_FAILED, false },
-        { "a full disk",
-          [&] {
-              server.serve("/main.obb", { archive });
-              fs::create_symlink("/dev/full", part);
-              return make(server.url("/main.obb"));
-          },
-          ExpansionFilesEvent::STATE_FAILED, false },
-        { "a data directory that cannot be made",
-          [&] {
-              server.serve("/main.obb", { archive });
-              std::ofstream(scratch / "not-a-directory") << "x";
-              return make(server.url("/main.obb"), 0, {}, scratch / "not-a-directory" / "data");
-          },
-          ExpansionFilesEvent::STATE_FAILED, false },
+        {"checksum given and right (upper-case hex)",
+         [&] {
+             server.serve("/main.obb", {archive});
+             return make(server.url("/main.obb"), archive.size(), sha256Hex(archive));
+         },
+         ExpansionFilesEvent::STATE_COMPLETED, true},
+        {"checksum wrong",
+         [&] {
+             server.serve("/main.obb", {archive});
+             return make(server.url("/main.obb"), 0, sha256Hex(archive + "x"));
+         },
+         ExpansionFilesEvent::STATE_FAILED, false},
+        {"a server that ignores the range of a stale part file",
+         [&] {
+             std::ofstream(part, std::ios::binary) << archive.substr(0, 1000) << "stale";
+             testing_support::LoopbackHttpServer::File f{archive};
+             f.honourRange = false;
+             server.serve("/main.obb", f);
+             return make(server.url("/main.obb"));
+         },
+         ExpansionFilesEvent::STATE_COMPLETED, true},
+        {"a part file longer than the file starts over",
+         [&] {
+             std::ofstream(part, std::ios::binary) << archive << "more";
+             server.serve("/main.obb", {archive});
+             return make(server.url("/main.obb"));
+         },
+         ExpansionFilesEvent::STATE_COMPLETED, true},
+        {"a file that is not an archive",
+         [&] {
+             server.serve("/main.obb", {testing_support::noise(5000)});
+             return make(server.url("/main.obb"));
+         },
+         ExpansionFilesEvent::STATE_FAILED, false},
+        {"plain http away from this machine", [&] { return make("http://downloads.example.org/main.obb"); },
+         ExpansionFilesEvent::STATE_FAILED, false},
+        {"a full disk",
+         [&] {
+             server.serve("/main.obb", {archive});
+             fs::create_symlink("/dev/full", part);
+             return make(server.url("/main.obb"));
+         },
+         ExpansionFilesEvent::STATE_FAILED, false},
+        {"a data directory that cannot be made",
+         [&] {
+             server.serve("/main.obb", {archive});
+             std::ofstream(scratch / "not-a-directory") << "x";
+             return make(server.url("/main.obb"), 0, {}, scratch / "not-a-directory" / "data");
+         },
+         ExpansionFilesEvent::STATE_FAILED, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -232,7 +231,7 @@ TEST_F(ArchiveExpansionFilesTest, DownloadEndsWithTheFileOrWithNothingUnderItsNa
 
 TEST_F(ArchiveExpansionFilesTest, DestroyedMidDownloadReportsNothing)
 {
-    testing_support::LoopbackHttpServer::File f { archive };
+    testing_support::LoopbackHttpServer::File f{archive};
     server.serve("/main.obb", f);
     auto files = make(server.url("/main.obb"));
     files->startDownload("key");
@@ -254,19 +253,21 @@ TEST_F(ArchiveExpansionFilesTest, APartFileThatIsAlreadyWholeIsCheckedNotFetched
         std::size_t requests;
     };
     const Case cases[] = {
-        { "stopped after the last byte, before the checks",
-          [&](auto& server) {
-              std::ofstream(part, std::ios::binary) << archive;
-              server.serve("/main.obb", { archive });
-          },
-          { ExpansionFilesEvent::STATE_COMPLETED }, 1 },
-        { "a server that says the file is longer than it sends",
-          [&](auto& server) {
-              testing_support::LoopbackHttpServer::File f { archive };
-              f.declaredLength = archive.size() + 100;
-              server.serve("/main.obb", f);
-          },
-          { ExpansionFilesEvent::STATE_PAUSED, ExpansionFilesEvent::STATE_COMPLETED }, 2 },
+        {"stopped after the last byte, before the checks",
+         [&](auto& server) {
+             std::ofstream(part, std::ios::binary) << archive;
+             server.serve("/main.obb", {archive});
+         },
+         {ExpansionFilesEvent::STATE_COMPLETED},
+         1},
+        {"a server that says the file is longer than it sends",
+         [&](auto& server) {
+             testing_support::LoopbackHttpServer::File f{archive};
+             f.declaredLength = archive.size() + 100;
+             server.serve("/main.obb", f);
+         },
+         {ExpansionFilesEvent::STATE_PAUSED, ExpansionFilesEvent::STATE_COMPLETED},
+         2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -275,7 +276,7 @@ TEST_F(ArchiveExpansionFilesTest, APartFileThatIsAlreadyWholeIsCheckedNotFetched
         fs::remove(part);
         c.setUp(own);
         auto files = make(own.url("/main.obb"));
-        std::vector<std::string> states { download(files) };
+        std::vector<std::string> states{download(files)};
         while (states.back() == ExpansionFilesEvent::STATE_PAUSED && states.size() < 4) {
             reports.clear();
             files->resumeDownload();

@@ -60,10 +60,10 @@ TEST_F(WebAnalyticsTrackerTest, EachEventBecomesOneJsonLineInThePrivateDirectory
         std::string category, action, label;
         std::optional<double> value;
     } cases[] = {
-        { "launch", "launch", "applaunch", std::nullopt },
-        { "numbers", "complete_trace", "7", 12.5 },
-        { "numbers_gaming", "start_hideseek", "3", 0.0 }, // 0 is a value, not "none"
-        { "parents", "tabclick", "summary_1:1arrow", -2.0 },
+        {"launch", "launch", "applaunch", std::nullopt},
+        {"numbers", "complete_trace", "7", 12.5},
+        {"numbers_gaming", "start_hideseek", "3", 0.0}, // 0 is a value, not "none"
+        {"parents", "tabclick", "summary_1:1arrow", -2.0},
     };
     for (auto& c : cases)
         tracker->trackEvent(c.category, c.action, c.label, c.value);
@@ -130,7 +130,7 @@ TEST_F(WebAnalyticsTrackerTest, AFullDiskNeverLeavesHalfALine)
     FileWorker::waitUntilIdle();
     const std::string before = readFile(dir / "analytics.log").bytes;
 
-    rlimit size {};
+    rlimit size{};
     ::getrlimit(RLIMIT_FSIZE, &size);
     rlimit full = size;
     full.rlim_cur = before.size() + 20; // room for part of the next line only
@@ -156,7 +156,7 @@ TEST_F(WebAnalyticsTrackerTest, AFullDiskNeverLeavesHalfALine)
 TEST_F(WebAnalyticsTrackerTest, AnAppendAfterATornLineStartsALineOfItsOwn)
 {
     const std::string whole = R"({"category":"whole"})";
-    for (const std::string& torn : { std::string(R"({"category":"to)"), std::string(5000, 'x') }) {
+    for (const std::string& torn : {std::string(R"({"category":"to)"), std::string(5000, 'x')}) {
         SCOPED_TRACE(torn.size());
         std::ofstream(dir / "analytics.log", std::ios::binary) << whole << "\n" << torn;
         WebAnalyticsTracker::createTracker("p")->trackEvent("next", "a", "l");

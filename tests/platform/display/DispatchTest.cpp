@@ -46,12 +46,11 @@ TEST(DisplayDispatch, StoppingPropagation)
 {
     struct Case {
         const char* what;
-        std::function<void(Event&)> atInner;  // the first of two bubble listeners on inner
+        std::function<void(Event&)> atInner; // the first of two bubble listeners on inner
         Names expected;
     };
     std::vector<Case> cases = {
-        {"stopPropagation finishes the node", [](Event& e) { e.stopPropagation(); },
-         {"inner-1", "inner-2"}},
+        {"stopPropagation finishes the node", [](Event& e) { e.stopPropagation(); }, {"inner-1", "inner-2"}},
         {"stopImmediatePropagation stops at once", [](Event& e) { e.stopImmediatePropagation(); }, {"inner-1"}},
         {"no stop", [](Event&) {}, {"inner-1", "inner-2", "outer", "stage"}},
     };
@@ -79,7 +78,8 @@ TEST(DisplayDispatch, StageCaptureListenersHearEverything)
     Tree t;
     Names got;
     ConnectionScope scope;
-    scope += t.stage->addEventListener(MouseEvent::MOUSE_UP, [&](Event&) { got.push_back("stage-capture"); }, true);
+    scope += t.stage->addEventListener(
+        MouseEvent::MOUSE_UP, [&](Event&) { got.push_back("stage-capture"); }, true);
     scope += t.stage->addEventListener(MouseEvent::MOUSE_UP, [&](Event&) { got.push_back("stage-bubble"); });
     scope += t.leaf->addEventListener(MouseEvent::MOUSE_UP, [&](Event& e) {
         got.push_back("leaf");
@@ -90,7 +90,7 @@ TEST(DisplayDispatch, StageCaptureListenersHearEverything)
     EXPECT_EQ(got, (Names{"stage-capture", "leaf"}));
 
     got.clear();
-    t.stage->input().pointerDown(200, 200);  // nothing there: the stage is the target
+    t.stage->input().pointerDown(200, 200); // nothing there: the stage is the target
     t.stage->input().pointerUp(200, 200);
     EXPECT_EQ(got, (Names{"stage-capture", "stage-bubble"}));
 }
@@ -105,26 +105,24 @@ TEST(DisplayDispatch, ListenerChangesDuringDispatch)
         Names expected;
     };
     std::vector<Case> cases = {
-        {"added on the same node: not called", [](Tree& t, ConnectionScope& s, Names& got, Connection&, Connection&) {
+        {"added on the same node: not called",
+         [](Tree& t, ConnectionScope& s, Names& got, Connection&, Connection&) {
              s += t.leaf->addEventListener("poke", [&got](Event&) { got.push_back("late"); });
          },
          {"first", "second", "outer"}},
-        {"a later one removed: not called", [](Tree&, ConnectionScope&, Names&, Connection& second, Connection&) {
-             second.disconnect();
-         },
+        {"a later one removed: not called",
+         [](Tree&, ConnectionScope&, Names&, Connection& second, Connection&) { second.disconnect(); },
          {"first", "outer"}},
-        {"removed further up the path: not called", [](Tree&, ConnectionScope&, Names&, Connection&, Connection& outer) {
-             outer.disconnect();
-         },
+        {"removed further up the path: not called",
+         [](Tree&, ConnectionScope&, Names&, Connection&, Connection& outer) { outer.disconnect(); },
          {"first", "second"}},
         {"added further up the path before it is reached: called",
          [](Tree& t, ConnectionScope& s, Names& got, Connection&, Connection&) {
              s += t.outer->addEventListener("poke", [&got](Event&) { got.push_back("outer-late"); });
          },
          {"first", "second", "outer", "outer-late"}},
-        {"all removed from the node", [](Tree& t, ConnectionScope&, Names&, Connection&, Connection&) {
-             t.leaf->removeAllEventListeners();
-         },
+        {"all removed from the node",
+         [](Tree& t, ConnectionScope&, Names&, Connection&, Connection&) { t.leaf->removeAllEventListeners(); },
          {"first", "outer"}},
     };
     for (auto& c : cases) {
@@ -175,7 +173,7 @@ public:
     void onClick(MouseEvent& e)
     {
         parent()->removeChild(*this);
-        _owner->reset();  // the last outside reference goes
+        _owner->reset(); // the last outside reference goes
         clicked = true;
         // Still safe to touch ourselves and the event.
         (void)name();
@@ -201,9 +199,8 @@ TEST(DisplayDispatch, AnObjectDroppedInsideItsOwnClickHandlerLivesUntilTheDispat
     stage->addChild(button);
     std::weak_ptr<SelfRemovingButton> watch = button;
     Names after;
-    auto conn = stage->addEventListener(MouseEvent::CLICK, [&](Event&) {
-        after.push_back(watch.expired() ? "gone" : "alive");
-    });
+    auto conn = stage->addEventListener(MouseEvent::CLICK,
+                                        [&](Event&) { after.push_back(watch.expired() ? "gone" : "alive"); });
     SelfRemovingButton::destroyed = 0;
     stage->input().click(10, 10);
     EXPECT_EQ(button, nullptr);

@@ -50,14 +50,17 @@ public:
     void listen(EventDispatcher& d, const std::string& label, const std::string& type, bool capture = false,
                 bool withPhase = false)
     {
-        _scope += d.addEventListener(type, [this, label, withPhase](Event& e) {
-            std::string line = label + ":" + e.type();
-            if (withPhase)
-                line += e.eventPhase() == EventPhase::Capturing ? "@capture"
-                        : e.eventPhase() == EventPhase::AtTarget ? "@target"
-                                                                 : "@bubble";
-            lines.push_back(line);
-        }, capture);
+        _scope += d.addEventListener(
+            type,
+            [this, label, withPhase](Event& e) {
+                std::string line = label + ":" + e.type();
+                if (withPhase)
+                    line += e.eventPhase() == EventPhase::Capturing  ? "@capture"
+                            : e.eventPhase() == EventPhase::AtTarget ? "@target"
+                                                                     : "@bubble";
+                lines.push_back(line);
+            },
+            capture);
     }
     void listenAll(EventDispatcher& d, const std::string& label, const std::vector<std::string>& types)
     {

@@ -85,7 +85,7 @@ TEST(DisplayBounds, Table)
     struct Case {
         const char* what;
         std::function<std::shared_ptr<DisplayObject>()> make;
-        Rectangle bounds;  // in the parent's space
+        Rectangle bounds; // in the parent's space
         Rectangle rect;
     };
     auto rotatedChild = [] {

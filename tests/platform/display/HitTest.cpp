@@ -84,8 +84,7 @@ TEST(DisplayHit, TargetTable)
              p->setVisible(false);
          },
          "stage"},
-        {"alpha 0 still hits", [](Stage& s) { s.addChild(filledSprite("ghost", 0, 0, 50, 50))->setAlpha(0); },
-         "ghost"},
+        {"alpha 0 still hits", [](Stage& s) { s.addChild(filledSprite("ghost", 0, 0, 50, 50))->setAlpha(0); }, "ghost"},
         {"masked out: not hit",
          [](Stage& s) {
              s.addChild(filledSprite("below", 0, 0, 50, 50));
@@ -107,7 +106,7 @@ TEST(DisplayHit, TargetTable)
              auto m = std::make_shared<Shape>();
              m->graphics().beginFill(0);
              m->graphics().drawRect(60, 60, 40, 40);
-             wheel->setMask(m);  // not in the display list: placed in the wheel's parent's space
+             wheel->setMask(m); // not in the display list: placed in the wheel's parent's space
          },
          "stage"},
         {"a transparent bitmap pixel hits by the box",
@@ -120,7 +119,7 @@ TEST(DisplayHit, TargetTable)
          [](Stage& s) {
              auto disc = s.addChild(emptySprite("disc"));
              disc->graphics().beginFill(0);
-             disc->graphics().drawCircle(45, 45, 30);  // (20, 20) is outside the circle but inside its box
+             disc->graphics().drawCircle(45, 45, 30); // (20, 20) is outside the circle but inside its box
              disc->graphics().endFill();
          },
          "stage"},
@@ -153,7 +152,7 @@ TEST(DisplayHit, TargetTable)
          [](Stage& s) {
              auto r = s.addChild(filledSprite("rotated", 40, 0, 30, 10));
              r->setRotation(90);
-             r->setScaleY(3);  // covers x 10..40, y 0..30
+             r->setScaleY(3); // covers x 10..40, y 0..30
          },
          "rotated"},
     };
@@ -193,7 +192,7 @@ TEST(DisplayHit, MaskBookkeeping)
     a->setMask(m);
     EXPECT_TRUE(m->isMask());
     EXPECT_EQ(m->maskOwner(), a.get());
-    b->setMask(m);  // one object masks one other at a time
+    b->setMask(m); // one object masks one other at a time
     EXPECT_EQ(a->mask(), nullptr);
     EXPECT_EQ(m->maskOwner(), b.get());
     b->setMask(nullptr);

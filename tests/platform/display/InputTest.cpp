@@ -11,8 +11,8 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-const std::vector<std::string> POINTER_TYPES = {MouseEvent::ROLL_OVER, MouseEvent::ROLL_OUT,   MouseEvent::MOUSE_OVER,
-                                                MouseEvent::MOUSE_OUT, MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP,
+const std::vector<std::string> POINTER_TYPES = {MouseEvent::ROLL_OVER,  MouseEvent::ROLL_OUT,   MouseEvent::MOUSE_OVER,
+                                                MouseEvent::MOUSE_OUT,  MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP,
                                                 MouseEvent::MOUSE_MOVE, MouseEvent::CLICK};
 
 // Two buttons side by side inside a panel. Each logs what reaches it as the target.
@@ -54,7 +54,7 @@ TEST(DisplayInput, TouchStyleOverAndOut)
     EXPECT_EQ(t.log, (Names{"a:mouseMove"}));
     t.log.clear();
 
-    t.input().pointerMove(110, 10);  // slide onto b, still inside the panel
+    t.input().pointerMove(110, 10); // slide onto b, still inside the panel
     EXPECT_EQ(t.log, (Names{"a:mouseOut", "a:rollOut", "b:mouseOver", "b:rollOver", "b:mouseMove"}));
     t.log.clear();
 
@@ -110,9 +110,23 @@ TEST(DisplayInput, AReleaseIsNeverLost)
     std::vector<Case> cases = {
         {"released outside the window", [](InputRouter& in) { in.pointerUp(-40, 500); }, "stage"},
         {"focus lost while down", [](InputRouter& in) { in.focusLost(); }, "a"},
-        {"cancelled twice", [](InputRouter& in) { in.pointerCancel(); in.pointerCancel(); }, "a"},
-        {"release, then a stray second release", [](InputRouter& in) { in.pointerUp(10, 10); in.pointerUp(10, 10); }, "a"},
-        {"a new press before the release arrived", [](InputRouter& in) { in.pointerDown(110, 10); in.pointerUp(110, 10); },
+        {"cancelled twice",
+         [](InputRouter& in) {
+             in.pointerCancel();
+             in.pointerCancel();
+         },
+         "a"},
+        {"release, then a stray second release",
+         [](InputRouter& in) {
+             in.pointerUp(10, 10);
+             in.pointerUp(10, 10);
+         },
+         "a"},
+        {"a new press before the release arrived",
+         [](InputRouter& in) {
+             in.pointerDown(110, 10);
+             in.pointerUp(110, 10);
+         },
          "a"},
     };
     for (auto& c : cases) {
@@ -120,10 +134,13 @@ TEST(DisplayInput, AReleaseIsNeverLost)
         Names stageHeard;
         int ups = 0, clicks = 0;
         ConnectionScope scope;
-        scope += t.stage->addEventListener(MouseEvent::MOUSE_UP, [&](Event& e) {
-            auto* target = e.target();
-            stageHeard.push_back(target == t.stage.get() ? "stage" : static_cast<DisplayObject*>(target)->name());
-        }, true);
+        scope += t.stage->addEventListener(
+            MouseEvent::MOUSE_UP,
+            [&](Event& e) {
+                auto* target = e.target();
+                stageHeard.push_back(target == t.stage.get() ? "stage" : static_cast<DisplayObject*>(target)->name());
+            },
+            true);
         scope += t.stage->addEventListener(MouseEvent::MOUSE_UP, [&](Event&) { ++ups; });
         scope += t.a->addEventListener(MouseEvent::CLICK, [&](Event&) { ++clicks; });
         t.input().pointerMove(10, 10);
@@ -165,25 +182,27 @@ TEST(DisplayInput, DragFollowsThePointerKeepsTheGrabOffsetAndIsClamped)
 {
     auto stage = std::make_shared<Stage>(400, 300);
     auto track = stage->addChild(emptySprite("track", 100, 100));
-    track->setScaleX(2);  // bounds are in the knob's parent's space
+    track->setScaleX(2); // bounds are in the knob's parent's space
     auto knob = track->addChild(filledSprite("knob", 10, 0, 20, 20));
     auto other = stage->addChild(filledSprite("other", 300, 200, 20, 20));
 
     ConnectionScope scope;
-    scope += knob->addEventListener(MouseEvent::MOUSE_DOWN, [&](Event&) { knob->startDrag(false, Rectangle(0, 0, 50, 0)); });
-    scope += stage->addEventListener(MouseEvent::MOUSE_UP, [&](Event&) { knob->stopDrag(); }, true);
+    scope +=
+        knob->addEventListener(MouseEvent::MOUSE_DOWN, [&](Event&) { knob->startDrag(false, Rectangle(0, 0, 50, 0)); });
+    scope += stage->addEventListener(
+        MouseEvent::MOUSE_UP, [&](Event&) { knob->stopDrag(); }, true);
 
     auto& in = stage->input();
-    in.pointerDown(130, 105);  // knob-local (5, 5) grabbed; knob at parent x 10
+    in.pointerDown(130, 105); // knob-local (5, 5) grabbed; knob at parent x 10
     EXPECT_EQ(in.dragged(), knob);
-    in.pointerMove(150, 180);  // parent x 25 -> knob x 20; y clamped to 0
+    in.pointerMove(150, 180); // parent x 25 -> knob x 20; y clamped to 0
     EXPECT_DOUBLE_EQ(knob->x(), 20);
     EXPECT_DOUBLE_EQ(knob->y(), 0);
-    in.pointerMove(400, 105);  // far right: clamped at 50
+    in.pointerMove(400, 105); // far right: clamped at 50
     EXPECT_DOUBLE_EQ(knob->x(), 50);
     in.pointerMove(0, 105);
     EXPECT_DOUBLE_EQ(knob->x(), 0);
-    in.pointerUp(150, 105);  // the release point still moves it, then the stage's listener stops it
+    in.pointerUp(150, 105); // the release point still moves it, then the stage's listener stops it
     EXPECT_DOUBLE_EQ(knob->x(), 20);
     EXPECT_EQ(in.dragged(), nullptr);
     in.pointerDown(380, 280);
@@ -236,9 +255,8 @@ TEST(DisplayInput, KeysGoToTheFocusOrTheStageThroughAllPhases)
     log.listen(*form, "form", KeyboardEvent::KEY_DOWN, false, true);
     log.listen(*field, "field", KeyboardEvent::KEY_DOWN, false, true);
     unsigned code = 0;
-    auto conn = stage->addEventListener(KeyboardEvent::KEY_DOWN, [&](Event& e) {
-        code = static_cast<KeyboardEvent&>(e).keyCode();
-    });
+    auto conn = stage->addEventListener(KeyboardEvent::KEY_DOWN,
+                                        [&](Event& e) { code = static_cast<KeyboardEvent&>(e).keyCode(); });
 
     EXPECT_TRUE(stage->input().keyDown(InputRouter::KEY_ENTER, 13));
     EXPECT_EQ(log.lines, (Names{"stage:keyDown@capture", "stage:keyDown@target"}));
@@ -247,11 +265,12 @@ TEST(DisplayInput, KeysGoToTheFocusOrTheStageThroughAllPhases)
     log.clear();
     stage->setFocus(field);
     stage->input().keyDown(InputRouter::KEY_SPACE, 32);
-    EXPECT_EQ(log.lines, (Names{"stage:keyDown@capture", "field:keyDown@target", "form:keyDown@bubble",
-                                "stage:keyDown@bubble"}));
+    EXPECT_EQ(log.lines,
+              (Names{"stage:keyDown@capture", "field:keyDown@target", "form:keyDown@bubble", "stage:keyDown@bubble"}));
 
     // The back key can be cancelled; other keys cannot.
-    auto veto = stage->addEventListener(KeyboardEvent::KEY_DOWN, [](Event& e) { e.preventDefault(); }, true);
+    auto veto = stage->addEventListener(
+        KeyboardEvent::KEY_DOWN, [](Event& e) { e.preventDefault(); }, true);
     EXPECT_FALSE(stage->input().keyDown(InputRouter::KEY_BACK));
     EXPECT_EQ(code, 16777238u);
     EXPECT_TRUE(stage->input().keyDown(InputRouter::KEY_ENTER));
@@ -270,7 +289,8 @@ TEST(DisplayInput, FocusChangesSendFocusOutThenFocusIn)
             scope += o->addEventListener(type, [&got, o](Event& e) {
                 auto& f = static_cast<FocusEvent&>(e);
                 if (e.eventPhase() == EventPhase::AtTarget)
-                    got.push_back(o->name() + ":" + e.type() + "(" + (f.relatedObject() ? f.relatedObject()->name() : "-") + ")");
+                    got.push_back(o->name() + ":" + e.type() + "(" +
+                                  (f.relatedObject() ? f.relatedObject()->name() : "-") + ")");
             });
     stage->setFocus(a);
     stage->setFocus(a);

@@ -122,8 +122,9 @@ TEST(DisplayTree, StageEventsReachTheWholeSubtreeInPreOrder)
     ConnectionScope scope;
     for (auto* o : std::initializer_list<DisplayObject*>{top.get(), a.get(), a1.get(), b.get()}) {
         log.listenAll(*o, o->name(), {Event::ADDED_TO_STAGE, Event::REMOVED_FROM_STAGE, Event::ADDED});
-        scope += o->addEventListener(Event::REMOVED_FROM_STAGE,
-                                     [&onStageDuringRemoval, o](Event&) { onStageDuringRemoval.push_back(o->stage() != nullptr); });
+        scope += o->addEventListener(Event::REMOVED_FROM_STAGE, [&onStageDuringRemoval, o](Event&) {
+            onStageDuringRemoval.push_back(o->stage() != nullptr);
+        });
     }
 
     offStage->addChild(top);
@@ -211,7 +212,7 @@ TEST(DisplayTree, SubclassesTellTheirOwnChildChangesFromOthers)
 
     clip->place(placed, 0);
     clip->addChild(user);
-    elsewhere->addChild(placed);  // reparented by code: no longer the timeline's
+    elsewhere->addChild(placed); // reparented by code: no longer the timeline's
     clip->place(emptySprite("again"), 0);
     clip->unplace(*clip->getChildByName("again"));
     EXPECT_EQ(clip->log, (Names{"+placed(own)", "+user", "-placed", "+again(own)", "-again(own)"}));

@@ -107,10 +107,14 @@ TEST(EventDispatcher, PriorityThenAddOrder)
 {
     EventDispatcher d;
     std::string order;
-    Connection a = d.addEventListener("p", [&](Event&) { order += "a"; }, false, 0);
-    Connection b = d.addEventListener("p", [&](Event&) { order += "b"; }, false, 5);
-    Connection c = d.addEventListener("p", [&](Event&) { order += "c"; }, false, 0);
-    Connection e = d.addEventListener("p", [&](Event&) { order += "e"; }, false, 5);
+    Connection a = d.addEventListener(
+        "p", [&](Event&) { order += "a"; }, false, 0);
+    Connection b = d.addEventListener(
+        "p", [&](Event&) { order += "b"; }, false, 5);
+    Connection c = d.addEventListener(
+        "p", [&](Event&) { order += "c"; }, false, 0);
+    Connection e = d.addEventListener(
+        "p", [&](Event&) { order += "e"; }, false, 5);
     Event ev("p");
     d.dispatchEvent(ev);
     EXPECT_EQ(order, "beac");
@@ -197,7 +201,8 @@ TEST(EventDispatcher, NewReceiverAtAGoneReceiversAddressIsItsOwnListener)
     // gone one left behind must not make the new one's add a no-op.
     alignas(SharedRecorder) unsigned char storage[sizeof(SharedRecorder)];
     auto place = [&] {
-        return std::shared_ptr<SharedRecorder>(new (storage) SharedRecorder, [](SharedRecorder* r) { r->~SharedRecorder(); });
+        return std::shared_ptr<SharedRecorder>(new (storage) SharedRecorder,
+                                               [](SharedRecorder* r) { r->~SharedRecorder(); });
     };
     for (const char* type : {"p", Event::ENTER_FRAME}) {
         auto d = std::make_shared<EventDispatcher>();

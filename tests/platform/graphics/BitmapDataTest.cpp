@@ -18,11 +18,11 @@ TEST(BitmapData, CopyPixelsClipsAtBothEdges)
         int copiedCount;
     } cases[] = {
         {{0, 0, 4, 4}, {0, 0}, {1, 1}, true, 16},
-        {{0, 0, 4, 4}, {6, 6}, {7, 7}, true, 4},       // cut at the destination's right/bottom
-        {{0, 0, 4, 4}, {-2, -2}, {0, 0}, false, 4},    // cut at the destination's left/top: marker (1,1) lands off
-        {{-2, -2, 4, 4}, {0, 0}, {3, 3}, true, 4},     // source rect starts outside the source
-        {{2, 2, 10, 10}, {0, 0}, {0, 0}, false, 4},    // source rect runs past the source
-        {{0, 0, 4, 4}, {8, 8}, {0, 0}, false, 0},      // entirely outside
+        {{0, 0, 4, 4}, {6, 6}, {7, 7}, true, 4},    // cut at the destination's right/bottom
+        {{0, 0, 4, 4}, {-2, -2}, {0, 0}, false, 4}, // cut at the destination's left/top: marker (1,1) lands off
+        {{-2, -2, 4, 4}, {0, 0}, {3, 3}, true, 4},  // source rect starts outside the source
+        {{2, 2, 10, 10}, {0, 0}, {0, 0}, false, 4}, // source rect runs past the source
+        {{0, 0, 4, 4}, {8, 8}, {0, 0}, false, 0},   // entirely outside
     };
     for (const auto& c : cases) {
         auto src = BitmapData::create(4, 4, true, 0xFF00FF00);
@@ -82,7 +82,7 @@ TEST(BitmapData, PixelsRoundTripThroughPremultiplication)
         return true;
     };
     EXPECT_TRUE(close(b->getPixel32(1, 0), 0x80FF8040u)) << std::hex << b->getPixel32(1, 0);
-    EXPECT_EQ(b->getPixel32(2, 0), 0u);   // fully transparent keeps no colour
+    EXPECT_EQ(b->getPixel32(2, 0), 0u); // fully transparent keeps no colour
     EXPECT_TRUE(close(b->getPixel32(3, 0), 0x40C08020u)) << std::hex << b->getPixel32(3, 0);
     EXPECT_EQ(b->getPixel32(-1, 0), 0u);
     EXPECT_EQ(b->getPixel32(4, 0), 0u);
@@ -138,7 +138,7 @@ TEST(BitmapData, DisposeAndSizeLimits)
     EXPECT_TRUE(shared->disposed());
     EXPECT_EQ(shared->width(), 0);
     EXPECT_EQ(shared->getPixel32(0, 0), 0u);
-    shared->fillRect({0, 0, 2, 2}, 0xFFFFFFFF);   // no-op, no crash
+    shared->fillRect({0, 0, 2, 2}, 0xFFFFFFFF); // no-op, no crash
     EXPECT_FALSE(shared->encodePng("/tmp/never-written.png"));
 
     EXPECT_THROW(BitmapData(0, 10), std::invalid_argument);

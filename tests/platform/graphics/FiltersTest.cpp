@@ -33,14 +33,14 @@ cairo_surface_t* squareImage()
 TEST(GlowFilter, OuterGlowLiesAroundTheShapeOnly)
 {
     cairo_surface_t* s = squareImage();
-    GlowFilter red;   // red, blur 6, strength 2, quality 1
+    GlowFilter red; // red, blur 6, strength 2, quality 1
     red.apply(s, 1, 1, 3);
-    std::uint32_t near = pixel(s, 13, 20);   // two pixels outside the square
+    std::uint32_t near = pixel(s, 13, 20); // two pixels outside the square
     EXPECT_GT(near >> 24, 0x40u);
-    EXPECT_EQ((near >> 8) & 0xFF, 0u);       // red only
+    EXPECT_EQ((near >> 8) & 0xFF, 0u); // red only
     EXPECT_EQ(near & 0xFF, 0u);
-    EXPECT_EQ(pixel(s, 20, 20), 0xFFFFFFFFu);   // the object stays on top, unchanged
-    EXPECT_EQ(pixel(s, 2, 2), 0u);              // beyond the blur's reach
+    EXPECT_EQ(pixel(s, 20, 20), 0xFFFFFFFFu); // the object stays on top, unchanged
+    EXPECT_EQ(pixel(s, 2, 2), 0u);            // beyond the blur's reach
     cairo_surface_destroy(s);
 }
 
@@ -74,8 +74,8 @@ TEST(GlowFilter, KnockoutAndInner)
     GlowFilter k;
     k.knockout = true;
     k.apply(s, 1, 1, 1);
-    EXPECT_EQ(pixel(s, 20, 20) >> 24, 0u);    // the object itself is gone
-    EXPECT_GT(pixel(s, 13, 20) >> 24, 0u);    // its glow stays
+    EXPECT_EQ(pixel(s, 20, 20) >> 24, 0u); // the object itself is gone
+    EXPECT_GT(pixel(s, 13, 20) >> 24, 0u); // its glow stays
     cairo_surface_destroy(s);
 
     cairo_surface_t* t = squareImage();
@@ -83,10 +83,10 @@ TEST(GlowFilter, KnockoutAndInner)
     inner.inner = true;
     inner.color = 0x0000FF;
     inner.apply(t, 1, 1, 1);
-    EXPECT_EQ(pixel(t, 13, 20), 0u);          // nothing outside
+    EXPECT_EQ(pixel(t, 13, 20), 0u); // nothing outside
     std::uint32_t edge = pixel(t, 15, 20);
     EXPECT_EQ(edge >> 24, 0xFFu);
-    EXPECT_LT((edge >> 16) & 0xFF, 0xFFu);    // blue tints the inside edge
+    EXPECT_LT((edge >> 16) & 0xFF, 0xFFu); // blue tints the inside edge
     cairo_surface_destroy(t);
 }
 
@@ -123,9 +123,9 @@ TEST(ColorTransform, OnPremultipliedSurface)
     t.applyToSurface(s);
     std::uint32_t p = pixel(s, 0, 0);
     EXPECT_NEAR(int(p >> 24), 128, 1);
-    EXPECT_NEAR(int((p >> 16) & 0xFF), 128, 1);   // premultiplied red
+    EXPECT_NEAR(int((p >> 16) & 0xFF), 128, 1); // premultiplied red
     EXPECT_EQ(p & 0xFFFF, 0u);
-    EXPECT_EQ(pixel(s, 1, 0), 0u);                // transparent stays transparent
+    EXPECT_EQ(pixel(s, 1, 0), 0u); // transparent stays transparent
     cairo_surface_destroy(s);
 }
 
@@ -146,7 +146,7 @@ TEST(StageQuality, MappingAndNames)
         EXPECT_EQ(toString(c.q), c.name);
         EXPECT_EQ(parseStageQuality(c.name), c.q);
         QualitySettings s = qualitySettings(c.q);
-        EXPECT_NE(s.antialias, CAIRO_ANTIALIAS_NONE) << c.name;   // vector art is always smooth
+        EXPECT_NE(s.antialias, CAIRO_ANTIALIAS_NONE) << c.name; // vector art is always smooth
         EXPECT_EQ(s.filter, c.filter) << c.name;
         EXPECT_EQ(s.subpixelText, c.subpixel) << c.name;
         EXPECT_GE(s.maxGlowPasses, 1);

@@ -35,7 +35,7 @@ TEST(Graphics, BoundsWithAndWithoutStrokes)
 {
     Graphics g;
     g.addPath("M0 0 L10 0 L10 10 L0 10 Z", solid(0xFF0000), line(4));
-    g.addPath("M20 20 L30 20", std::nullopt, line(2));  // stroke only: no box without strokes
+    g.addPath("M20 20 L30 20", std::nullopt, line(2)); // stroke only: no box without strokes
     EXPECT_EQ(g.bounds(false), Rectangle(0, 0, 10, 10));
     EXPECT_EQ(g.bounds(true), Rectangle(-2, -2, 33, 23));
 
@@ -86,7 +86,7 @@ TEST(Graphics, DrawingApiCutsHolesAndTracksChanges)
     g.setChangeListener([&] { ++heard; });
     g.beginFill(0x00FF00);
     g.drawRect(0, 0, 100, 100);
-    g.drawCircle(50, 50, 20);   // same fill, even-odd: a hole
+    g.drawCircle(50, 50, 20); // same fill, even-odd: a hole
     g.endFill();
     EXPECT_GT(heard, 0);
     EXPECT_GT(g.revision(), 0u);
@@ -105,7 +105,7 @@ TEST(Graphics, DrawingApiCutsHolesAndTracksChanges)
     Rectangle b = g.bounds(true);
     EXPECT_DOUBLE_EQ(b.x, 9);
     EXPECT_DOUBLE_EQ(b.right(), 41);
-    EXPECT_DOUBLE_EQ(b.bottom(), 21);   // quadratic peak at 20, plus half the line
+    EXPECT_DOUBLE_EQ(b.bottom(), 21); // quadratic peak at 20, plus half the line
 }
 
 TEST(Graphics, DrawPaintsFillThenStroke)
@@ -119,7 +119,7 @@ TEST(Graphics, DrawPaintsFillThenStroke)
     g.draw(cr);
     cairo_destroy(cr);
     EXPECT_EQ(pixel(s, 20, 20), 0xFFFF0000u);
-    EXPECT_EQ(pixel(s, 10, 20), 0xFF0000FFu);   // stroke over the fill's edge
+    EXPECT_EQ(pixel(s, 10, 20), 0xFF0000FFu); // stroke over the fill's edge
     EXPECT_EQ(pixel(s, 2, 2), 0x00000000u);
     cairo_surface_destroy(s);
 }

@@ -97,12 +97,12 @@ TEST(PathData, LoneMoveHasNoGeometry)
 TEST(PathData, BadDataThrowsNamingTheOffset)
 {
     const char* bad[] = {
-        "L10 10",          // must start with a move
-        "M10",             // missing coordinate
-        "M0 0 X 5",        // unknown command
-        "M0 0 L10 10 Z 5", // number after close
+        "L10 10",                // must start with a move
+        "M10",                   // missing coordinate
+        "M0 0 X 5",              // unknown command
+        "M0 0 L10 10 Z 5",       // number after close
         "M0 0 A5 5 0 2 0 10 10", // flag must be 0 or 1
-        "M0 0 L1e",        // an exponent needs digits
+        "M0 0 L1e",              // an exponent needs digits
         "M0 0 L--1 2",
     };
     for (const char* d : bad) {

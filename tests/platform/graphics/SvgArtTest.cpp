@@ -38,7 +38,8 @@ TEST(SvgArt, ViewBoxOnlyAndErrors)
 {
     testing_support::TempDir dir;
     const std::string path = (dir / "vb.svg").string();
-    std::ofstream(path) << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 32"><circle cx="16" cy="16" r="16"/></svg>)";
+    std::ofstream(path)
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 32"><circle cx="16" cy="16" r="16"/></svg>)";
     EXPECT_EQ(SvgArt::load(path)->bounds(), Rectangle(0, 0, 64, 32));
 
     const std::string bad = (dir / "bad.svg").string();

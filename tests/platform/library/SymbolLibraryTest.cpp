@@ -59,17 +59,14 @@ const char* BUTTON_AND_SKIN = R"(
 
 class SymbolLibraryTest : public LibraryFixture {
 protected:
-    void SetUp() override
-    {
-        load(BUTTON_AND_SKIN);
-    }
+    void SetUp() override { load(BUTTON_AND_SKIN); }
 };
 
 TEST_F(SymbolLibraryTest, KindsAndExistenceWithoutMakingAnything)
 {
     std::size_t clipsBefore = MovieClip::liveClipCount();
     const std::pair<const char*, SymbolKind> rows[] = {
-        {"PlayButton", SymbolKind::Clip}, {"Badge", SymbolKind::Sprite},     {"Blob", SymbolKind::Shape},
+        {"PlayButton", SymbolKind::Clip}, {"Badge", SymbolKind::Sprite},      {"Blob", SymbolKind::Shape},
         {"Label", SymbolKind::Text},      {"red_pixels", SymbolKind::Bitmap}, {"sfx_beep", SymbolKind::Sound}};
     for (auto [name, kind] : rows) {
         EXPECT_TRUE(library.exists(name)) << name;

@@ -37,8 +37,10 @@ bool sameImage(cairo_surface_t* a, cairo_surface_t* b, int& firstX, int& firstY)
     cairo_surface_flush(b);
     const int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
     for (int y = 0; y < h; ++y) {
-        auto ra = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(a) + y * cairo_image_surface_get_stride(a));
-        auto rb = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(b) + y * cairo_image_surface_get_stride(b));
+        auto ra = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(a) +
+                                                         y * cairo_image_surface_get_stride(a));
+        auto rb = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(b) +
+                                                         y * cairo_image_surface_get_stride(b));
         for (int x = 0; x < w; ++x)
             if (ra[x] != rb[x]) {
                 firstX = x;
@@ -87,13 +89,27 @@ TEST(Damage, PartialRepaintsMatchFullOnes)
     for (int step = 0; step < 150; ++step) {
         auto& it = items[std::size_t(pick(int(items.size())))];
         switch (pick(11)) {
-        case 0: it->setX(it->x() + pick(9) - 4); break;
-        case 1: it->setRotation(it->rotation() + pick(40) - 20); break;
-        case 2: it->setAlpha(pick(4) / 3.0); break;
-        case 3: it->setVisible(!it->visible()); break;
-        case 4: root->setChildIndex(*it, pick(root->numChildren())); break;
-        case 5: it->setFilters(pick(2) ? std::vector<GlowFilter>{GlowFilter{}} : std::vector<GlowFilter>{}); break;
-        case 6: maskShape->setX(maskShape->x() + pick(11) - 5); break;
+        case 0:
+            it->setX(it->x() + pick(9) - 4);
+            break;
+        case 1:
+            it->setRotation(it->rotation() + pick(40) - 20);
+            break;
+        case 2:
+            it->setAlpha(pick(4) / 3.0);
+            break;
+        case 3:
+            it->setVisible(!it->visible());
+            break;
+        case 4:
+            root->setChildIndex(*it, pick(root->numChildren()));
+            break;
+        case 5:
+            it->setFilters(pick(2) ? std::vector<GlowFilter>{GlowFilter{}} : std::vector<GlowFilter>{});
+            break;
+        case 6:
+            maskShape->setX(maskShape->x() + pick(11) - 5);
+            break;
         case 7: {
             ColorTransform ct;
             if (pick(2))
@@ -101,8 +117,12 @@ TEST(Damage, PartialRepaintsMatchFullOnes)
             it->setColorTransform(ct);
             break;
         }
-        case 8: it->setScaleX(0.5 + pick(4) * 0.25); break;
-        case 9: label->setText(std::to_string(pick(100))); break;
+        case 8:
+            it->setScaleX(0.5 + pick(4) * 0.25);
+            break;
+        case 9:
+            label->setText(std::to_string(pick(100)));
+            break;
         default:
             it->graphics().clear();
             it->graphics().beginFill(colours[pick(6)], 0.8);
@@ -116,7 +136,7 @@ TEST(Damage, PartialRepaintsMatchFullOnes)
         int x = 0, y = 0;
         ASSERT_TRUE(sameImage(frame, fresh, x, y)) << "step " << step << " differs at " << x << "," << y;
     }
-    EXPECT_GT(partialFrames, 50);   // the comparison above really exercised partial repaints
+    EXPECT_GT(partialFrames, 50); // the comparison above really exercised partial repaints
     cairo_surface_destroy(frame);
     cairo_surface_destroy(fresh);
 }
@@ -197,7 +217,7 @@ TEST(Damage, OnlyTheChangedRegionIsRepainted)
     a->setX(52);
     ASSERT_TRUE(r.render(*stage, frame));
     EXPECT_GT(r.lastRepaintedArea(), 0);
-    EXPECT_LT(r.lastRepaintedArea(), 2 * 40 * 30);   // the old and the new place of one small blob
+    EXPECT_LT(r.lastRepaintedArea(), 2 * 40 * 30); // the old and the new place of one small blob
     ASSERT_EQ(r.lastRepaintedRegions().size(), 1u) << "the old and the new place are one region";
     const Rectangle moved = r.lastRepaintedRegions().front();
     EXPECT_LE(moved.x, 50 - 15);
@@ -226,7 +246,8 @@ TEST(Damage, ANewObjectWhereAnOldOneLivedIsRepainted)
         stage->addChild(blob(colour, 50, 50, true));
         r.render(*stage, frame);
         cairo_surface_flush(frame);
-        auto px = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(frame) + 50 * cairo_image_surface_get_stride(frame))[50];
+        auto px = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(frame) +
+                                                   50 * cairo_image_surface_get_stride(frame))[50];
         // 80% of the colour over the white stage.
         for (int shift : {0, 8, 16})
             EXPECT_NEAR(int((px >> shift) & 0xFF), (colour >> shift) & 0xFF ? 255 : 51, 1) << std::hex << px;
@@ -247,7 +268,8 @@ TEST(Damage, AFreshTargetIsPaintedWhole)
         ASSERT_TRUE(r.render(*stage, frame));
         EXPECT_EQ(r.lastRepaintedArea(), 64.0 * 64.0);
         cairo_surface_flush(frame);
-        auto corner = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(frame) + 60 * cairo_image_surface_get_stride(frame))[60];
+        auto corner = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(frame) +
+                                                       60 * cairo_image_surface_get_stride(frame))[60];
         EXPECT_EQ(corner, 0xFF123456u);
         cairo_surface_destroy(frame);
     }

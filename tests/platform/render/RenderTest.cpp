@@ -87,7 +87,7 @@ TEST(Render, RotatedAndScaledChildren)
     parent->setX(50);
     parent->setY(50);
     auto bar = parent->addChild(rect(0, 0, 40, 10));
-    bar->setRotation(90);   // now covers x 40..50, y 50..90
+    bar->setRotation(90); // now covers x 40..50, y 50..90
     s.draw();
     EXPECT_EQ(s.px(45, 70), RED);
     EXPECT_EQ(s.px(70, 55), WHITE);
@@ -98,7 +98,7 @@ TEST(Render, RotatedAndScaledChildren)
     root->setScaleX(1.5);
     root->setScaleY(1.5);
     root->setX(10);
-    root->addChild(rect(20, 20, 20, 20));   // device 40..70, 30..60
+    root->addChild(rect(20, 20, 20, 20)); // device 40..70, 30..60
     t.draw();
     EXPECT_EQ(t.px(41, 31), RED);
     EXPECT_EQ(t.px(68, 58), RED);
@@ -115,7 +115,7 @@ TEST(Render, NestedAlphaMultipliesAndGroupsOverlaps)
     inner->setAlpha(0.5);
     std::uint32_t p = s.drawn(25, 25);
     EXPECT_EQ(channel(p, 16), 255);
-    EXPECT_NEAR(channel(p, 8), 191, 2);   // a quarter of red over white
+    EXPECT_NEAR(channel(p, 8), 191, 2); // a quarter of red over white
     EXPECT_NEAR(channel(p, 0), 191, 2);
 
     // Two overlapping opaque children of a half-transparent container: the overlap is no darker.
@@ -173,13 +173,13 @@ TEST(Render, GlowOutsideTheShapeAndUnderIt)
 {
     Scene s;
     auto box = s.stage->addChild(rect(40, 40, 20, 20, 0x00FF00));
-    GlowFilter glow;   // red, blur 6, strength 2
+    GlowFilter glow; // red, blur 6, strength 2
     box->setFilters({glow});
     s.draw();
     std::uint32_t outside = s.px(38, 50);
     EXPECT_EQ(channel(outside, 16), 255);
-    EXPECT_LT(channel(outside, 8), 200);   // tinted red, not white
-    EXPECT_EQ(s.px(50, 50), 0xFF00FF00u);  // the shape is on top of its glow
+    EXPECT_LT(channel(outside, 8), 200);  // tinted red, not white
+    EXPECT_EQ(s.px(50, 50), 0xFF00FF00u); // the shape is on top of its glow
     EXPECT_EQ(s.px(10, 10), WHITE);
 }
 
@@ -204,7 +204,9 @@ TEST(Render, QualityPicksTheBitmapFilterButAlwaysSmoothsVectors)
     struct Case {
         StageQuality q;
         bool blended;
-    } cases[] = {{StageQuality::Low, false}, {StageQuality::Medium, false}, {StageQuality::High, true},
+    } cases[] = {{StageQuality::Low, false},
+                 {StageQuality::Medium, false},
+                 {StageQuality::High, true},
                  {StageQuality::Best, true}};
     for (const auto& c : cases) {
         Scene s;
@@ -217,7 +219,7 @@ TEST(Render, QualityPicksTheBitmapFilterButAlwaysSmoothsVectors)
         circle->graphics().drawCircle(70, 70, 20.3);
         circle->graphics().endFill();
         s.draw();
-        int v = channel(s.px(19, 10), 8);   // just left of the first texel edge
+        int v = channel(s.px(19, 10), 8); // just left of the first texel edge
         if (c.blended)
             EXPECT_TRUE(v > 10 && v < 245) << toString(c.q) << " " << v;
         else
@@ -278,8 +280,8 @@ TEST(Render, RotatedRasterMatchesItsPlace)
     bar->setY(20);
     bar->setRotation(45);
     s.draw();
-    EXPECT_EQ(channel(s.px(41, 41), 8), 0);        // on the diagonal
-    EXPECT_EQ(s.px(60, 20), WHITE);                // off it
+    EXPECT_EQ(channel(s.px(41, 41), 8), 0); // on the diagonal
+    EXPECT_EQ(s.px(60, 20), WHITE);         // off it
     EXPECT_EQ(s.px(20, 60), WHITE);
 }
 
@@ -337,9 +339,9 @@ TEST(Render, PulsingAndTurningContentStaysInPlaceWithoutARasterPerFrame)
         shape->setY(60);
         return shape;
     };
-    for (const Case& c : {Case{"pulse", StageQuality::High, false, true}, Case{"turn", StageQuality::High, true, true},
-                          Case{"pulse low", StageQuality::Low, false, true},
-                          Case{"turn low", StageQuality::Low, true, false}}) {
+    for (const Case& c :
+         {Case{"pulse", StageQuality::High, false, true}, Case{"turn", StageQuality::High, true, true},
+          Case{"pulse low", StageQuality::Low, false, true}, Case{"turn low", StageQuality::Low, true, false}}) {
         SCOPED_TRACE(c.name);
         Scene s(120, 120);
         s.stage->setQuality(c.quality);
@@ -419,9 +421,9 @@ TEST(Render, DrawIntoIgnoresTheSourcesOwnTransformAlphaAndVisibility)
     Renderer::drawInto(*dest, *source);
     EXPECT_EQ(dest->getPixel32(2, 2), 0u);
     std::uint32_t p = dest->getPixel32(10, 10);
-    EXPECT_NEAR(int(p >> 24), 128, 2);               // the child's alpha, not the source's
+    EXPECT_NEAR(int(p >> 24), 128, 2); // the child's alpha, not the source's
     EXPECT_EQ(p & 0x00FFFFFF, 0xFF0000u);
-    EXPECT_EQ(dest->getPixel32(22, 2), 0u);           // hidden descendants stay hidden
+    EXPECT_EQ(dest->getPixel32(22, 2), 0u); // hidden descendants stay hidden
 
     // Matrix then clip rectangle (in the destination's pixels).
     auto moved = BitmapData::create(40, 40, true, 0);
@@ -449,7 +451,7 @@ TEST(Render, DrawIntoAppliesDescendantsMasksAndFilters)
     EXPECT_EQ(dest->getPixel32(30, 10), WHITE);
     EXPECT_EQ(dest->getPixel32(31, 31), 0xFF00FF00u);
     std::uint32_t halo = dest->getPixel32(28, 32);
-    EXPECT_GT(channel(halo, 0), channel(halo, 16));   // bluish glow beside the square
+    EXPECT_GT(channel(halo, 0), channel(halo, 16)); // bluish glow beside the square
 }
 
 TEST(Render, BitmapsSnapToWholePixelsWhenOnlyMoved)

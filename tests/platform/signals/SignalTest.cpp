@@ -99,7 +99,10 @@ TEST(Signal, DestroyedFromItsOwnListener)
 {
     auto s = std::make_unique<Signal<>>();
     int calls = 0;
-    Connection a = s->add([&] { s.reset(); ++calls; });
+    Connection a = s->add([&] {
+        s.reset();
+        ++calls;
+    });
     Connection b = s->add([&] { ++calls; });
     s->dispatch();
     // No crash, and a signal that is gone calls nobody else.

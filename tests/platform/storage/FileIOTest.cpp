@@ -61,14 +61,14 @@ TEST(FileIO, ReadTellsMissingUnopenableAndUnreadableApart)
         FileStatus status;
         std::string bytes;
     } cases[] = {
-        { "missing", false, FileStatus::NotFound, "" },
-        { "missing/below", false, FileStatus::NotFound, "" },
-        { "plain/below", false, FileStatus::NotFound, "" },
-        { "folder", false, FileStatus::CannotOpen, "" },
-        { "plain", false, FileStatus::Ok, std::string("a\0b", 3) },
-        { "latin1", false, FileStatus::Ok, "caf\xe9" },
-        { "latin1", true, FileStatus::CannotRead, "" },
-        { "utf8", true, FileStatus::Ok, "caf\xc3\xa9" },
+        {"missing", false, FileStatus::NotFound, ""},
+        {"missing/below", false, FileStatus::NotFound, ""},
+        {"plain/below", false, FileStatus::NotFound, ""},
+        {"folder", false, FileStatus::CannotOpen, ""},
+        {"plain", false, FileStatus::Ok, std::string("a\0b", 3)},
+        {"latin1", false, FileStatus::Ok, "caf\xe9"},
+        {"latin1", true, FileStatus::CannotRead, ""},
+        {"utf8", true, FileStatus::Ok, "caf\xc3\xa9"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + (c.text ? " as text" : " as bytes"));
@@ -92,13 +92,13 @@ TEST(FileIO, AtomicWriteReplacesTheWholeFileAndLeavesNothingBehind)
     EXPECT_EQ(get(path), "second");
     ASSERT_TRUE(writeFileAtomically(path, ""));
     EXPECT_EQ(get(path), "");
-    EXPECT_TRUE(othersIn(dir.path(), { "record.json" }).empty());
+    EXPECT_TRUE(othersIn(dir.path(), {"record.json"}).empty());
 }
 
 TEST(FileIO, AFailedStepBeforeTheRenameKeepsTheOldFile)
 {
-    const AtomicWriteStep steps[] = { AtomicWriteStep::CreateTemp, AtomicWriteStep::Write, AtomicWriteStep::SyncFile,
-        AtomicWriteStep::Close, AtomicWriteStep::Rename };
+    const AtomicWriteStep steps[] = {AtomicWriteStep::CreateTemp, AtomicWriteStep::Write, AtomicWriteStep::SyncFile,
+                                     AtomicWriteStep::Close, AtomicWriteStep::Rename};
     for (auto failing : steps) {
         SCOPED_TRACE(static_cast<int>(failing));
         testing_support::TempDir dir;
@@ -109,7 +109,7 @@ TEST(FileIO, AFailedStepBeforeTheRenameKeepsTheOldFile)
         EXPECT_FALSE(r);
         EXPECT_FALSE(r.error.empty());
         EXPECT_EQ(get(path), "old content");
-        EXPECT_TRUE(othersIn(dir.path(), { "record.json" }).empty());
+        EXPECT_TRUE(othersIn(dir.path(), {"record.json"}).empty());
     }
 }
 
@@ -121,7 +121,7 @@ TEST(FileIO, AFailedDirectorySyncIsReportedWithTheNewFileWhole)
     FaultGuard guard([](AtomicWriteStep s) { return s == AtomicWriteStep::SyncDirectory; });
     EXPECT_FALSE(writeFileAtomically(path, "new content"));
     EXPECT_EQ(get(path), "new content");
-    EXPECT_TRUE(othersIn(dir.path(), { "record.json" }).empty());
+    EXPECT_TRUE(othersIn(dir.path(), {"record.json"}).empty());
 }
 
 TEST(FileIO, RealFailuresKeepWhatWasThere)
@@ -133,7 +133,7 @@ TEST(FileIO, RealFailuresKeepWhatWasThere)
     FileWriteResult r = writeFileAtomically(dir / "taken", "bytes");
     EXPECT_FALSE(r);
     EXPECT_EQ(get(dir / "taken" / "inside"), "kept");
-    EXPECT_TRUE(othersIn(dir.path(), { "taken" }).empty());
+    EXPECT_TRUE(othersIn(dir.path(), {"taken"}).empty());
 
     r = writeFileAtomically(dir / "no-such-dir" / "file", "bytes");
     EXPECT_FALSE(r);
@@ -152,7 +152,7 @@ TEST(FileIO, ReadOnlyDirectoryKeepsTheOldFile)
     ::chmod(dir.path().c_str(), 0700);
     EXPECT_FALSE(r);
     EXPECT_EQ(get(path), "old content");
-    EXPECT_TRUE(othersIn(dir.path(), { "record.json" }).empty());
+    EXPECT_TRUE(othersIn(dir.path(), {"record.json"}).empty());
 }
 
 TEST(FileIO, Utf8Validation)
@@ -161,21 +161,21 @@ TEST(FileIO, Utf8Validation)
         std::string text;
         bool valid;
     } cases[] = {
-        { "", true },
-        { "plain ascii", true },
-        { "\xc3\xa9t\xc3\xa9", true },         // é
-        { "\xe2\x82\xac", true },              // €
-        { "\xf0\x9f\x90\xb8", true },          // U+1F438
-        { "\xf4\x8f\xbf\xbf", true },          // U+10FFFF
-        { "\xe9", false },                     // Latin-1
-        { "\xc3", false },                     // cut
-        { "\xe2\x82", false },                 // cut
-        { "\xc0\xaf", false },                 // overlong
-        { "\xe0\x80\xaf", false },             // overlong
-        { "\xed\xa0\x80", false },             // surrogate
-        { "\xf4\x90\x80\x80", false },         // past U+10FFFF
-        { "\x80", false },                     // lone continuation
-        { "ok\xc3\x28", false },               // bad continuation
+        {"", true},
+        {"plain ascii", true},
+        {"\xc3\xa9t\xc3\xa9", true}, // é
+        {"\xe2\x82\xac", true},      // €
+        {"\xf0\x9f\x90\xb8", true},  // U+1F438
+        {"\xf4\x8f\xbf\xbf", true},  // U+10FFFF
+        {"\xe9", false},             // Latin-1
+        {"\xc3", false},             // cut
+        {"\xe2\x82", false},         // cut
+        {"\xc0\xaf", false},         // overlong
+        {"\xe0\x80\xaf", false},     // overlong
+        {"\xed\xa0\x80", false},     // surrogate
+        {"\xf4\x90\x80\x80", false}, // past U+10FFFF
+        {"\x80", false},             // lone continuation
+        {"ok\xc3\x28", false},       // bad continuation
     };
     for (auto& c : cases)
         EXPECT_EQ(isValidUtf8(c.text), c.valid) << testing::PrintToString(c.text);

@@ -19,7 +19,7 @@ namespace {
 
 std::string prefixed(std::size_t length, const std::string& body)
 {
-    return std::string { static_cast<char>(length >> 8), static_cast<char>(length & 0xFF) } + body;
+    return std::string{static_cast<char>(length >> 8), static_cast<char>(length & 0xFF)} + body;
 }
 
 void put(const fs::path& path, const std::string& bytes)
@@ -51,16 +51,16 @@ TEST_F(LengthPrefixedFileTest, ReadTellsCannotOpenFromCannotRead)
         bool cannotRead;
         std::string text;
     } cases[] = {
-        { "no file", std::nullopt, true, false, "" },
-        { "a directory", "<dir>", true, false, "" },
-        { "empty file", "", false, true, "" },
-        { "half a count", std::string(1, '\0'), false, true, "" },
-        { "cut text", prefixed(10, "short"), false, true, "" },
-        { "not UTF-8", prefixed(4, "caf\xe9"), false, true, "" },
-        { "empty text", prefixed(0, ""), false, false, "" },
-        { "text", prefixed(6, "h\xc3\xa9llo"), false, false, "h\xc3\xa9llo" },
-        { "count over 255", prefixed(300, long300), false, false, long300 },
-        { "bytes past the count", prefixed(2, "okay"), false, false, "ok" },
+        {"no file", std::nullopt, true, false, ""},
+        {"a directory", "<dir>", true, false, ""},
+        {"empty file", "", false, true, ""},
+        {"half a count", std::string(1, '\0'), false, true, ""},
+        {"cut text", prefixed(10, "short"), false, true, ""},
+        {"not UTF-8", prefixed(4, "caf\xe9"), false, true, ""},
+        {"empty text", prefixed(0, ""), false, false, ""},
+        {"text", prefixed(6, "h\xc3\xa9llo"), false, false, "h\xc3\xa9llo"},
+        {"count over 255", prefixed(300, long300), false, false, long300},
+        {"bytes past the count", prefixed(2, "okay"), false, false, "ok"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -80,9 +80,8 @@ TEST_F(LengthPrefixedFileTest, ReadTellsCannotOpenFromCannotRead)
 TEST_F(LengthPrefixedFileTest, ResultArrivesOnlyWhenTheMainQueueIsDrained)
 {
     std::vector<FileWriteResult> results;
-    AsyncFileWrite write = LengthPrefixedFile::writeAsync(path, "<p>policy</p>", [&](const FileWriteResult& r) {
-        results.push_back(r);
-    });
+    AsyncFileWrite write =
+        LengthPrefixedFile::writeAsync(path, "<p>policy</p>", [&](const FileWriteResult& r) { results.push_back(r); });
     EXPECT_TRUE(results.empty());
     EXPECT_TRUE(write.pending());
     FileWorker::waitUntilIdle();
@@ -100,11 +99,11 @@ TEST_F(LengthPrefixedFileTest, WritesLandAndReportInIssueOrder)
     std::vector<int> order;
     auto w1 = LengthPrefixedFile::writeAsync(path, "one", [&](const FileWriteResult&) { order.push_back(1); });
     auto w2 = LengthPrefixedFile::writeAsync(path, std::string(70000, 'x'), // refused
-        [&](const FileWriteResult&) { order.push_back(2); });
+                                             [&](const FileWriteResult&) { order.push_back(2); });
     auto w3 = LengthPrefixedFile::writeAsync(path, "two", [&](const FileWriteResult&) { order.push_back(3); });
     FileWorker::waitUntilIdle();
     drainMainQueue();
-    EXPECT_EQ(order, (std::vector<int> { 1, 2, 3 }));
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(LengthPrefixedFile::read(path).bytes, "two");
 }
 
@@ -126,8 +125,8 @@ TEST_F(LengthPrefixedFileTest, LongestTextFitsAndOneByteMoreIsRefusedNotCut)
         const char* what;
         std::string text;
     } refused[] = {
-        { "one byte over", longest + "b" },
-        { "not UTF-8", "caf\xe9" },
+        {"one byte over", longest + "b"},
+        {"not UTF-8", "caf\xe9"},
     };
     for (auto& c : refused) {
         SCOPED_TRACE(c.what);
@@ -148,7 +147,7 @@ TEST_F(LengthPrefixedFileTest, IoErrorIsDeliveredLikeACompletion)
 {
     std::vector<FileWriteResult> results;
     auto w = LengthPrefixedFile::writeAsync(dir / "gone" / "privacyPolicy.dat", "text",
-        [&](const FileWriteResult& r) { results.push_back(r); });
+                                            [&](const FileWriteResult& r) { results.push_back(r); });
     FileWorker::waitUntilIdle();
     EXPECT_TRUE(results.empty());
     drainMainQueue();
@@ -162,7 +161,8 @@ TEST_F(LengthPrefixedFileTest, AReleasedHandleDropsTheResultButNotTheWrite)
     int calls = 0;
     auto owner = std::make_shared<int>(0);
     {
-        auto w = LengthPrefixedFile::writeAsync(path, "saved anyway", [&calls, owner](const FileWriteResult&) { ++calls; });
+        auto w =
+            LengthPrefixedFile::writeAsync(path, "saved anyway", [&calls, owner](const FileWriteResult&) { ++calls; });
     } // the owner's handle goes
     EXPECT_EQ(owner.use_count(), 1) << "the callback's captures are let go at once";
 

@@ -49,10 +49,10 @@ TEST(PrivateDirectory, FollowsXdgDataHomeOrFallsBackToHome)
         const char* xdg;
         fs::path expected;
     } cases[] = {
-        { "/srv/data", "/srv/data/zimzam" },
-        { nullptr, home.path() / ".local/share/zimzam" },
-        { "", home.path() / ".local/share/zimzam" },
-        { "relative/dir", home.path() / ".local/share/zimzam" }, // the XDG rule ignores it
+        {"/srv/data", "/srv/data/zimzam"},
+        {nullptr, home.path() / ".local/share/zimzam"},
+        {"", home.path() / ".local/share/zimzam"},
+        {"relative/dir", home.path() / ".local/share/zimzam"}, // the XDG rule ignores it
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.xdg ? c.xdg : "(unset)");

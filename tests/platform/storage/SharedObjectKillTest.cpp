@@ -22,7 +22,7 @@ json record(const char* generation, int size, int step)
     json payload = json::array();
     for (int i = 0; i < size; ++i)
         payload.push_back(i * step);
-    return { { "generation", generation }, { "payload", payload } };
+    return {{"generation", generation}, {"payload", payload}};
 }
 
 } // namespace
@@ -69,7 +69,7 @@ TEST(SharedObjectKill, ARecordSurvivesSigkillMidSave)
         // The next start opens the record and clears what the killed save left behind.
         SharedObject::forgetAll();
         EXPECT_EQ(SharedObject::getLocal("ZimzamjoyCookie_v2")->data(), onDisk);
-        if (dir.fileNames() != std::vector<std::string>{ "ZimzamjoyCookie_v2.json" }) {
+        if (dir.fileNames() != std::vector<std::string>{"ZimzamjoyCookie_v2.json"}) {
             ADD_FAILURE() << "kill " << k << ": a temporary file is left after the next start";
             return false;
         }

@@ -66,12 +66,12 @@ TEST_F(SharedObjectTest, FlushRoundTripsEveryKindOfValue)
 {
     auto so = SharedObject::getLocal("ZimzamjoyCookie_v2");
     json& d = so->data();
-    d["currentSet"] = json::array({ json::array({ 1, 2, 3, 4, 5 }), json::array({ 6, 7 }), json::array(),
-        json::array({ 16, 20 }) });
+    d["currentSet"] =
+        json::array({json::array({1, 2, 3, 4, 5}), json::array({6, 7}), json::array(), json::array({16, 20})});
     d["sfxMute"] = true;
     d["musicMute"] = false;
     d["numJigsawPieces"] = 9u;
-    d["trackingPatch"] = { { "6-10", { { "Addition", 3 }, { "One-to-One Correspondence", 0 } } } };
+    d["trackingPatch"] = {{"6-10", {{"Addition", 3}, {"One-to-One Correspondence", 0}}}};
     d["intMin"] = std::numeric_limits<std::int32_t>::min();
     d["intMax"] = std::numeric_limits<std::int32_t>::max();
     d["uintMax"] = std::numeric_limits<std::uint32_t>::max();
@@ -112,17 +112,17 @@ TEST_F(SharedObjectTest, ADamagedFileOpensEmptyWithADebugLine)
         const char* what;
         std::string bytes;
     } cases[] = {
-        { "empty file", "" },
-        { "garbage", "\x01\x02 not json at all" },
-        { "cut short", R"({"currentSet":[[1,2,3],[6,7)" },
-        { "not an object", "[1,2,3]" },
-        { "a bare number", "42" },
-        { "not UTF-8", "{\"text\":\"caf\xe9\"}" },
-        { "trailing junk", R"({"sfxMute":true} {"sfxMute":false})" },
+        {"empty file", ""},
+        {"garbage", "\x01\x02 not json at all"},
+        {"cut short", R"({"currentSet":[[1,2,3],[6,7)"},
+        {"not an object", "[1,2,3]"},
+        {"a bare number", "42"},
+        {"not UTF-8", "{\"text\":\"caf\xe9\"}"},
+        {"trailing junk", R"({"sfxMute":true} {"sfxMute":false})"},
         // Read whole, these would overflow the stack or fill memory on every start.
-        { "nested too deeply", "{\"deep\":" + std::string(100000, '[') + std::string(100000, ']') + "}" },
-        { "a little too deep", R"({"deep":)" + std::string(32, '[') + std::string(32, ']') + "}" },
-        { "too large", R"({"pad":")" + std::string(2 * 1024 * 1024, 'x') + R"("})" },
+        {"nested too deeply", "{\"deep\":" + std::string(100000, '[') + std::string(100000, ']') + "}"},
+        {"a little too deep", R"({"deep":)" + std::string(32, '[') + std::string(32, ']') + "}"},
+        {"too large", R"({"pad":")" + std::string(2 * 1024 * 1024, 'x') + R"("})"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -139,7 +139,7 @@ TEST_F(SharedObjectTest, ADamagedFileOpensEmptyWithADebugLine)
         // The next flush replaces the damaged file with a good one.
         so->data()["sfxMute"] = false;
         ASSERT_TRUE(so->flush());
-        EXPECT_EQ(reopen()->data(), json({ { "sfxMute", false } }));
+        EXPECT_EQ(reopen()->data(), json({{"sfxMute", false}}));
     }
 }
 
@@ -160,8 +160,8 @@ TEST_F(SharedObjectTest, AnUnreadablePathOpensEmptyAndAFailedFlushSaysFalse)
 TEST_F(SharedObjectTest, DepthAndSizeWithinBoundsAreRead)
 {
     // Brackets inside strings do not count as nesting.
-    const json deep = { { "deep", json::parse(std::string(31, '[') + std::string(31, ']')) },
-                        { "text", std::string(5000, '[') + "\"{" } };
+    const json deep = {{"deep", json::parse(std::string(31, '[') + std::string(31, ']'))},
+                       {"text", std::string(5000, '[') + "\"{"}};
     put(deep.dump());
     EXPECT_EQ(reopen()->data(), deep);
 }
@@ -173,30 +173,31 @@ TEST_F(SharedObjectTest, ARecordThatIsThereButCannotBeReadIsNeverSavedOver)
     const std::string good = R"({"numJigsawPieces":9,"sfxMute":true})";
     struct Case {
         const char* what;
-        std::function<void()> make;        // puts the record in place
-        std::function<void()> duringOpen;  // holds while the record is opened; undone after
+        std::function<void()> make;       // puts the record in place
+        std::function<void()> duringOpen; // holds while the record is opened; undone after
         std::function<void()> undo;
     };
-    rlimit files {};
+    rlimit files{};
     ::getrlimit(RLIMIT_NOFILE, &files);
     const Case cases[] = {
-        { "a directory", [&] { fs::create_directory(file); }, {}, [&] { fs::remove(file); } },
-        { "a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, {}, [&] { fs::remove(file); } },
+        {"a directory", [&] { fs::create_directory(file); }, {}, [&] { fs::remove(file); }},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, {}, [&] { fs::remove(file); }},
         // Reading /proc/self/mem from offset 0 fails with EIO: an I/O error on a regular file.
-        { "an I/O error", [&] { fs::create_symlink("/proc/self/mem", file); }, {}, [&] { fs::remove(file); } },
-        { "too many open files", [&] { put(good); },
-          [&] {
-              rlimit none = files;
-              none.rlim_cur = 3; // stdin, stdout and stderr take them all
-              ::setrlimit(RLIMIT_NOFILE, &none);
-          },
-          [&] { ::setrlimit(RLIMIT_NOFILE, &files); } },
-        { "no permission",
-          [&] {
-              put(good);
-              fs::permissions(file, fs::perms::none);
-          },
-          {}, [&] { fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write); } },
+        {"an I/O error", [&] { fs::create_symlink("/proc/self/mem", file); }, {}, [&] { fs::remove(file); }},
+        {"too many open files", [&] { put(good); },
+         [&] {
+             rlimit none = files;
+             none.rlim_cur = 3; // stdin, stdout and stderr take them all
+             ::setrlimit(RLIMIT_NOFILE, &none);
+         },
+         [&] { ::setrlimit(RLIMIT_NOFILE, &files); }},
+        {"no permission",
+         [&] {
+             put(good);
+             fs::permissions(file, fs::perms::none);
+         },
+         {},
+         [&] { fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -232,15 +233,15 @@ TEST_F(SharedObjectTest, ARecordThatIsThereButCannotBeReadIsNeverSavedOver)
 TEST_F(SharedObjectTest, OpeningARecordRemovesTheTemporaryFilesOfInterruptedSaves)
 {
     put(R"({"sfxMute":true})");
-    const char* stale[] = { "ZimzamjoyCookie_v2.json.tmp-a1B2c3", "ZimzamjoyCookie_v2.json.tmp-XXXXXX" };
-    const char* kept[] = { "ZimzamjoyCookie_v2.json.tmp-toolong", "other.json.tmp-a1B2c3",
-                           "ZimzamjoyCookie_v2.json.bak" };
+    const char* stale[] = {"ZimzamjoyCookie_v2.json.tmp-a1B2c3", "ZimzamjoyCookie_v2.json.tmp-XXXXXX"};
+    const char* kept[] = {"ZimzamjoyCookie_v2.json.tmp-toolong", "other.json.tmp-a1B2c3",
+                          "ZimzamjoyCookie_v2.json.bak"};
     for (auto* name : stale)
         std::ofstream(dir / name) << R"({"sfxM)";
     for (auto* name : kept)
         std::ofstream(dir / name) << "x";
     auto so = reopen();
-    EXPECT_EQ(so->data(), json({ { "sfxMute", true } }));
+    EXPECT_EQ(so->data(), json({{"sfxMute", true}}));
     for (auto* name : stale)
         EXPECT_FALSE(fs::exists(dir / name)) << name;
     for (auto* name : kept)
@@ -278,7 +279,7 @@ TEST_F(SharedObjectTest, AFailedFlushKeepsTheOldRecordAndTheValuesInMemory)
 TEST_F(SharedObjectTest, ANameThatWouldLeaveTheDirectoryIsKeptInMemoryOnly)
 {
     TraceCapture traces;
-    for (const char* name : { "../escape", "a/b", "", ".." }) {
+    for (const char* name : {"../escape", "a/b", "", ".."}) {
         SCOPED_TRACE(name);
         auto so = SharedObject::getLocal(name);
         EXPECT_EQ(so.get(), SharedObject::getLocal(name).get());

@@ -39,7 +39,8 @@ Columns paintedColumns(const TextLayout& t, int w, int h, int originX = 0)
     cairo_surface_flush(s);
     int first = -1, last = -1;
     for (int y = 0; y < h; ++y) {
-        auto row = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s));
+        auto row =
+            reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s));
         for (int x = 0; x < w; ++x)
             if (row[x] >> 24) {
                 if (first < 0 || x < first)
@@ -62,20 +63,18 @@ TEST(TextLayout, LineCountsFollowBreaksWrapAndMultiline)
         bool multiline, wrap;
         int lines;
     } cases[] = {
-        {"", 200, true, true, 1},
-        {"hello", 200, false, false, 1},
-        {"a\nb", 200, false, false, 2},         // breaks set from code show in any field
-        {"a\nb", 200, true, false, 2},
-        {"a\r\nb\rc", 200, true, false, 3},      // \r\n is one break, \r another
-        {longText, 120, true, false, 1},         // no wrap: one long line
-        {"a\n\nb", 200, true, true, 3},          // an empty line counts
+        {"", 200, true, true, 1},        {"hello", 200, false, false, 1},
+        {"a\nb", 200, false, false, 2},                                      // breaks set from code show in any field
+        {"a\nb", 200, true, false, 2},   {"a\r\nb\rc", 200, true, false, 3}, // \r\n is one break, \r another
+        {longText, 120, true, false, 1},                                     // no wrap: one long line
+        {"a\n\nb", 200, true, true, 3},                                      // an empty line counts
     };
     for (const auto& c : cases)
         EXPECT_EQ(field(c.text, c.width, 100, c.multiline, c.wrap).numLines(), c.lines) << c.text;
 
     TextLayout wrapped = field(longText, 120, 100, true, true);
     EXPECT_GT(wrapped.numLines(), 3);
-    EXPECT_EQ(field(longText, 120, 100, false, true).numLines(), wrapped.numLines());   // no multiline needed
+    EXPECT_EQ(field(longText, 120, 100, false, true).numLines(), wrapped.numLines()); // no multiline needed
     EXPECT_LE(wrapped.textWidth(), 120 - 2 * TextLayout::GUTTER);
     EXPECT_GT(field(longText, 120, 100, true, false).textWidth(), 120);
 

@@ -73,11 +73,11 @@ TEST(MovieClipLabels, CurrentLabelRunsAndFrameLabelIsExact)
     ASSERT_EQ(clip->currentLabels(), (std::vector<FrameLabel>{{"a", 2}, {"b", 5}, {"c", 9}}));
     struct Row {
         int frame;
-        const char* label;       // currentLabel, "" for none
-        const char* frameLabel;  // currentFrameLabel, "" for none
+        const char* label;      // currentLabel, "" for none
+        const char* frameLabel; // currentFrameLabel, "" for none
     };
-    const Row rows[] = {{1, "", ""},   {2, "a", "a"}, {3, "a", ""}, {4, "a", ""},  {5, "b", "b"},
-                        {8, "b", ""},  {9, "c", "c"}, {10, "c", ""}, {12, "c", ""}};
+    const Row rows[] = {{1, "", ""},  {2, "a", "a"}, {3, "a", ""},  {4, "a", ""}, {5, "b", "b"},
+                        {8, "b", ""}, {9, "c", "c"}, {10, "c", ""}, {12, "c", ""}};
     for (const auto& r : rows) {
         clip->gotoAndStop(r.frame);
         SCOPED_TRACE("frame " + std::to_string(r.frame));
@@ -152,7 +152,7 @@ TEST(MovieClipPlayback, StoppedSymbolsWaitAndOffStageClipsDoNotAdvance)
     auto stage = std::make_shared<Stage>(100, 100);
     auto stopped = stage->addChild(emptyClip(5, {}, true));
     auto offStage = emptyClip(5);
-    auto holder = std::make_shared<Sprite>();      // a detached branch
+    auto holder = std::make_shared<Sprite>(); // a detached branch
     auto deep = holder->addChild(emptyClip(5));
     auto onStageDeep = stage->addChild(std::make_shared<Sprite>())->addChild(emptyClip(5));
 
@@ -199,9 +199,8 @@ TEST(MovieClipPlayback, ClipsMadeDuringATurnWaitForTheNext)
 
 TEST(MovieClipChildren, FrameOneChildrenExistAtCreationWithTheirNames)
 {
-    auto clip = std::make_shared<MovieClip>(
-        timeline({{"back", {key(1, {shapeElement("bg")})}}, {"front", {key(1, {shapeElement("play_game")})}}}, {},
-                 true));
+    auto clip = std::make_shared<MovieClip>(timeline(
+        {{"back", {key(1, {shapeElement("bg")})}}, {"front", {key(1, {shapeElement("play_game")})}}}, {}, true));
     EXPECT_EQ(childNames(*clip), (std::vector<std::string>{"bg", "play_game"}));
 }
 
@@ -210,12 +209,12 @@ TEST(MovieClipChildren, ChildrenPersistAcrossTheirSpanAndChangeOnlyAtItsEdges)
     // Layer "a": one element over frames 1-4, then a different one over 5-6 (gap at 7), then
     // back on 8. Layer "b": keyframes on 1 and 3 with the same element: one object over 1-8.
     Made a, b;
-    auto clip = std::make_shared<MovieClip>(timeline(
-        {{"a",
-          {key(1, {shapeElement("first", &a)}), key(5, {shapeElement("second", &a, {}, "other")}, 2),
-           key(8, {shapeElement("first", &a)})}},
-         {"b", {key(1, {shapeElement("keeper", &b, {0, 0})}), key(3, {shapeElement("keeper", &b, {10, 0})})}}},
-        {}, true, 8));
+    auto clip = std::make_shared<MovieClip>(
+        timeline({{"a",
+                   {key(1, {shapeElement("first", &a)}), key(5, {shapeElement("second", &a, {}, "other")}, 2),
+                    key(8, {shapeElement("first", &a)})}},
+                  {"b", {key(1, {shapeElement("keeper", &b, {0, 0})}), key(3, {shapeElement("keeper", &b, {10, 0})})}}},
+                 {}, true, 8));
     ASSERT_EQ(clip->totalFrames(), 8);
     auto first = clip->getChildByName("first");
     auto keeper = clip->getChildByName("keeper");
@@ -248,10 +247,10 @@ TEST(MovieClipChildren, ChildrenPersistAcrossTheirSpanAndChangeOnlyAtItsEdges)
 TEST(MovieClipChildren, CodeAddedChildrenAreNeverTouchedAndStayAbove)
 {
     Made made;
-    auto clip = std::make_shared<MovieClip>(timeline(
-        {{"bottom", {key(1, {shapeElement("bg", &made)}, 1), key(3, {shapeElement("bg2", &made, {}, "bg2")})}},
-         {"top", {key(2, {shapeElement("late", &made)})}}},
-        {}, true, 4));
+    auto clip = std::make_shared<MovieClip>(
+        timeline({{"bottom", {key(1, {shapeElement("bg", &made)}, 1), key(3, {shapeElement("bg2", &made, {}, "bg2")})}},
+                  {"top", {key(2, {shapeElement("late", &made)})}}},
+                 {}, true, 4));
     auto mine = clip->addChild(std::make_shared<Shape>());
     mine->setName("mine");
     mine->setX(42);
@@ -271,10 +270,11 @@ TEST(MovieClipChildren, ReparentedOrRemovedTimelineChildIsNoLongerManaged)
 {
     // What a frame-labelled button does: it stands at the skin clip's index and takes the clip in.
     Made made;
-    auto skin = std::make_shared<MovieClip>(timeline(
-        {{"buttons", {key(1, {shapeElement("play_game", &made, {100, 50})}), key(3, {shapeElement("play_game", &made, {120, 50})})}},
-         {"other", {key(1, {shapeElement("hint", &made)})}}},
-        {{"idle", 1}, {"busy", 3}}, false, 4));
+    auto skin = std::make_shared<MovieClip>(timeline({{"buttons",
+                                                       {key(1, {shapeElement("play_game", &made, {100, 50})}),
+                                                        key(3, {shapeElement("play_game", &made, {120, 50})})}},
+                                                      {"other", {key(1, {shapeElement("hint", &made)})}}},
+                                                     {{"idle", 1}, {"busy", 3}}, false, 4));
     auto stage = std::make_shared<Stage>(100, 100);
     stage->addChild(skin);
     ASSERT_EQ(made.count, 2);
@@ -289,7 +289,7 @@ TEST(MovieClipChildren, ReparentedOrRemovedTimelineChildIsNoLongerManaged)
     auto hint = skin->getChildByName("hint");
     skin->removeChild(hint);
 
-    for (int turn = 0; turn < 9; ++turn) {   // through every frame, including the wrap to 1
+    for (int turn = 0; turn < 9; ++turn) { // through every frame, including the wrap to 1
         MovieClip::advancePlayheads();
         EXPECT_EQ(made.count, 2) << "frame " << skin->currentFrame();
     }
@@ -306,12 +306,12 @@ TEST(MovieClipChildren, ReparentedOrRemovedTimelineChildIsNoLongerManaged)
 TEST(MovieClipChildren, RemovedChildComesBackFreshOnlyAfterItsSpanIsLeft)
 {
     Made made;
-    auto clip = std::make_shared<MovieClip>(
-        timeline({{"l", {key(1, {shapeElement("star", &made)}, 2), key(4, {shapeElement("star", &made)})}}}, {}, true, 4));
+    auto clip = std::make_shared<MovieClip>(timeline(
+        {{"l", {key(1, {shapeElement("star", &made)}, 2), key(4, {shapeElement("star", &made)})}}}, {}, true, 4));
     clip->removeChild(clip->getChildByName("star"));
     clip->gotoAndStop(2);
     EXPECT_EQ(clip->numChildren(), 0);
-    clip->gotoAndStop(3);   // the gap ends the span
+    clip->gotoAndStop(3); // the gap ends the span
     clip->gotoAndStop(4);
     EXPECT_NE(clip->getChildByName("star"), nullptr);
     EXPECT_EQ(made.count, 2);
@@ -340,19 +340,18 @@ TEST(MovieClipTween, MotionInterpolatesTransformAndAlphaOfOneObject)
     TimelinePlacement to{100, 100, 2, 0.5, 360, 1};
     Made made;
     auto clip = std::make_shared<MovieClip>(timeline(
-        {{"curtain", {key(1, {shapeElement("curtain", &made, from)}, 0, true), key(5, {shapeElement("curtain", &made, to)})}}},
+        {{"curtain",
+          {key(1, {shapeElement("curtain", &made, from)}, 0, true), key(5, {shapeElement("curtain", &made, to)})}}},
         {}, true, 6));
     auto curtain = clip->getChildByName("curtain");
     struct Row {
         int frame;
         double x, scaleX, scaleY, rotation, alpha;
     };
-    const Row rows[] = {{1, 0, 1, 1, 0, 0},
-                        {2, 25, 1.25, 0.875, 90, 0.25},
-                        {3, 50, 1.5, 0.75, 180, 0.5},
-                        {4, 75, 1.75, 0.625, -90, 0.75},   // 270 degrees reads back normalised
-                        {5, 100, 2, 0.5, 0, 1},
-                        {6, 100, 2, 0.5, 0, 1}};
+    const Row rows[] = {
+        {1, 0, 1, 1, 0, 0},           {2, 25, 1.25, 0.875, 90, 0.25},
+        {3, 50, 1.5, 0.75, 180, 0.5}, {4, 75, 1.75, 0.625, -90, 0.75}, // 270 degrees reads back normalised
+        {5, 100, 2, 0.5, 0, 1},       {6, 100, 2, 0.5, 0, 1}};
     for (const auto& r : rows) {
         clip->gotoAndStop(r.frame);
         SCOPED_TRACE("frame " + std::to_string(r.frame));
@@ -370,7 +369,8 @@ TEST(MovieClipTween, MotionInterpolatesTransformAndAlphaOfOneObject)
 TEST(MovieClipTween, CodeThatMovesAChildTakesItOverFromTheTween)
 {
     auto clip = std::make_shared<MovieClip>(timeline(
-        {{"l", {key(1, {shapeElement("s", nullptr, {0, 0})}, 0, true), key(11, {shapeElement("s", nullptr, {100, 0})})}}},
+        {{"l",
+          {key(1, {shapeElement("s", nullptr, {0, 0})}, 0, true), key(11, {shapeElement("s", nullptr, {100, 0})})}}},
         {}, true));
     auto s = clip->getChildByName("s");
     clip->gotoAndStop(3);
@@ -389,7 +389,7 @@ TEST(TimelineErrors, BadDescriptionsAreRefusedWithTheReason)
         const char* what;
         std::vector<TimelineLayer> layers;
         std::vector<FrameLabel> labels;
-        const char* message;   // part of the error text
+        const char* message; // part of the error text
     };
     const Row rows[] = {
         {"label twice", {}, {{"up", 1}, {"up", 3}}, "label \"up\" is given twice"},

@@ -30,14 +30,16 @@ TEST(HtmlInputTest, NestingIsLimited)
     for (const Row& row : rows)
         EXPECT_EQ(HtmlInput::limitNesting(row.in, row.depth), row.out) << row.in;
     // Tables in tables have a limit of their own.
-    EXPECT_EQ(HtmlInput::limitNesting("<table><tr><td><table><tr><td>x</td></tr></table></td></tr></table>", 50, nullptr, 1),
-              "<table><tr><td><tr><td>x</td></tr></td></tr></table>");
+    EXPECT_EQ(
+        HtmlInput::limitNesting("<table><tr><td><table><tr><td>x</td></tr></table></td></tr></table>", 50, nullptr, 1),
+        "<table><tr><td><tr><td>x</td></tr></td></tr></table>");
 }
 
 TEST(HtmlInputTest, BytesBecomeValidText)
 {
     bool repaired = false;
-    EXPECT_EQ(HtmlInput::toValidUtf8(std::string("a\0b", 3), &repaired), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(HtmlInput::toValidUtf8(std::string("a\0b", 3), &repaired), "a\xEF\xBF\xBD"
+                                                                         "b");
     EXPECT_TRUE(repaired);
     repaired = false;
     EXPECT_EQ(HtmlInput::toValidUtf8("gr\xC3\xBC\xC3\x9F\t\n", &repaired), "gr\xC3\xBC\xC3\x9F\t\n");
@@ -62,8 +64,9 @@ TEST(HtmlInputTest, AnEnormousPageIsCutBetweenCharacters)
 
 TEST(HtmlInputTest, StylesCanBeLeftOut)
 {
-    EXPECT_EQ(HtmlInput::withoutStyles("<head><style>div{float:left}</style><link rel=stylesheet href=a.css></head>"
-                                       "<div style=\"display:inline-block\" id=x>a</div>"
-                                       "<p class='s' STYLE='float:left'>b</p><a title=\"style=x\" style=color:red>c</a>"),
-              "<head></head><div  id=x>a</div><p class='s' >b</p><a title=\"style=x\" >c</a>");
+    EXPECT_EQ(
+        HtmlInput::withoutStyles("<head><style>div{float:left}</style><link rel=stylesheet href=a.css></head>"
+                                 "<div style=\"display:inline-block\" id=x>a</div>"
+                                 "<p class='s' STYLE='float:left'>b</p><a title=\"style=x\" style=color:red>c</a>"),
+        "<head></head><div  id=x>a</div><p class='s' >b</p><a title=\"style=x\" >c</a>");
 }

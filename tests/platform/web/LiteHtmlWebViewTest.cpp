@@ -150,7 +150,8 @@ TEST_F(LiteHtmlWebViewTest, TappedLinksAskFirstAndOtherSchemesRaiseErrors)
         if (cancel)
             e.preventDefault();
     });
-    auto c2 = view->addEventListener(ErrorEvent::ERROR, [&](Event& e) { errors.push_back(static_cast<ErrorEvent&>(e).text()); });
+    auto c2 = view->addEventListener(ErrorEvent::ERROR,
+                                     [&](Event& e) { errors.push_back(static_cast<ErrorEvent&>(e).text()); });
     view->loadString(page, server.url("/start.html"));
     rt.step();
     ASSERT_EQ(view->location(), server.url("/start.html"));
@@ -176,7 +177,8 @@ TEST_F(LiteHtmlWebViewTest, TappedLinksAskFirstAndOtherSchemesRaiseErrors)
     view->scrollTo(0);
 
     rt.click(300, 80 + 25);
-    ASSERT_TRUE(testing_support::waitFor([&] { return view->location() == server.url("/next.html"); }, [&] { rt.step(); }));
+    ASSERT_TRUE(
+        testing_support::waitFor([&] { return view->location() == server.url("/next.html"); }, [&] { rt.step(); }));
     EXPECT_EQ(server.requests(), 1);
 }
 
@@ -187,7 +189,8 @@ TEST_F(LiteHtmlWebViewTest, LoadURLFailuresKeepThePageShown)
     view->loadString("<p>first</p>");
     rt.step();
     std::vector<std::string> failures;
-    auto c = view->addEventListener(IOErrorEvent::IO_ERROR, [&](Event& e) { failures.push_back(static_cast<IOErrorEvent&>(e).text()); });
+    auto c = view->addEventListener(IOErrorEvent::IO_ERROR,
+                                    [&](Event& e) { failures.push_back(static_cast<IOErrorEvent&>(e).text()); });
     view->loadURL(server.url("/missing.html"));
     view->loadURL(server.url("/file.txt"));
     ASSERT_TRUE(testing_support::waitFor([&] { return failures.size() == 1; }, [&] { rt.step(); }));
@@ -261,7 +264,8 @@ TEST_F(LiteHtmlWebViewTest, BadPagesNeitherCrashNorHang)
         {"one enormous word", oneWord},
         {"nested inline blocks and floats", inlineBlocks},
         {"nested boxes from a style sheet", styledTables},
-        {"broken style", "<style>@media (((( { p { color: red } } } }</style><p style=\"width:-99999999px;font-size:999999px\">x</p>"},
+        {"broken style",
+         "<style>@media (((( { p { color: red } } } }</style><p style=\"width:-99999999px;font-size:999999px\">x</p>"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -15,8 +15,10 @@ TEST(UrlTest, ResolveTable)
         {"https://www.zimzam.example/legal/policy.html", "kids.html", "https://www.zimzam.example/legal/kids.html"},
         {"https://www.zimzam.example/legal/policy.html", "../img/logo.png", "https://www.zimzam.example/img/logo.png"},
         {"https://www.zimzam.example/legal/policy.html", "/about", "https://www.zimzam.example/about"},
-        {"https://www.zimzam.example/legal/policy.html", "#contact", "https://www.zimzam.example/legal/policy.html#contact"},
-        {"https://www.zimzam.example/legal/policy.html", "?lang=de", "https://www.zimzam.example/legal/policy.html?lang=de"},
+        {"https://www.zimzam.example/legal/policy.html", "#contact",
+         "https://www.zimzam.example/legal/policy.html#contact"},
+        {"https://www.zimzam.example/legal/policy.html", "?lang=de",
+         "https://www.zimzam.example/legal/policy.html?lang=de"},
         {"https://www.zimzam.example/legal/policy.html", "//cdn.example/x.png", "https://cdn.example/x.png"},
         {"https://www.zimzam.example/legal/policy.html", "mailto:a@b.example", "mailto:a@b.example"},
         {"https://www.zimzam.example/legal/policy.html", "market://details?id=x", "market://details?id=x"},
@@ -57,5 +59,6 @@ TEST(UrlTest, LocalFiles)
     EXPECT_EQ(localPathOf("file:///opt/zimzam/html/../../etc/passwd"), std::filesystem::path("/opt/etc/passwd"));
     EXPECT_EQ(localPathOf("file://otherhost/x"), std::nullopt);
     EXPECT_EQ(localPathOf("https://www.zimzam.example/x"), std::nullopt);
-    EXPECT_EQ(localPathOf(fileUrl("/tmp/with space/\xC3\xA9.png")), std::filesystem::path("/tmp/with space/\xC3\xA9.png"));
+    EXPECT_EQ(localPathOf(fileUrl("/tmp/with space/\xC3\xA9.png")),
+              std::filesystem::path("/tmp/with space/\xC3\xA9.png"));
 }

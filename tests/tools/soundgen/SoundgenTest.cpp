@@ -19,9 +19,9 @@ namespace {
 
 const std::filesystem::path DESCRIPTIONS = std::filesystem::path(ZZ_SOURCE_DIR) / "assets" / "sounds";
 
-const char* const EFFECT_IDS[] = {"sfx_number_select",   "sfx_arrow_select",       "sfx_pibbetkobble_toggle",
-                                  "sfx_wheel_button_select", "sfx_wheel_turn",     "sfx_title_play_button",
-                                  "sfx_title_parent_menu",   "default_button_sound_click"};
+const char* const EFFECT_IDS[] = {
+    "sfx_number_select", "sfx_arrow_select",      "sfx_pibbetkobble_toggle", "sfx_wheel_button_select",
+    "sfx_wheel_turn",    "sfx_title_play_button", "sfx_title_parent_menu",   "default_button_sound_click"};
 const char* const MUSIC_IDS[] = {"MUSIC_title", "MUSIC_hub"};
 
 // Each shipped description rendered once for the whole run.
@@ -54,8 +54,9 @@ float largestStep(const RenderedSound& s)
 
 TEST(SoundgenNotes, NoteNamesGiveEqualTemperedFrequencies)
 {
-    const std::pair<const char*, double> table[] = {
-        {"A4", 440}, {"C4", 261.6256}, {"A5", 880}, {"F#3", 184.9972}, {"Bb2", 116.5409}, {"C0", 16.3516}, {"B9", 15804.27}};
+    const std::pair<const char*, double> table[] = {{"A4", 440},       {"C4", 261.6256},  {"A5", 880},
+                                                    {"F#3", 184.9972}, {"Bb2", 116.5409}, {"C0", 16.3516},
+                                                    {"B9", 15804.27}};
     for (auto [name, hz] : table)
         EXPECT_NEAR(noteFrequency(name), hz, 0.01) << name;
     for (const char* bad : {"", "H4", "A", "A#", "Ax4", "C10", "C-1", "c4", "A4 "})
@@ -116,8 +117,9 @@ TEST(SoundgenVoices, EveryVoiceRisesFromAndFallsToSilence)
 TEST(SoundgenMusic, ALoopIsWholeBeatsAndJoinsWithoutASeam)
 {
     // A pad held over the end: its tail wraps to the start.
-    json d = {{"kind", "music"}, {"tempo", 100}, {"beatsPerBar", 3}, {"bars", 2}, {"gain", 0.5},
-              {"tracks", {{{"voice", "pad"}, {"gate", 1}, {"notes", "r:1 C4:2 | r:2 E4+G4:1"}}}}};
+    json d = {{"kind", "music"},  {"tempo", 100},
+              {"beatsPerBar", 3}, {"bars", 2},
+              {"gain", 0.5},      {"tracks", {{{"voice", "pad"}, {"gate", 1}, {"notes", "r:1 C4:2 | r:2 E4+G4:1"}}}}};
     auto s = renderSound(d);
     EXPECT_EQ(s.beatFrames, 26460);
     EXPECT_EQ(s.beats, 6);
@@ -169,9 +171,11 @@ TEST(SoundgenDescriptions, FaultsNameTheirPlace)
         {{{"kind", "jingle"}}, "\"kind\""},
         {{{"kind", "effect"}, {"events", json::array()}}, "\"events\""},
         {{{"kind", "effect"}, {"events", {{{"voice", "kazoo"}}}}}, "event 1: unknown voice \"kazoo\""},
-        {{{"kind", "effect"}, {"events", {{{"voice", "tone"}}, {{"voice", "tone"}, {"note", "Q9"}}}}}, "event 2: not a note"},
+        {{{"kind", "effect"}, {"events", {{{"voice", "tone"}}, {{"voice", "tone"}, {"note", "Q9"}}}}},
+         "event 2: not a note"},
         {{{"kind", "effect"}, {"gain", 2}, {"events", {{{"voice", "tone"}}}}}, "\"gain\""},
-        {{{"kind", "music"}, {"bars", 1}, {"tracks", {{{"voice", "bass"}, {"notes", "C2:3"}}}}}, "track 1: bar 1 has 3 beats"},
+        {{{"kind", "music"}, {"bars", 1}, {"tracks", {{{"voice", "bass"}, {"notes", "C2:3"}}}}},
+         "track 1: bar 1 has 3 beats"},
     };
     for (const auto& [d, message] : faults) {
         try {

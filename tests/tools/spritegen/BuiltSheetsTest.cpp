@@ -26,8 +26,8 @@ std::filesystem::path sheetsDir()
 
 // Labels the directed-play games play on a creature and its item, and those of the
 // collect-items game.
-const std::vector<std::string> DIRECTED_PLAY_LABELS{"idle", "over", "givenItem", "idleItem", "highlightIdle",
-    "highlightIdleItem", "draggable", "drag", "success"};
+const std::vector<std::string> DIRECTED_PLAY_LABELS{
+    "idle", "over", "givenItem", "idleItem", "highlightIdle", "highlightIdleItem", "draggable", "drag", "success"};
 const std::vector<std::string> COLLECT_ITEMS_LABELS{"idle", "drag", "incorrect"};
 
 struct Expected {
@@ -36,16 +36,11 @@ struct Expected {
 };
 
 const Expected SHEETS[] = {
-    {"chicken_collect_items_retina", &COLLECT_ITEMS_LABELS},
-    {"ladybird_collect_items_retina", &COLLECT_ITEMS_LABELS},
-    {"penguin1_collect_items_retina", &COLLECT_ITEMS_LABELS},
-    {"chicken_directed_play_retina", &DIRECTED_PLAY_LABELS},
-    {"ladybird_directed_play_retina", &DIRECTED_PLAY_LABELS},
-    {"monster1_directed_play_retina", &DIRECTED_PLAY_LABELS},
-    {"monster2_directed_play_retina", &DIRECTED_PLAY_LABELS},
-    {"penguin1_directed_play_retina", &DIRECTED_PLAY_LABELS},
-    {"penguin2_directed_play_retina", &DIRECTED_PLAY_LABELS},
-    {"glimmet1_directed_play_retina", &DIRECTED_PLAY_LABELS},
+    {"chicken_collect_items_retina", &COLLECT_ITEMS_LABELS},  {"ladybird_collect_items_retina", &COLLECT_ITEMS_LABELS},
+    {"penguin1_collect_items_retina", &COLLECT_ITEMS_LABELS}, {"chicken_directed_play_retina", &DIRECTED_PLAY_LABELS},
+    {"ladybird_directed_play_retina", &DIRECTED_PLAY_LABELS}, {"monster1_directed_play_retina", &DIRECTED_PLAY_LABELS},
+    {"monster2_directed_play_retina", &DIRECTED_PLAY_LABELS}, {"penguin1_directed_play_retina", &DIRECTED_PLAY_LABELS},
+    {"penguin2_directed_play_retina", &DIRECTED_PLAY_LABELS}, {"glimmet1_directed_play_retina", &DIRECTED_PLAY_LABELS},
     {"glimmet2_directed_play_retina", &DIRECTED_PLAY_LABELS},
 };
 

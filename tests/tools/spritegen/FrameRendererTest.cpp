@@ -17,8 +17,8 @@ constexpr int FRAME = 160;
 constexpr int MARGIN = 8;
 
 struct Coverage {
-    int opaque = 0;        // pixels inside the frame with alpha above half
-    int touchingEdge = 0;  // non-transparent pixels on the frame's outermost two rows and columns
+    int opaque = 0;       // pixels inside the frame with alpha above half
+    int touchingEdge = 0; // non-transparent pixels on the frame's outermost two rows and columns
 };
 
 Coverage renderAndMeasure(const CreatureArt& art, const Pose& pose)
@@ -36,7 +36,8 @@ Coverage renderAndMeasure(const CreatureArt& art, const Pose& pose)
     Coverage c;
     for (int y = 0; y < FRAME; ++y)
         for (int x = 0; x < FRAME; ++x) {
-            std::uint32_t pixel = *reinterpret_cast<const std::uint32_t*>(data + (y + MARGIN) * stride + (x + MARGIN) * 4);
+            std::uint32_t pixel =
+                *reinterpret_cast<const std::uint32_t*>(data + (y + MARGIN) * stride + (x + MARGIN) * 4);
             unsigned alpha = pixel >> 24;
             if (alpha > 127)
                 ++c.opaque;
@@ -54,8 +55,8 @@ Coverage renderAndMeasure(const CreatureArt& art, const Pose& pose)
 // off when the frame is copied out of the sheet.
 TEST(FrameRenderer, EveryPoseFitsInsideItsFrame)
 {
-    const Motion motions[] = {Motion::Bob, Motion::Excited, Motion::Hop, Motion::Cheer, Motion::Shake,
-        Motion::Carried, Motion::Still, Motion::Item};
+    const Motion motions[] = {Motion::Bob,   Motion::Excited, Motion::Hop,   Motion::Cheer,
+                              Motion::Shake, Motion::Carried, Motion::Still, Motion::Item};
     for (const std::string& name : CreatureArt::names()) {
         auto art = CreatureArt::create(name);
         for (Motion motion : motions)
@@ -68,8 +69,8 @@ TEST(FrameRenderer, EveryPoseFitsInsideItsFrame)
                 label.highlight = variant & 2;
                 for (int d = 0; d < label.drawings; ++d) {
                     Coverage c = renderAndMeasure(*art, poseFor(label, d));
-                    std::string what = name + " " + motionName(motion) + " variant " + std::to_string(variant)
-                        + " drawing " + std::to_string(d);
+                    std::string what = name + " " + motionName(motion) + " variant " + std::to_string(variant) +
+                                       " drawing " + std::to_string(d);
                     EXPECT_GT(c.opaque, FRAME * FRAME / 8) << what;
                     EXPECT_EQ(c.touchingEdge, 0) << what;
                 }

@@ -18,7 +18,7 @@ TEST(SheetDescription, ParsesLabelsWithDefaults)
             {"name": "highlightIdleItem", "motion": "still", "item": true, "highlight": true},
             {"name": "draggable", "motion": "item"}
         ]})",
-        "penguin2_directed_play_retina", "test.json");
+                                               "penguin2_directed_play_retina", "test.json");
 
     EXPECT_EQ(s.baseName, "penguin2_directed_play_retina");
     EXPECT_EQ(s.creature, "penguin2");
@@ -49,15 +49,18 @@ TEST(SheetDescription, RejectsWhatWouldBreakTheFrameList)
         {"{", "not valid JSON"},
         {"[]", "must be a JSON object"},
         {R"({"frameWidth": 160, "frameHeight": 160, "labels": [{"name": "a", "motion": "bob"}]})", "\"creature\""},
-        {R"({"creature": "chicken", "frameWidth": 160, "labels": [{"name": "a", "motion": "bob"}]})", "\"frameHeight\""},
-        {R"({"creature": "chicken", "frameWidth": 4000, "frameHeight": 160, "labels": []})", "\"frameWidth\" must be between"},
+        {R"({"creature": "chicken", "frameWidth": 160, "labels": [{"name": "a", "motion": "bob"}]})",
+         "\"frameHeight\""},
+        {R"({"creature": "chicken", "frameWidth": 4000, "frameHeight": 160, "labels": []})",
+         "\"frameWidth\" must be between"},
         {R"({"creature": "chicken", "frameWidth": 16.5, "frameHeight": 160, "labels": []})", "whole number"},
         {head + R"("labels": []})", "non-empty \"labels\""},
         {head + R"("labels": [{"motion": "bob"}]})", "label 1: needs a non-empty \"name\""},
         {head + R"("labels": [{"name": "idle_item", "motion": "bob"}]})", "must not contain \"_\""},
         {head + R"("labels": [{"name": "idle", "motion": "dance"}]})", "unknown motion \"dance\""},
         {head + R"("labels": [{"name": "idle", "motion": "bob", "drawings": 0}]})", "\"drawings\" must be between"},
-        {head + R"("labels": [{"name": "drag", "motion": "still", "drawings": 3}]})", "\"drawings\" must be between 1 and 1"},
+        {head + R"("labels": [{"name": "drag", "motion": "still", "drawings": 3}]})",
+         "\"drawings\" must be between 1 and 1"},
         {head + R"("labels": [{"name": "idle", "motion": "bob", "hold": -1}]})", "\"hold\" must be between"},
         {head + R"("labels": [{"name": "idle", "motion": "bob", "item": 1}]})", "\"item\" must be true or false"},
         {head + R"("labels": [{"name": "idle", "motion": "bob"}, {"name": "idle", "motion": "hop"}]})", "listed twice"},

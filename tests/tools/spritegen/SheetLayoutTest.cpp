@@ -62,11 +62,12 @@ TEST(SheetLayout, DrawingSequenceHoldsEachDrawingAndClosesOnTheFirst)
 
 TEST(SheetLayout, FramesShareTheirDrawingsCellAndNameRunsPerLabel)
 {
-    SheetLayout layout = layoutSheet(sheet({label("idle", 2, 2), label("drag", 1, 1, Motion::Still), label("hop", 3, 1)}));
+    SheetLayout layout =
+        layoutSheet(sheet({label("idle", 2, 2), label("drag", 1, 1, Motion::Still), label("hop", 3, 1)}));
 
     ASSERT_EQ(layout.cells.size(), 6u); // 2 + 1 + 3 drawings
-    std::vector<std::string> expectedNames{"idle_1", "idle_2", "idle_3", "idle_4", "idle_5", "drag_1", "hop_1",
-        "hop_2", "hop_3", "hop_4"};
+    std::vector<std::string> expectedNames{"idle_1", "idle_2", "idle_3", "idle_4", "idle_5",
+                                           "drag_1", "hop_1",  "hop_2",  "hop_3",  "hop_4"};
     EXPECT_EQ(names(layout), expectedNames);
     std::vector<int> cells;
     for (const SheetFrame& f : layout.frames)
@@ -84,10 +85,9 @@ TEST(SheetLayout, GridPacksRowByRowWithSpacing)
         int expectedColumns, expectedRows;
     };
     const Case cases[] = {
-        {5, 0, 3, 2},  // near-square by default
-        {9, 0, 3, 3},
-        {10, 4, 4, 3}, // given columns
-        {2, 8, 2, 1},  // never wider than the cells need
+        {5, 0, 3, 2},                // near-square by default
+        {9, 0, 3, 3}, {10, 4, 4, 3}, // given columns
+        {2, 8, 2, 1},                // never wider than the cells need
         {1, 0, 1, 1},
     };
     for (const Case& c : cases) {
@@ -125,9 +125,10 @@ TEST(SheetLayout, RunsFollowTheAppsGroupingRule)
     for (const Case& c : cases)
         EXPECT_EQ(deriveFrameRuns(c.filenames), c.runs);
 
-    SheetLayout layout = layoutSheet(sheet({label("idle", 8, 4), label("drag", 1, 1, Motion::Still), label("over", 6, 2)}));
+    SheetLayout layout =
+        layoutSheet(sheet({label("idle", 8, 4), label("drag", 1, 1, Motion::Still), label("over", 6, 2)}));
     EXPECT_EQ(deriveFrameRuns(names(layout)),
-        (std::vector<FrameRun>{{"idle", 1, 33}, {"drag", 34, 34}, {"over", 35, 47}}));
+              (std::vector<FrameRun>{{"idle", 1, 33}, {"drag", 34, 34}, {"over", 35, 47}}));
 }
 
 TEST(SheetLayout, FrameListJsonHasTheFramesTheAppReads)
@@ -149,7 +150,7 @@ TEST(SheetLayout, FrameListJsonHasTheFramesTheAppReads)
         EXPECT_EQ(entry["frame"]["h"], r.h);
     }
     EXPECT_EQ(root["frames"][2]["frame"], root["frames"][0]["frame"]); // closing frame of "idle"
-    EXPECT_EQ(root["frames"][3]["frame"]["y"], 66);                     // "drag" on the second row
+    EXPECT_EQ(root["frames"][3]["frame"]["y"], 66);                    // "drag" on the second row
     EXPECT_EQ(root["meta"]["image"], "test_sheet.png");
     EXPECT_EQ(root["meta"]["size"]["w"], layout.width);
     EXPECT_EQ(root["meta"]["size"]["h"], layout.height);

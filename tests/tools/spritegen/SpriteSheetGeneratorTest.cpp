@@ -17,7 +17,7 @@ SheetDescription smallSheet(const std::string& creature)
     return parseSheetDescription(R"({"creature": ")" + creature + R"(", "frameWidth": 64, "frameHeight": 64,
         "labels": [{"name": "idle", "motion": "bob", "drawings": 3, "hold": 2},
                    {"name": "draggable", "motion": "item"}]})",
-        "tiny_sheet", "tiny_sheet.sheet.json");
+                                 "tiny_sheet", "tiny_sheet.sheet.json");
 }
 
 } // namespace

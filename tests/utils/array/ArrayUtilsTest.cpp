@@ -11,9 +11,8 @@ namespace {
 struct Sequence {
     explicit Sequence(std::vector<double> values)
     {
-        previous = platform::setRandomSource([v = std::move(values), i = std::size_t{0}]() mutable {
-            return v[i++ % v.size()];
-        });
+        previous = platform::setRandomSource(
+            [v = std::move(values), i = std::size_t{0}]() mutable { return v[i++ % v.size()]; });
     }
     ~Sequence() { platform::setRandomSource(std::move(previous)); }
     platform::RandomSource previous;

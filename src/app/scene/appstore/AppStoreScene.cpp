@@ -7,7 +7,8 @@ namespace app {
 
 const SceneClass& AppStoreScene::sceneClass()
 {
-    static const SceneClass c = SceneClass::of<AppStoreScene>("app.scene.appstore.AppStoreScene", &KobbleScene::sceneClass());
+    static const SceneClass c =
+        SceneClass::of<AppStoreScene>("app.scene.appstore.AppStoreScene", &KobbleScene::sceneClass());
     return c;
 }
 

@@ -31,7 +31,9 @@ std::string labelAfter(const std::string& location, const std::string& marker)
 
 } // namespace
 
-AppStoreSceneView::AppStoreSceneView(Args args) : WebPageSceneView(std::move(args)), storeViewHTML(readStoreViewHTML()) {}
+AppStoreSceneView::AppStoreSceneView(Args args) : WebPageSceneView(std::move(args)), storeViewHTML(readStoreViewHTML())
+{
+}
 
 std::string AppStoreSceneView::readStoreViewHTML()
 {

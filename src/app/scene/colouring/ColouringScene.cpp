@@ -6,7 +6,8 @@ namespace app {
 
 const SceneClass& ColouringScene::sceneClass()
 {
-    static const SceneClass c = SceneClass::of<ColouringScene>("app.scene.colouring.ColouringScene", &KobbleScene::sceneClass());
+    static const SceneClass c =
+        SceneClass::of<ColouringScene>("app.scene.colouring.ColouringScene", &KobbleScene::sceneClass());
     return c;
 }
 

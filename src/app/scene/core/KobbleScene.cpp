@@ -19,12 +19,14 @@ const SceneClass& KobbleScene::sceneClass()
     static const SceneClass c = SceneClass::of<KobbleScene>(
         "app.scene.core.KobbleScene", nullptr,
         {
-            P::field<KobbleScene>("entrySceneID", "String",
-                                  [](KobbleScene& s, const SceneValue& v) { s.entrySceneID = std::get<std::string>(v); }),
-            P::writeOnly<KobbleScene>("skinID", "String",
-                                      [](KobbleScene& s, const SceneValue& v) { s.setSkinID(std::get<std::string>(v)); }),
-            P::readWrite<KobbleScene>("sceneID", "String",
-                                      [](KobbleScene& s, const SceneValue& v) { s.setSceneID(std::get<std::string>(v)); }),
+            P::field<KobbleScene>(
+                "entrySceneID", "String",
+                [](KobbleScene& s, const SceneValue& v) { s.entrySceneID = std::get<std::string>(v); }),
+            P::writeOnly<KobbleScene>(
+                "skinID", "String", [](KobbleScene& s, const SceneValue& v) { s.setSkinID(std::get<std::string>(v)); }),
+            P::readWrite<KobbleScene>(
+                "sceneID", "String",
+                [](KobbleScene& s, const SceneValue& v) { s.setSceneID(std::get<std::string>(v)); }),
             P::readOnly("isEnabled", "Boolean"),
             P::readOnly("updateEnabled", "Boolean"),
             P::readOnly("isTransitionReady", "Boolean"),

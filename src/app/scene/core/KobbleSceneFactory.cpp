@@ -84,7 +84,8 @@ void KobbleSceneFactory::reset()
     converters() = builtInConverters();
 }
 
-std::shared_ptr<KobbleScene> KobbleSceneFactory::fromXML(const pugi::xml_node& node, const std::shared_ptr<Config>& config)
+std::shared_ptr<KobbleScene> KobbleSceneFactory::fromXML(const pugi::xml_node& node,
+                                                         const std::shared_ptr<Config>& config)
 {
     std::string className = node.attribute("class").value();
     if (className.empty())

@@ -13,7 +13,8 @@ class Config;
 // The scene id is set afterwards, from the configuration.
 struct KobbleSceneParams : hive::SceneManagerSceneParams {
     KobbleSceneParams(std::shared_ptr<Config> config, std::string resourceID = {})
-        : hive::SceneManagerSceneParams({}, nullptr, false), config(std::move(config)), resourceID(std::move(resourceID))
+        : hive::SceneManagerSceneParams({}, nullptr, false), config(std::move(config)),
+          resourceID(std::move(resourceID))
     {
     }
 

@@ -21,9 +21,10 @@ class KobbleSceneTransitionFactory {
 public:
     // The given table filled (a later id replaces an earlier one), or a new one. A wipe clip the
     // library lacks is the asset provider's error.
-    static std::shared_ptr<hive::TransitionTable> createTransitions(
-        const pugi::xml_node& sceneNode, const std::shared_ptr<platform::DisplayObjectContainer>& container,
-        const IAssetProvider& assets, std::shared_ptr<hive::TransitionTable> table = nullptr);
+    static std::shared_ptr<hive::TransitionTable>
+    createTransitions(const pugi::xml_node& sceneNode,
+                      const std::shared_ptr<platform::DisplayObjectContainer>& container, const IAssetProvider& assets,
+                      std::shared_ptr<hive::TransitionTable> table = nullptr);
 };
 
 } // namespace app

@@ -114,7 +114,7 @@ void DropDownPanel::moveToTarget(bool snap)
     if (!rasterisedContentView)
         return;
     platform::TweenVars vars;
-    vars.to = { { "y", targetY + _pictureOffsetY } };
+    vars.to = {{"y", targetY + _pictureOffsetY}};
     vars.ease = platform::Easing::backInOut;
     // The slide never calls into a panel that has gone.
     std::weak_ptr<platform::EventDispatcher> weak = weak_from_this();
@@ -166,15 +166,14 @@ void DropDownPanel::setBitmapView(bool on)
         // The picture spans the real screen (bands included) and the whole of the skin's art, and at
         // least rViewYPadding above the skin's origin, so the back ease's overshoot shows art, not a
         // cut edge.
-        const auto span =
-            SnapshotHelper::screenSpan(config ? config->rasterizableRect().width : DEFAULT_PICTURE_WIDTH);
+        const auto span = SnapshotHelper::screenSpan(config ? config->rasterizableRect().width : DEFAULT_PICTURE_WIDTH);
         const auto bounds = skin->getBounds(*skin);
         const double left = std::floor(std::min(span.left, bounds.left()));
         const double right = std::ceil(std::max(span.right(), bounds.right()));
         const double top = std::floor(std::min(-double(rViewYPadding), bounds.top()));
         const double bottom = std::ceil(std::max(bounds.bottom(), top + 1));
-        auto pixels = SnapshotHelper::draw(*skin, { left, top, right - left, bottom - top },
-                                           StageHelper::_drawQuality, true, 0x00000000);
+        auto pixels = SnapshotHelper::draw(*skin, {left, top, right - left, bottom - top}, StageHelper::_drawQuality,
+                                           true, 0x00000000);
 
         rasterisedContentView = std::make_shared<platform::Bitmap>(pixels, platform::PixelSnapping::Auto, true);
         parent->addChildAt(rasterisedContentView, parent->getChildIndex(*skin));

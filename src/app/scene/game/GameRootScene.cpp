@@ -38,8 +38,9 @@ const SceneClass& GameRootScene::sceneClass()
 {
     static const SceneClass c = SceneClass::of<GameRootScene>(
         "app.scene.game.GameRootScene", &KobbleScene::sceneClass(),
-        {SceneProperty::field<GameRootScene>("videoData", "XML",
-                                 [](GameRootScene& s, const SceneValue& v) { s.videoData = std::get<pugi::xml_node>(v); })});
+        {SceneProperty::field<GameRootScene>("videoData", "XML", [](GameRootScene& s, const SceneValue& v) {
+            s.videoData = std::get<pugi::xml_node>(v);
+        })});
     return c;
 }
 

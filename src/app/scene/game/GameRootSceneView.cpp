@@ -19,7 +19,8 @@ namespace app {
 
 namespace {
 
-std::shared_ptr<platform::DisplayObject> requirePart(const platform::DisplayObjectContainer& skin, const std::string& name)
+std::shared_ptr<platform::DisplayObject> requirePart(const platform::DisplayObjectContainer& skin,
+                                                     const std::string& name)
 {
     return SkinParts::require(skin, name, "GameRootSceneView", "hub skin");
 }

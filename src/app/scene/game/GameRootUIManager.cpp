@@ -11,13 +11,14 @@ namespace app {
 
 GameRootUIManager::GameRootUIManager(std::shared_ptr<platform::Sprite> dropDownPanelSkin,
                                      std::shared_ptr<platform::MovieClip> activitySelectorSkin,
-                                     std::shared_ptr<Config> config_, std::shared_ptr<NavigationSignal> navigationSignal_)
+                                     std::shared_ptr<Config> config_,
+                                     std::shared_ptr<NavigationSignal> navigationSignal_)
     : config(std::move(config_)), navigationSignal(std::move(navigationSignal_)),
       playerModel(config ? config->playerModel() : nullptr)
 {
-    _dropDownPanel = DropDownPanel::create<NumberDropDownPanel>(config, std::move(dropDownPanelSkin), PANEL_RETRACTED_Y,
-                                                                PANEL_PARTIALLY_SHOWN_Y, PANEL_FULLY_SHOWN_Y,
-                                                                navigationSignal);
+    _dropDownPanel =
+        DropDownPanel::create<NumberDropDownPanel>(config, std::move(dropDownPanelSkin), PANEL_RETRACTED_Y,
+                                                   PANEL_PARTIALLY_SHOWN_Y, PANEL_FULLY_SHOWN_Y, navigationSignal);
     _dropDownPanel->onSummonBegin.add(this, &GameRootUIManager::onPanelSummonBegin);
     _dropDownPanel->stateChanged.add(this, &GameRootUIManager::onPanelStateChanged);
     _dropDownPanel->numberSelected.add(this, &GameRootUIManager::onNumberSelected);

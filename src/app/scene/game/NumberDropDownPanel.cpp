@@ -51,8 +51,8 @@ std::shared_ptr<KobbleMobileMovieClipButton> makeButton(std::shared_ptr<platform
 int NumberDropDownPanel::numberFromButtonName(const std::string& name)
 {
     const auto cut = name.rfind('_');
-    const std::string_view last = cut == std::string::npos ? std::string_view(name)
-                                                           : std::string_view(name).substr(cut + 1);
+    const std::string_view last =
+        cut == std::string::npos ? std::string_view(name) : std::string_view(name).substr(cut + 1);
     int n = 0;
     const auto [end, error] = std::from_chars(last.data(), last.data() + last.size(), n);
     if (error != std::errc() || end != last.data() + last.size() || last.empty())
@@ -67,13 +67,13 @@ void NumberDropDownPanel::init()
         throw std::invalid_argument("NumberDropDownPanel: no skin");
     using SPH = ScreenPositioningHelper;
 
-    panelToggleButton = MobileToggleButton::create(requireClip(*skin, "panel_toggle"),
-                                                   [this](const MobileToggleButton::ClickParams&) { onTogglePressed(); });
+    panelToggleButton = MobileToggleButton::create(
+        requireClip(*skin, "panel_toggle"), [this](const MobileToggleButton::ClickParams&) { onTogglePressed(); });
     panelToggleButton->onClickSoundRef = SFX_TOGGLE;
 
-    parentsButton = makeButton(requireClip(*skin, "parentsButton"),
-                               [this](const hive::MobileMovieClipButton::ClickParams&) { onParentsPressed(); },
-                               SFX_PARENTS);
+    parentsButton = makeButton(
+        requireClip(*skin, "parentsButton"),
+        [this](const hive::MobileMovieClipButton::ClickParams&) { onParentsPressed(); }, SFX_PARENTS);
 
     numberPanelSkin = std::dynamic_pointer_cast<platform::Sprite>(requirePart(*skin, "number_panel"));
     if (!numberPanelSkin)
@@ -92,9 +92,9 @@ void NumberDropDownPanel::init()
             std::move(clip), [this, name](const hive::MobileMovieClipButton::ClickParams&) { onNumberPressed(name); },
             SFX_NUMBER));
     }
-    _pibbetButton = makeButton(requireClip(*numberPanelSkin, "pibbet_button"),
-                               [this](const hive::MobileMovieClipButton::ClickParams&) { onPibbetPressed(); },
-                               SFX_PIBBET);
+    _pibbetButton = makeButton(
+        requireClip(*numberPanelSkin, "pibbet_button"),
+        [this](const hive::MobileMovieClipButton::ClickParams&) { onPibbetPressed(); }, SFX_PIBBET);
 
     SPH::alignToScreenEdge(requirePart(*skin, "leftEdgeBorder"), SPH::BOUNDS_LEFT);
     SPH::alignToScreenEdge(requirePart(*skin, "rightEdgeBorder"), SPH::BOUNDS_RIGHT);

@@ -7,7 +7,8 @@ namespace app {
 
 const SceneClass& ParentsScene::sceneClass()
 {
-    static const SceneClass c = SceneClass::of<ParentsScene>("app.scene.parents.ParentsScene", &KobbleScene::sceneClass());
+    static const SceneClass c =
+        SceneClass::of<ParentsScene>("app.scene.parents.ParentsScene", &KobbleScene::sceneClass());
     return c;
 }
 

@@ -59,7 +59,8 @@ void ParentsSceneView::init()
     topmostPanel = summaryPanel;
 
     ScreenPositioningHelper::alignToScreenEdge(lockClip, ScreenPositioningHelper::BOUNDS_RIGHT, LOCK_EDGE_OFFSET);
-    ScreenPositioningHelper::alignToScreenEdge(appStoreButton, ScreenPositioningHelper::BOUNDS_RIGHT, STORE_EDGE_OFFSET);
+    ScreenPositioningHelper::alignToScreenEdge(appStoreButton, ScreenPositioningHelper::BOUNDS_RIGHT,
+                                               STORE_EDGE_OFFSET);
 }
 
 bool ParentsSceneView::gateOpen() const
@@ -82,8 +83,8 @@ std::shared_ptr<Panel> ParentsSceneView::panelNamed(const std::string& name, std
         std::shared_ptr<Panel> panel;
     };
     const Tab tabs[] = {
-        {SummaryPanel::NAME, "summary", summaryPanel},     {NumbersPanel::NAME, "numbers", numbersPanel},
-        {OptionsPanel::NAME, "options", optionsPanel},     {OneToOnePanel::NAME, "1:1", oneToOnePanel},
+        {SummaryPanel::NAME, "summary", summaryPanel},    {NumbersPanel::NAME, "numbers", numbersPanel},
+        {OptionsPanel::NAME, "options", optionsPanel},    {OneToOnePanel::NAME, "1:1", oneToOnePanel},
         {AdditionPanel::NAME, "addition", additionPanel}, {SubtractionPanel::NAME, "subtraction", subtractionPanel},
     };
     for (const auto& tab : tabs) {
@@ -133,8 +134,8 @@ void ParentsSceneView::destroy()
 {
     if (appStoreButton)
         appStoreButton->destroy();
-    std::shared_ptr<Panel> panels[] = {summaryPanel, numbersPanel, optionsPanel, oneToOnePanel, additionPanel,
-                                       subtractionPanel};
+    std::shared_ptr<Panel> panels[] = {summaryPanel,  numbersPanel,  optionsPanel,
+                                       oneToOnePanel, additionPanel, subtractionPanel};
     for (const auto& panel : panels)
         if (panel)
             panel->destroy();

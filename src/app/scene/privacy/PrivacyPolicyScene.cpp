@@ -8,7 +8,8 @@ namespace app {
 
 const SceneClass& PrivacyPolicyScene::sceneClass()
 {
-    static const SceneClass c = SceneClass::of<PrivacyPolicyScene>("app.scene.privacy.PrivacyPolicyScene", &KobbleScene::sceneClass());
+    static const SceneClass c =
+        SceneClass::of<PrivacyPolicyScene>("app.scene.privacy.PrivacyPolicyScene", &KobbleScene::sceneClass());
     return c;
 }
 

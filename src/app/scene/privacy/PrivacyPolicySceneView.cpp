@@ -61,7 +61,7 @@ void PrivacyPolicySceneView::handleLoadComplete(const platform::HttpResponse& r)
             show(Showing::Live, r.body, r.effectiveUrl.empty() ? url : r.effectiveUrl);
         return;
     }
-    std::string why = !r.transportOk ? r.error
+    std::string why = !r.transportOk   ? r.error
                       : !r.isSuccess() ? "the server answered " + std::to_string(r.status)
                                        : "the answer is no page (" + r.contentType + ")";
     trace("Privacy policy download failed: " + why);
@@ -172,10 +172,11 @@ void PrivacyPolicySceneView::save(const std::string& text)
               " bytes, longer than the saved copy can hold; the old copy stays");
         return;
     }
-    _saving = platform::LengthPrefixedFile::writeAsync(getSaveStream(true, false), text, [](const platform::FileWriteResult& r) {
-        if (!r)
-            trace("Privacy policy: the saved copy was not written: " + r.error);
-    });
+    _saving = platform::LengthPrefixedFile::writeAsync(
+        getSaveStream(true, false), text, [](const platform::FileWriteResult& r) {
+            if (!r)
+                trace("Privacy policy: the saved copy was not written: " + r.error);
+        });
 }
 
 void PrivacyPolicySceneView::destroy()

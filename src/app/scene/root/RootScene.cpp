@@ -19,9 +19,8 @@ const SceneClass& RootScene::sceneClass()
 
 RootScene::RootScene()
 {
-    sfx = {"sfx_number_select",       "sfx_arrow_select", "sfx_pibbetkobble_toggle",
-           "sfx_wheel_button_select", "sfx_wheel_turn",   "sfx_title_play_button",
-           "sfx_title_parent_menu"};
+    sfx = {"sfx_number_select", "sfx_arrow_select",      "sfx_pibbetkobble_toggle", "sfx_wheel_button_select",
+           "sfx_wheel_turn",    "sfx_title_play_button", "sfx_title_parent_menu"};
 }
 
 void RootScene::init(const hive::SceneManagerSceneParams& params)

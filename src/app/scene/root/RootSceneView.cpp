@@ -31,13 +31,13 @@ RootSceneView::~RootSceneView() = default;
 void RootSceneView::init()
 {
     KobbleSceneView::init();
-    auto panelSkin = sceneSkin ? std::dynamic_pointer_cast<platform::Sprite>(sceneSkin->getChildByName("titleDropDownPanel"))
-                               : nullptr;
+    auto panelSkin = sceneSkin
+                         ? std::dynamic_pointer_cast<platform::Sprite>(sceneSkin->getChildByName("titleDropDownPanel"))
+                         : nullptr;
     if (!panelSkin)
         throw std::runtime_error("RootSceneView: the root skin has no \"titleDropDownPanel\"");
-    _dropDownTitlePanel = DropDownPanel::create<TitleDropDownPanel>(config, panelSkin, PANEL_RETRACTED_Y,
-                                                                    PANEL_PARTIALLY_SHOWN_Y, PANEL_FULLY_SHOWN_Y,
-                                                                    navigationSignal);
+    _dropDownTitlePanel = DropDownPanel::create<TitleDropDownPanel>(
+        config, panelSkin, PANEL_RETRACTED_Y, PANEL_PARTIALLY_SHOWN_Y, PANEL_FULLY_SHOWN_Y, navigationSignal);
     _dropDownTitlePanel->playSignal.addOnce(this, &RootSceneView::onTitlePlay);
 }
 

@@ -39,7 +39,8 @@ std::shared_ptr<platform::DisplayObject> WebPageSceneView::backButton() const
 {
     // The navigation button stands in the skin clip's place, so it is the one to move.
     for (const auto& e : buttons)
-        if (auto b = std::dynamic_pointer_cast<hive::MobileMovieClipButton>(e); b && b->clip() && b->clip()->name() == "back")
+        if (auto b = std::dynamic_pointer_cast<hive::MobileMovieClipButton>(e);
+            b && b->clip() && b->clip()->name() == "back")
             return b;
     return sceneSkin ? findChildByName("back", *sceneSkin) : nullptr;
 }

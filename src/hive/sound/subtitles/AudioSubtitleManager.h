@@ -21,7 +21,8 @@ public:
     AudioSubtitleManager& operator=(const AudioSubtitleManager&) = delete;
 
     // Takes over from any sound followed so far (whose text stays until replaced or cleared).
-    void setSubtitledSound(const std::shared_ptr<ISubtitledSound>& sound, const std::shared_ptr<AudioSubtitleData>& data);
+    void setSubtitledSound(const std::shared_ptr<ISubtitledSound>& sound,
+                           const std::shared_ptr<AudioSubtitleData>& data);
 
     const std::shared_ptr<ISubtitledSound>& soundInst() const { return _soundInst; }
     const std::shared_ptr<AudioSubtitleData>& subtitleData() const { return _subtitleData; }

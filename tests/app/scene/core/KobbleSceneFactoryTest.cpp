@@ -30,12 +30,18 @@ public:
         static const SceneClass c = SceneClass::of<Probe>(
             "test.Probe", &KobbleScene::sceneClass(),
             {
-                P::readWrite<Probe>("flag", "Boolean", [](Probe& s, const SceneValue& v) { s.flag = std::get<bool>(v); }),
-                P::field<Probe>("count", "int", [](Probe& s, const SceneValue& v) { s.count = std::get<std::int32_t>(v); }),
-                P::field<Probe>("size", "uint", [](Probe& s, const SceneValue& v) { s.size = std::get<std::uint32_t>(v); }),
-                P::field<Probe>("ratio", "Number", [](Probe& s, const SceneValue& v) { s.ratio = std::get<double>(v); }),
-                P::field<Probe>("label", "String", [](Probe& s, const SceneValue& v) { s.label = std::get<std::string>(v); }),
-                P::field<Probe>("videos", "XML", [](Probe& s, const SceneValue& v) { s.videos = std::get<pugi::xml_node>(v); }),
+                P::readWrite<Probe>("flag", "Boolean",
+                                    [](Probe& s, const SceneValue& v) { s.flag = std::get<bool>(v); }),
+                P::field<Probe>("count", "int",
+                                [](Probe& s, const SceneValue& v) { s.count = std::get<std::int32_t>(v); }),
+                P::field<Probe>("size", "uint",
+                                [](Probe& s, const SceneValue& v) { s.size = std::get<std::uint32_t>(v); }),
+                P::field<Probe>("ratio", "Number",
+                                [](Probe& s, const SceneValue& v) { s.ratio = std::get<double>(v); }),
+                P::field<Probe>("label", "String",
+                                [](Probe& s, const SceneValue& v) { s.label = std::get<std::string>(v); }),
+                P::field<Probe>("videos", "XML",
+                                [](Probe& s, const SceneValue& v) { s.videos = std::get<pugi::xml_node>(v); }),
             });
         return c;
     }

@@ -111,7 +111,7 @@ protected:
     }
 
     testing_support::TempDir dir;
-    platform::TestRuntime rt{ 1280, 800, 50 };
+    platform::TestRuntime rt{1280, 800, 50};
     std::shared_ptr<app::Config> config;
     std::shared_ptr<app::NavigationSignal> navigation = std::make_shared<app::NavigationSignal>();
     std::shared_ptr<platform::Sprite> view;
@@ -154,29 +154,71 @@ TEST_F(PanelTest, EachOperationFromEachStateMovesAndSignalsAsItsTableSays)
     };
     const Log none;
     const Case cases[] = {
-        { "retract a new panel", 0, RETRACT, 1, { "unsummonBegin" }, { "stateChanged(false)", "unsummonComplete" },
-          RETRACTED, "low", "low" },
-        { "retract from partly shown", 2, RETRACT, 1, { "unsummonBegin" },
-          { "stateChanged(false)", "unsummonComplete" }, RETRACTED, "low", "low" },
-        { "retract from fully shown", 3, RETRACT, 1, { "unsummonBegin" },
-          { "stateChanged(false)", "unsummonComplete" }, RETRACTED, "low", "low" },
-        { "retract when retracted", 1, RETRACT, 1, none, none, RETRACTED, "low", "low" },
-        { "show a new panel", 0, SHOW, 3, { "summonBegin" }, { "stateChanged(true)", "summonComplete" }, FULL,
-          "low", "high" },
-        { "show from retracted", 1, SHOW, 3, { "summonBegin" }, { "stateChanged(true)", "summonComplete" }, FULL,
-          "low", "high" },
-        { "show from partly shown", 2, SHOW, 3, { "summonBegin" }, { "stateChanged(true)", "summonComplete" },
-          FULL, "low", "high" },
-        { "show when fully shown", 3, SHOW, 3, { "summonBegin" }, none, FULL, "high", "high" },
-        { "show partly from retracted", 1, SHOW_PART, 2, { "summonBegin" }, none, PARTIAL, "low", "low" },
-        { "show partly from fully shown", 3, SHOW_PART, 2, { "summonBegin" }, none, PARTIAL, "low", "low" },
-        { "show partly when partly shown", 2, SHOW_PART, 2, { "summonBegin" }, none, PARTIAL, "low", "low" },
+        {"retract a new panel",
+         0,
+         RETRACT,
+         1,
+         {"unsummonBegin"},
+         {"stateChanged(false)", "unsummonComplete"},
+         RETRACTED,
+         "low",
+         "low"},
+        {"retract from partly shown",
+         2,
+         RETRACT,
+         1,
+         {"unsummonBegin"},
+         {"stateChanged(false)", "unsummonComplete"},
+         RETRACTED,
+         "low",
+         "low"},
+        {"retract from fully shown",
+         3,
+         RETRACT,
+         1,
+         {"unsummonBegin"},
+         {"stateChanged(false)", "unsummonComplete"},
+         RETRACTED,
+         "low",
+         "low"},
+        {"retract when retracted", 1, RETRACT, 1, none, none, RETRACTED, "low", "low"},
+        {"show a new panel",
+         0,
+         SHOW,
+         3,
+         {"summonBegin"},
+         {"stateChanged(true)", "summonComplete"},
+         FULL,
+         "low",
+         "high"},
+        {"show from retracted",
+         1,
+         SHOW,
+         3,
+         {"summonBegin"},
+         {"stateChanged(true)", "summonComplete"},
+         FULL,
+         "low",
+         "high"},
+        {"show from partly shown",
+         2,
+         SHOW,
+         3,
+         {"summonBegin"},
+         {"stateChanged(true)", "summonComplete"},
+         FULL,
+         "low",
+         "high"},
+        {"show when fully shown", 3, SHOW, 3, {"summonBegin"}, none, FULL, "high", "high"},
+        {"show partly from retracted", 1, SHOW_PART, 2, {"summonBegin"}, none, PARTIAL, "low", "low"},
+        {"show partly from fully shown", 3, SHOW_PART, 2, {"summonBegin"}, none, PARTIAL, "low", "low"},
+        {"show partly when partly shown", 2, SHOW_PART, 2, {"summonBegin"}, none, PARTIAL, "low", "low"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         newSkin();
         make();
-        const int fromY[] = { -300, RETRACTED, PARTIAL, FULL };
+        const int fromY[] = {-300, RETRACTED, PARTIAL, FULL};
         if (c.from == 1)
             panel->retract(true);
         else if (c.from >= 2) {
@@ -254,9 +296,9 @@ TEST_F(PanelTest, AMoveDuringASlideTakesTheSamePictureOnAndOnlyItsOwnEndIsSent)
     panel->retract();
     EXPECT_EQ(panel->picture(), picture) << "the picture is reused";
     EXPECT_DOUBLE_EQ(picture->y(), y) << "it goes on from where it is";
-    EXPECT_EQ(take(), Log{ "unsummonBegin" });
+    EXPECT_EQ(take(), Log{"unsummonBegin"});
     rt.advance(2000);
-    EXPECT_EQ(take(), (Log{ "stateChanged(false)", "unsummonComplete" })) << "the show never completes";
+    EXPECT_EQ(take(), (Log{"stateChanged(false)", "unsummonComplete"})) << "the show never completes";
     EXPECT_DOUBLE_EQ(skin->y(), RETRACTED);
     EXPECT_EQ(panel->picture(), nullptr);
 }
@@ -270,10 +312,16 @@ TEST_F(PanelTest, ASnapDuringASlideEndsItAtOnceAtTheNewTarget)
         int y;
         Log signals;
     };
-    for (const auto& c : { Case{ "show(true) while retracting", false, true, FULL,
-                                 { "summonBegin", "stateChanged(true)", "summonComplete" } },
-                           Case{ "retract(true) while showing", true, false, RETRACTED,
-                                 { "unsummonBegin", "stateChanged(false)", "unsummonComplete" } } }) {
+    for (const auto& c : {Case{"show(true) while retracting",
+                               false,
+                               true,
+                               FULL,
+                               {"summonBegin", "stateChanged(true)", "summonComplete"}},
+                          Case{"retract(true) while showing",
+                               true,
+                               false,
+                               RETRACTED,
+                               {"unsummonBegin", "stateChanged(false)", "unsummonComplete"}}}) {
         SCOPED_TRACE(c.name);
         newSkin();
         make();
@@ -318,7 +366,7 @@ TEST_F(PanelTest, ModesHideShowOrOverlayWithoutSliding)
 
     panel->showAll(false);
     panel->mode(DropDownPanel::MODE_OVERLAY);
-    EXPECT_EQ(take(), (Log{ "summonBegin", "stateChanged(true)", "summonComplete" }));
+    EXPECT_EQ(take(), (Log{"summonBegin", "stateChanged(true)", "summonComplete"}));
     EXPECT_EQ(panel->currentState(), DropDownPanel::STATE_FULLY_ON_SCREEN) << "overlay always shows fully";
     EXPECT_EQ(panel->currentMode(), DropDownPanel::MODE_OVERLAY);
     EXPECT_DOUBLE_EQ(skin->y(), FULL);
@@ -326,7 +374,7 @@ TEST_F(PanelTest, ModesHideShowOrOverlayWithoutSliding)
     EXPECT_EQ(quality(), "high");
 
     panel->mode(DropDownPanel::MODE_OVERLAY);
-    EXPECT_EQ(take(), Log{ "summonBegin" }) << "already fully shown";
+    EXPECT_EQ(take(), Log{"summonBegin"}) << "already fully shown";
 }
 
 TEST_F(PanelTest, AHiddenPanelStaysHiddenWhenASlideEnds)
@@ -369,9 +417,9 @@ TEST_F(PanelTest, ThePictureCoversTheWholeScreenAndTheWholeArt)
         int x, y;
         bool painted;
     };
-    for (const auto& p : { Probe{ "left band", 1, 50, true }, Probe{ "right band", pixels.width() - 2, 50, true },
-                           Probe{ "skin origin", originX, 100, true }, Probe{ "lowest art row", originX + 10, 699, true },
-                           Probe{ "the button", originX + 650, 100 + 450, true } }) {
+    for (const auto& p : {Probe{"left band", 1, 50, true}, Probe{"right band", pixels.width() - 2, 50, true},
+                          Probe{"skin origin", originX, 100, true}, Probe{"lowest art row", originX + 10, 699, true},
+                          Probe{"the button", originX + 650, 100 + 450, true}}) {
         SCOPED_TRACE(p.name);
         EXPECT_EQ(pixels.getPixel32(p.x, p.y) >> 24, p.painted ? 0xFFu : 0u);
     }
@@ -391,12 +439,12 @@ TEST_F(PanelTest, TheSnapshotDrawsAtBestAndGivesBackTheQualityItFound)
     auto probe = std::make_shared<Probe>();
     probe->graphics().beginFill(0xFF0000);
     probe->graphics().drawRect(0, 0, 10, 10);
-    for (const char* found : { "low", "medium", "high" }) {
+    for (const char* found : {"low", "medium", "high"}) {
         SCOPED_TRACE(found);
         app::StageHelper::setQuality(found);
         probe->seen.clear();
-        auto pixels = app::SnapshotHelper::draw(*probe, { 0, 0, 10, 10 }, "best", true, 0);
-        EXPECT_EQ(probe->seen, std::vector<std::string>{ "best" });
+        auto pixels = app::SnapshotHelper::draw(*probe, {0, 0, 10, 10}, "best", true, 0);
+        EXPECT_EQ(probe->seen, std::vector<std::string>{"best"});
         EXPECT_EQ(quality(), found);
         EXPECT_EQ(pixels->getPixel32(5, 5), 0xFFFF0000u);
     }
@@ -447,7 +495,7 @@ TEST_F(PanelTest, ResetPutsThePanelAwayAtOnce)
     panel->show(true);
     take();
     panel->reset();
-    EXPECT_EQ(take(), (Log{ "unsummonBegin", "stateChanged(false)", "unsummonComplete" }));
+    EXPECT_EQ(take(), (Log{"unsummonBegin", "stateChanged(false)", "unsummonComplete"}));
     EXPECT_DOUBLE_EQ(skin->y(), RETRACTED);
     EXPECT_EQ(panel->picture(), nullptr);
 }

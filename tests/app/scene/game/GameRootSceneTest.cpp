@@ -129,7 +129,13 @@ TEST_F(HubTest, KeysChangeTheModeDrawRoundsAndCountBeforeTheyNavigate)
         // "kobble" wins over "pibbet"; the key has no entry, so nothing navigates.
         {"kobble_pibbet", 2, 7, 1, 7, false, {}, "one_to_one_game_scene"},
         {"kobble_home", 2, 7, 1, 7, false, {}, "number_select_scene"},
-        {"colour_1", 1, 5, 1, 5, false, {"s:ACTIVITY_CHOSEN Coloring 5", "a:numbers_coloring/buttonclick/5"},
+        {"colour_1",
+         1,
+         5,
+         1,
+         5,
+         false,
+         {"s:ACTIVITY_CHOSEN Coloring 5", "a:numbers_coloring/buttonclick/5"},
          "colouring_scene"},
         {"video_2", 1, 0, 1, 0, false, {"s:ACTIVITY_CHOSEN Video 0"}, "video_scene"},
         {"game_1", 1, 3, 1, 3, false, {"a:numbers_gaming/buttonclick/3"}, "free_play_game_scene"},
@@ -184,7 +190,8 @@ TEST_F(HubTest, EachPreparedChildSetsThePanelTheWheelAndThePromptFlag)
         bool wheelShown;
         bool prompts;
     };
-    for (const Start& s : {Start{DropDownPanel::MODE_DROP_DOWN, true, false}, Start{DropDownPanel::MODE_HIDDEN, false, true}}) {
+    for (const Start& s :
+         {Start{DropDownPanel::MODE_DROP_DOWN, true, false}, Start{DropDownPanel::MODE_HIDDEN, false, true}}) {
         for (const auto& row : rows) {
             enterChild(row.child == std::string("colouring_scene") ? "trace_scene" : "colouring_scene");
             panel()->mode(s.mode);

@@ -15,8 +15,9 @@ protected:
     // Every line the hub's host starts, with the time it started.
     void recordLines()
     {
-        lineConnection = view()->voxController()->voxManager()->soundBegin.add(
-            [this](VoxCollection::Ptr line) { lines.push_back({rt.now(), line->id}); });
+        lineConnection = view()->voxController()->voxManager()->soundBegin.add([this](VoxCollection::Ptr line) {
+            lines.push_back({rt.now(), line->id});
+        });
     }
     std::vector<std::string> lineIDs() const
     {

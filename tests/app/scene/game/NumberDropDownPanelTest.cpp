@@ -46,7 +46,8 @@ TEST_F(NumberPanelTest, ANumberIsAnnouncedAndPlayedBeforeItIsCountedAndThePanelG
 {
     enterHub();
     rt.step();
-    conns.push_back(ui()->numberChanged.add([this] { mark("numberChanged " + std::to_string(model()->currentFreePlayNumber()) + " " + current()); }));
+    conns.push_back(ui()->numberChanged.add(
+        [this] { mark("numberChanged " + std::to_string(model()->currentFreePlayNumber()) + " " + current()); }));
     conns.push_back(panel()->onUnsummonBegin.add([] { mark("retract"); }));
     trace.clear();
     tap(*numberButton(7));
@@ -139,9 +140,9 @@ TEST_F(NumberPanelTest, OnlyNamesEndingInOneToTwentyAreNumbers)
         const char* name;
         int number;
     };
-    const Row rows[] = {{"number_1", 1},   {"number_20", 20}, {"big_number_7", 7}, {"number_0", 0},
-                        {"number_21", 0},  {"number_-3", 0},  {"number_x", 0},     {"number_", 0},
-                        {"number_7a", 0},  {"number_2.5", 0}, {"7", 7},            {"", 0}};
+    const Row rows[] = {
+        {"number_1", 1}, {"number_20", 20}, {"big_number_7", 7}, {"number_0", 0},   {"number_21", 0}, {"number_-3", 0},
+        {"number_x", 0}, {"number_", 0},    {"number_7a", 0},    {"number_2.5", 0}, {"7", 7},         {"", 0}};
     for (const auto& row : rows)
         EXPECT_EQ(NumberDropDownPanel::numberFromButtonName(row.name), row.number) << row.name;
 

@@ -56,7 +56,8 @@ protected:
     ParentsSceneTest() : zone("ZZT-5:30")
     {
         LocalStatsLogging::init();
-        KobbleSceneFactory::activate({&RootScene::sceneClass(), &ParentsScene::sceneClass(), &KobbleScene::sceneClass()});
+        KobbleSceneFactory::activate(
+            {&RootScene::sceneClass(), &ParentsScene::sceneClass(), &KobbleScene::sceneClass()});
         root = buildTree<RootScene>(TREE);
         base = designArea();
     }
@@ -127,8 +128,8 @@ protected:
         using S = SummaryPanel;
         return fields(*view()->summaryPanel,
                       {S::FAVOURITE_NUMBER, S::FAVOURITE_NUMBER_SELECTED, S::FAVOURITE_ACTIVITY,
-                       S::FAVOURITE_ACTIVITY_SELECTED, S::LAST_DATE_PLAYED, S::LAST_TIME_PLAYED,
-                       S::AVERAGE_TIME_PLAYED, S::ONE_TO_ONE_OVERALL, S::ADDITION_OVERALL, S::SUBTRACTION_OVERALL});
+                       S::FAVOURITE_ACTIVITY_SELECTED, S::LAST_DATE_PLAYED, S::LAST_TIME_PLAYED, S::AVERAGE_TIME_PLAYED,
+                       S::ONE_TO_ONE_OVERALL, S::ADDITION_OVERALL, S::SUBTRACTION_OVERALL});
     }
     std::vector<std::string> numbersFields() const
     {
@@ -191,8 +192,8 @@ TEST_F(ParentsSceneTest, AParentSeesTheFiguresOfWhatWasPlayed)
     trace.clear();
     openThroughTheTitle();
     EXPECT_EQ(summaryFields(),
-              (std::vector<std::string>{"7", "Selected 3 times", "Counting game", "Selected 3 times", "3/7/2026", "09:05",
-                                        "10 mins", "75% correct", "58% correct", "33% correct"}));
+              (std::vector<std::string>{"7", "Selected 3 times", "Counting game", "Selected 3 times", "3/7/2026",
+                                        "09:05", "10 mins", "75% correct", "58% correct", "33% correct"}));
     EXPECT_EQ(numbersFields(), std::vector<std::string>(5, "-")) << "the number 1, never played";
     EXPECT_EQ(bands(*view()->oneToOnePanel), (std::vector<std::string>{"75% correct", "-", "-", "-"}));
     EXPECT_EQ(bands(*view()->additionPanel), (std::vector<std::string>{"-", "-", "58% correct", "-"}));
@@ -211,8 +212,8 @@ TEST_F(ParentsSceneTest, AParentSeesTheFiguresOfWhatWasPlayed)
     rt.advance(600);
     EXPECT_EQ(numbersFields(), (std::vector<std::string>{"2", "1", "0", "1", "-"}));
     screenshot("parents_numbers.png");
-    EXPECT_EQ(events(), (std::vector<std::string>{"parents/utilityclick/backbutton", "parents/buttonclick/parentsbutton",
-                                                  "parents/tabclick/numbers_1",
+    EXPECT_EQ(events(), (std::vector<std::string>{"parents/utilityclick/backbutton",
+                                                  "parents/buttonclick/parentsbutton", "parents/tabclick/numbers_1",
                                                   "parents/tabclick/numbers", "parents/tabclick/numbers_4"}));
     tap(*view()->additionPanel->tabButton());
     screenshot("parents_addition.png");
@@ -278,8 +279,8 @@ TEST_F(ParentsSceneTest, TabsTradePlacesWithTheTopPanel)
     openThroughTheTitle();
     auto v = view();
     std::map<std::string, std::shared_ptr<Panel>> byName = {
-        {"summary", v->summaryPanel},        {"numbers", v->numbersPanel},   {"options", v->optionsPanel},
-        {"one_to_one", v->oneToOnePanel},     {"addition", v->additionPanel}, {"subtraction", v->subtractionPanel},
+        {"summary", v->summaryPanel},     {"numbers", v->numbersPanel},   {"options", v->optionsPanel},
+        {"one_to_one", v->oneToOnePanel}, {"addition", v->additionPanel}, {"subtraction", v->subtractionPanel},
     };
     // The summary starts highest of the six.
     for (const auto& [name, panel] : byName)
@@ -288,8 +289,8 @@ TEST_F(ParentsSceneTest, TabsTradePlacesWithTheTopPanel)
         }
 
     const struct {
-        const char* tab;        // whose tab is pressed ("bogus" is sent by hand)
-        const char* top;        // the panel on top afterwards
+        const char* tab; // whose tab is pressed ("bogus" is sent by hand)
+        const char* top; // the panel on top afterwards
         std::vector<std::string> sent;
     } steps[] = {
         {"numbers", "numbers", {"parents/tabclick/numbers"}},

@@ -27,7 +27,10 @@ protected:
     }
     ~PrivacyPolicyLiveTest() override { PrivacyPolicySceneView::defaultUrl() = PrivacyPolicySettings::URL; }
 
-    std::shared_ptr<PrivacyPolicySceneView> page() const { return viewOf<PrivacyPolicySceneView>("privacy_policy_scene"); }
+    std::shared_ptr<PrivacyPolicySceneView> page() const
+    {
+        return viewOf<PrivacyPolicySceneView>("privacy_policy_scene");
+    }
     bool waitUntilShowing(Showing what)
     {
         return testing_support::waitFor([&] { return page()->showing() == what; }, [&] { rt.step(); });

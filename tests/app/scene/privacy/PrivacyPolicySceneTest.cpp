@@ -44,7 +44,10 @@ protected:
         root->navigationSignal->dispatch("privacy_policy");
         ASSERT_EQ(current(), "privacy_policy_scene");
     }
-    std::shared_ptr<PrivacyPolicySceneView> page() const { return viewOf<PrivacyPolicySceneView>("privacy_policy_scene"); }
+    std::shared_ptr<PrivacyPolicySceneView> page() const
+    {
+        return viewOf<PrivacyPolicySceneView>("privacy_policy_scene");
+    }
 };
 
 } // namespace
@@ -100,7 +103,8 @@ TEST_F(PrivacyPolicySceneTest, FallbackTable)
         {"the view fails again: the built-in copy", SAVED, Ok, 2, Showing::BuiltIn, builtIn, LIVE},
         {"and again: the offline text", SAVED, Ok, 3, Showing::Offline, offline, LIVE},
         {"no further: the offline text stays", SAVED, Ok, 5, Showing::Offline, offline, LIVE},
-        {"a 0-byte copy and an error over the offline text: it stays", "", Fails, 1, Showing::Offline, offline, std::nullopt},
+        {"a 0-byte copy and an error over the offline text: it stays", "", Fails, 1, Showing::Offline, offline,
+         std::nullopt},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -109,10 +113,18 @@ TEST_F(PrivacyPolicySceneTest, FallbackTable)
         open();
         auto& view = web.view();
         switch (row.fetch) {
-        case Ok: web.http->answer(200, LIVE); break;
-        case Fails: web.http->fail(); break;
-        case Status500: web.http->answer(500, "<html><body>Server error</body></html>"); break;
-        case NotHtml: web.http->answer(200, "User-agent: *", "text/plain"); break;
+        case Ok:
+            web.http->answer(200, LIVE);
+            break;
+        case Fails:
+            web.http->fail();
+            break;
+        case Status500:
+            web.http->answer(500, "<html><body>Server error</body></html>");
+            break;
+        case NotHtml:
+            web.http->answer(200, "User-agent: *", "text/plain");
+            break;
         }
         rt.step();
         platform::FileWorker::waitUntilIdle();
@@ -153,7 +165,8 @@ TEST_F(PrivacyPolicySceneTest, SavedCopyRoundTripAndTheOverLongText)
     open();
     auto p = page();
     // Multibyte text survives, behind a big-endian count of its bytes.
-    const std::string text = "<p>Datenschutz: Gr\xC3\xBC\xC3\x9F" "e \xE2\x9C\x93 \xF0\x9F\x98\x80</p>";
+    const std::string text = "<p>Datenschutz: Gr\xC3\xBC\xC3\x9F"
+                             "e \xE2\x9C\x93 \xF0\x9F\x98\x80</p>";
     p->save(text);
     EXPECT_EQ(savedCopy(), text);
     auto raw = platform::readFile(cacheFile());
@@ -189,7 +202,8 @@ TEST_F(PrivacyPolicySceneTest, MailLinksOpenWithTheSystemAndOtherHostsAreIgnored
     const std::size_t loads = view.loads.size();
 
     // A mail link: cancelled in the view, opened with the system.
-    platform::LocationChangeEvent mail(platform::LocationChangeEvent::LOCATION_CHANGING, "mailto:privacy@zimzam.example", true);
+    platform::LocationChangeEvent mail(platform::LocationChangeEvent::LOCATION_CHANGING,
+                                       "mailto:privacy@zimzam.example", true);
     EXPECT_FALSE(view.dispatchEvent(mail));
     // The view's error for a mail link it could not follow: cancelled, and the address after the last ":".
     bool prevented = false;
@@ -199,8 +213,9 @@ TEST_F(PrivacyPolicySceneTest, MailLinksOpenWithTheSystemAndOtherHostsAreIgnored
     EXPECT_EQ(page()->showing(), Showing::Live);
 
     // Links that leave the policy's site go nowhere, with a debug line; a link within the page is followed.
-    for (const char* away : {"https://games.example/free", "http://www.zimzam.example/policy", "https://www.zimzam.example:8443/x",
-                             "market://details?id=app.zimzam.shapes", "file:///etc/passwd"}) {
+    for (const char* away :
+         {"https://games.example/free", "http://www.zimzam.example/policy", "https://www.zimzam.example:8443/x",
+          "market://details?id=app.zimzam.shapes", "file:///etc/passwd"}) {
         SCOPED_TRACE(away);
         trace.clear();
         view.tapLink(away);
@@ -257,7 +272,8 @@ TEST_F(PrivacyPolicySceneTest, WithoutAWebViewThePageShowsItsSkinAndBackWorks)
     EXPECT_EQ(page()->webView(), nullptr);
     rt.advance(2100);
     for (const auto& e : page()->viewButtons())
-        if (auto b = std::dynamic_pointer_cast<hive::MobileMovieClipButton>(e); b && b->clip() && b->clip()->name() == "back")
+        if (auto b = std::dynamic_pointer_cast<hive::MobileMovieClipButton>(e);
+            b && b->clip() && b->clip()->name() == "back")
             tap(*b);
     EXPECT_EQ(current(), "(title)");
 }

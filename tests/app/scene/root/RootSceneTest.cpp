@@ -63,7 +63,8 @@ protected:
     RootSceneTest()
     {
         updateCounts.clear();
-        KobbleSceneFactory::activate({&RootScene::sceneClass(), &PrivacyPolicyScene::sceneClass(), &Counting::sceneClass()});
+        KobbleSceneFactory::activate(
+            {&RootScene::sceneClass(), &PrivacyPolicyScene::sceneClass(), &Counting::sceneClass()});
         root = buildTree<RootScene>(TREE);
         base = designArea();
     }
@@ -95,7 +96,8 @@ protected:
     {
         auto view = std::dynamic_pointer_cast<KobbleSceneView>(scene(sceneID)->currentView());
         for (const auto& e : view->viewButtons())
-            if (auto b = std::dynamic_pointer_cast<hive::MobileMovieClipButton>(e); b && b->clip() && b->clip()->name() == key)
+            if (auto b = std::dynamic_pointer_cast<hive::MobileMovieClipButton>(e);
+                b && b->clip() && b->clip()->name() == key)
                 return b;
         ADD_FAILURE() << "no button " << key << " in " << sceneID;
         return nullptr;
@@ -123,8 +125,9 @@ TEST_F(RootSceneTest, StartShowsTheTitleFullyAtOnce)
     EXPECT_EQ(root->rootSceneView()->bBoundsOffset, BAND);
     EXPECT_EQ(root->rootSceneView()->snapshot(), nullptr);
     EXPECT_EQ(events(), std::vector<std::string>{"parents/utilityclick/backbutton"});
-    for (const char* sfx : {"sfx_number_select", "sfx_arrow_select", "sfx_pibbetkobble_toggle", "sfx_wheel_button_select",
-                            "sfx_wheel_turn", "sfx_title_play_button", "sfx_title_parent_menu"})
+    for (const char* sfx :
+         {"sfx_number_select", "sfx_arrow_select", "sfx_pibbetkobble_toggle", "sfx_wheel_button_select",
+          "sfx_wheel_turn", "sfx_title_play_button", "sfx_title_parent_menu"})
         EXPECT_TRUE(hive::SoundManager::soundIsRegistered(sfx)) << sfx;
     // The privacy button and the back arrow sit just inside the left screen edge.
     EXPECT_EQ(panel()->privacyPolicy()->x(), -BAND + 33);
@@ -154,7 +157,7 @@ TEST_F(RootSceneTest, PanelModeFollowsTheChildScenes)
 {
     start();
     struct Step {
-        const char* scene;  // whose navigation signal
+        const char* scene; // whose navigation signal
         const char* key;
         const char* current;
         unsigned mode;
@@ -199,7 +202,8 @@ TEST_F(RootSceneTest, ParentsThenBackArrow)
     EXPECT_EQ(snapshot->x(), -BAND);
     EXPECT_EQ(snapshot->bitmapData()->width(), 1280 + 2 * BAND);
     // The parents' background reaches into the left band, and so does its picture.
-    EXPECT_EQ(snapshot->bitmapData()->getPixel32(5, 400), 0xFFEEF3F7u) << std::hex << snapshot->bitmapData()->getPixel32(5, 400);
+    EXPECT_EQ(snapshot->bitmapData()->getPixel32(5, 400), 0xFFEEF3F7u)
+        << std::hex << snapshot->bitmapData()->getPixel32(5, 400);
     rt.advance(500);
     EXPECT_EQ(current(), "parents_scene") << "left only when the slide ends";
     rt.advance(600);
@@ -208,7 +212,8 @@ TEST_F(RootSceneTest, ParentsThenBackArrow)
     EXPECT_EQ(root->rootSceneView()->snapshot(), nullptr);
     EXPECT_TRUE(childScenesShown());
     EXPECT_EQ(rt.stage().qualityName(), "high");
-    EXPECT_EQ(events(), (std::vector<std::string>{"parents/buttonclick/parentsbutton", "parents/utilityclick/backbutton"}));
+    EXPECT_EQ(events(),
+              (std::vector<std::string>{"parents/buttonclick/parentsbutton", "parents/utilityclick/backbutton"}));
 }
 
 TEST_F(RootSceneTest, TheStorePageHidesThePanelAndBackShowsItRetracted)

@@ -76,7 +76,8 @@ TEST(AnalyticsEventTextTest, ValueOnlyWhenNotMinusOne)
         {"numbers", "complete_trace", "7", 12.5, "numbers/complete_trace/7/12.5"},
         {"1:1", "launch", "1-5", 0, "1:1/launch/1-5/0"},
         {"1:1", "launch", "1-5", 3, "1:1/launch/1-5/3"},
-        {"numbers_gaming", "complete_hideseek", "4", 0.1 + 0.2, "numbers_gaming/complete_hideseek/4/0.30000000000000004"},
+        {"numbers_gaming", "complete_hideseek", "4", 0.1 + 0.2,
+         "numbers_gaming/complete_hideseek/4/0.30000000000000004"},
         {"launch", "launch", "applaunch", -1, "launch/launch/applaunch"},
     };
     for (const auto& c : cases)

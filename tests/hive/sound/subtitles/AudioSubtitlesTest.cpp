@@ -79,7 +79,8 @@ TEST_F(AudioSubtitleManagerTest, PollsEvery250MsFallsBackToTimesAndLetsGoAtTheSt
 
     // Whoever else hears the stop finds the following over already.
     bool letGoFirst = false;
-    auto other = sound->addEventListener("HiveSoundEvent.STOP", [&](platform::Event&) { letGoFirst = !follower.soundInst(); });
+    auto other =
+        sound->addEventListener("HiveSoundEvent.STOP", [&](platform::Event&) { letGoFirst = !follower.soundInst(); });
     sound->end("HiveSoundEvent.STOP");
     EXPECT_TRUE(letGoFirst);
     EXPECT_FALSE(follower.polling());

@@ -216,8 +216,8 @@ SnapshotHelper::Span KobbleSceneView::snapshotSpan() const
     return SnapshotHelper::screenSpan(config ? config->rasterizableRect().width : 1440);
 }
 
-std::shared_ptr<platform::Bitmap> KobbleSceneView::drawSnapshot(
-    std::initializer_list<const platform::DisplayObject*> sources, double shiftX) const
+std::shared_ptr<platform::Bitmap>
+KobbleSceneView::drawSnapshot(std::initializer_list<const platform::DisplayObject*> sources, double shiftX) const
 {
     const auto span = snapshotSpan();
     const double height = config && config->rasterizableRect().height > 0 ? config->rasterizableRect().height : 800;
@@ -277,9 +277,9 @@ void KobbleSceneView::removeRasterisedView()
     disposeSnapshot();
 }
 
-std::shared_ptr<KobbleMobileMovieClipButton> KobbleSceneView::addMovieClipButton(
-    const std::string& instName, hive::MobileMovieClipButton::ClickHandler callback,
-    hive::MobileMovieClipButton::ClickParams callbackParams)
+std::shared_ptr<KobbleMobileMovieClipButton>
+KobbleSceneView::addMovieClipButton(const std::string& instName, hive::MobileMovieClipButton::ClickHandler callback,
+                                    hive::MobileMovieClipButton::ClickParams callbackParams)
 {
     if (!sceneSkin)
         return nullptr;
@@ -297,16 +297,16 @@ std::shared_ptr<KobbleMobileMovieClipButton> KobbleSceneView::addMovieClipButton
     }
     if (callbackParams.empty())
         callbackParams.emplace_back(instName);
-    auto button =
-        hive::MobileMovieClipButton::create<KobbleMobileMovieClipButton>(clip, std::move(callback), std::move(callbackParams));
+    auto button = hive::MobileMovieClipButton::create<KobbleMobileMovieClipButton>(clip, std::move(callback),
+                                                                                   std::move(callbackParams));
     button->disable();
     pushButton(button);
     return button;
 }
 
-std::shared_ptr<platform::DisplayObject> KobbleSceneView::findChildByName(const std::string& instName,
-                                                                         const platform::DisplayObjectContainer& container,
-                                                                         bool recurse)
+std::shared_ptr<platform::DisplayObject>
+KobbleSceneView::findChildByName(const std::string& instName, const platform::DisplayObjectContainer& container,
+                                 bool recurse)
 {
     std::shared_ptr<platform::DisplayObject> result = container.getChildByName(instName);
     if (result || !recurse)

@@ -112,9 +112,9 @@ protected:
 
     // None without a skin; throws "Could not find button skin with instance name: " + name when the
     // lookup does not reach such a clip. The button starts disabled.
-    std::shared_ptr<KobbleMobileMovieClipButton> addMovieClipButton(const std::string& instName,
-                                                                    hive::MobileMovieClipButton::ClickHandler callback = nullptr,
-                                                                    hive::MobileMovieClipButton::ClickParams callbackParams = {});
+    std::shared_ptr<KobbleMobileMovieClipButton>
+    addMovieClipButton(const std::string& instName, hive::MobileMovieClipButton::ClickHandler callback = nullptr,
+                       hive::MobileMovieClipButton::ClickParams callbackParams = {});
     // A button that is enabled and disabled with the view and destroyed with it (any kind with a
     // destroy()).
     template <class T>

@@ -13,7 +13,8 @@ namespace {
 const std::map<std::string, Resources::SpriteSheet>& sheetsByType()
 {
     static const std::map<std::string, Resources::SpriteSheet> sheets = {
-        {"Chicken", {Resources::ChickenDirectedPlayRetinaSpriteSheet, Resources::ChickenDirectedPlayRetinaSpriteSheetData}},
+        {"Chicken",
+         {Resources::ChickenDirectedPlayRetinaSpriteSheet, Resources::ChickenDirectedPlayRetinaSpriteSheetData}},
         {"Ladybird",
          {Resources::LadybirdDirectedPlayRetinaSpriteSheet, Resources::LadybirdDirectedPlayRetinaSpriteSheetData}},
         {"Monster1",

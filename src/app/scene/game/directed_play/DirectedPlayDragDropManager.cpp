@@ -5,10 +5,10 @@
 
 namespace app {
 
-DirectedPlayDragDropManager::DirectedPlayDragDropManager(const std::shared_ptr<platform::DisplayObject>& controlSurface,
-                                                         DirectedPlayGameManager* gameManager,
-                                                         const std::shared_ptr<platform::DisplayObjectContainer>& dragContainer,
-                                                         bool dropOnLeaveStage, bool killExistingOccupantOnDropOver)
+DirectedPlayDragDropManager::DirectedPlayDragDropManager(
+    const std::shared_ptr<platform::DisplayObject>& controlSurface, DirectedPlayGameManager* gameManager,
+    const std::shared_ptr<platform::DisplayObjectContainer>& dragContainer, bool dropOnLeaveStage,
+    bool killExistingOccupantOnDropOver)
     : hive::DragDropManager(controlSurface, dragContainer, dropOnLeaveStage, killExistingOccupantOnDropOver),
       _gameManager(gameManager)
 {

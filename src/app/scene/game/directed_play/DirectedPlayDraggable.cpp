@@ -27,8 +27,8 @@ void DirectedPlayDraggable::onDrop()
 {
     hive::Draggable::onDrop();
     disable();
-    dragDropManager = std::dynamic_pointer_cast<hive::DragDropManager>(
-        parent() ? parent()->weak_from_this().lock() : nullptr);
+    dragDropManager =
+        std::dynamic_pointer_cast<hive::DragDropManager>(parent() ? parent()->weak_from_this().lock() : nullptr);
     // The slot's place now; the slot moves on during the flight (a few units, unnoticed).
     platform::Point home{0, 0};
     if (auto slot = _spawner.lock(); slot && slot->parent() && parent())

@@ -70,8 +70,10 @@ void DirectedPlayGameManager::init()
         addChild(dragDropManager);
     setCounterClicksEnabled(true);
     if (counterContainer) {
-        auto numberClipOfCounter = std::dynamic_pointer_cast<platform::MovieClip>(counterContainer->getChildByName("number_clip"));
-        counter = std::make_shared<MovieClipCounter>(numberClipOfCounter, counterContainer->getChildByName("highlight"));
+        auto numberClipOfCounter =
+            std::dynamic_pointer_cast<platform::MovieClip>(counterContainer->getChildByName("number_clip"));
+        counter =
+            std::make_shared<MovieClipCounter>(numberClipOfCounter, counterContainer->getChildByName("highlight"));
     }
     if (finishButton) {
         std::weak_ptr<DirectedPlayGameManager> weak = sharedAs<DirectedPlayGameManager>();
@@ -140,8 +142,8 @@ void DirectedPlayGameManager::parseSkinChildren()
 
 void DirectedPlayGameManager::initSpawner(const std::shared_ptr<platform::DisplayObject>& clip, const std::string& type)
 {
-    spawner = hive::DraggableObjectSpawner::create<DirectedPlaySpawner>(DirectedPlayAssetFactory::getSpriteSheetClip(type),
-                                                                        type, clip);
+    spawner = hive::DraggableObjectSpawner::create<DirectedPlaySpawner>(
+        DirectedPlayAssetFactory::getSpriteSheetClip(type), type, clip);
     addChild(spawner);
     spawners.push_back(spawner);
     if (dragDropManager)
@@ -167,7 +169,8 @@ void DirectedPlayGameManager::setCounterClicksEnabled(bool on)
         return;
     _counterClicksEnabled = on;
     if (on)
-        counterContainer->addEventListener(platform::MouseEvent::MOUSE_DOWN, this, &DirectedPlayGameManager::onCounterPress);
+        counterContainer->addEventListener(platform::MouseEvent::MOUSE_DOWN, this,
+                                           &DirectedPlayGameManager::onCounterPress);
     else
         counterContainer->removeEventListener(platform::MouseEvent::MOUSE_DOWN, this,
                                               &DirectedPlayGameManager::onCounterPress);
@@ -267,7 +270,9 @@ void DirectedPlayGameManager::unhighlightTarget(const std::shared_ptr<IDirectedP
 
 void DirectedPlayGameManager::onDraggablePickUp(std::shared_ptr<hive::Draggable>, std::shared_ptr<hive::DropTarget>) {}
 void DirectedPlayGameManager::onDraggableDrop(std::shared_ptr<hive::Draggable>, std::shared_ptr<hive::DropTarget>) {}
-void DirectedPlayGameManager::onDraggableDropOver(std::shared_ptr<hive::Draggable>, std::shared_ptr<hive::DropTarget>) {}
+void DirectedPlayGameManager::onDraggableDropOver(std::shared_ptr<hive::Draggable>, std::shared_ptr<hive::DropTarget>)
+{
+}
 
 void DirectedPlayGameManager::onFinishedClick()
 {
@@ -396,7 +401,8 @@ DirectedPlayGameManager::closestEmptyMarker(const std::vector<std::shared_ptr<Dr
     return best;
 }
 
-std::shared_ptr<DropTargetMarker> DirectedPlayGameManager::markerHolding(const std::shared_ptr<hive::Draggable>& piece) const
+std::shared_ptr<DropTargetMarker>
+DirectedPlayGameManager::markerHolding(const std::shared_ptr<hive::Draggable>& piece) const
 {
     for (const auto& m : dropTargetMarkers)
         if (piece && m->draggable() == piece)

@@ -95,8 +95,8 @@ public:
     std::vector<std::shared_ptr<DropTargetMarker>> getOccupiedDropTargetMarkers() const;
     // The nearest marker without a creature (the earliest on a tie); none when all hold one.
     std::shared_ptr<DropTargetMarker> getClosestDropMarker(const platform::Point& location) const;
-    static std::shared_ptr<DropTargetMarker> closestEmptyMarker(const std::vector<std::shared_ptr<DropTargetMarker>>& markers,
-                                                                const platform::Point& location);
+    static std::shared_ptr<DropTargetMarker>
+    closestEmptyMarker(const std::vector<std::shared_ptr<DropTargetMarker>>& markers, const platform::Point& location);
     double getDist(const platform::Point& a, const platform::Point& b);
     void tweenToLoc(const std::shared_ptr<DirectedPlayDraggable>& draggable, const platform::Point& location,
                     std::function<void()> callback);
@@ -131,9 +131,11 @@ protected:
     virtual void initTarget(const std::shared_ptr<platform::DisplayObject>& clip, const std::string& type = {});
     virtual void highlightTarget(const std::shared_ptr<IDirectedPlayDropTarget>& target);
     virtual void unhighlightTarget(const std::shared_ptr<IDirectedPlayDropTarget>& target);
-    virtual void onDraggablePickUp(std::shared_ptr<hive::Draggable> draggable, std::shared_ptr<hive::DropTarget> fromTarget);
+    virtual void onDraggablePickUp(std::shared_ptr<hive::Draggable> draggable,
+                                   std::shared_ptr<hive::DropTarget> fromTarget);
     virtual void onDraggableDrop(std::shared_ptr<hive::Draggable> draggable, std::shared_ptr<hive::DropTarget> target);
-    virtual void onDraggableDropOver(std::shared_ptr<hive::Draggable> draggable, std::shared_ptr<hive::DropTarget> target);
+    virtual void onDraggableDropOver(std::shared_ptr<hive::Draggable> draggable,
+                                     std::shared_ptr<hive::DropTarget> target);
     virtual void handleCounterClick();
     virtual void onFinishedClick();
     virtual void restart() {}
@@ -159,7 +161,8 @@ protected:
     void showEmptyMarkers(int count);
     void hideEmptyMarkers();
     // The creature becomes the slot's child at its origin; the slot goes to "hide".
-    void seatInMarker(const std::shared_ptr<DirectedPlayDraggable>& piece, const std::shared_ptr<DropTargetMarker>& marker);
+    void seatInMarker(const std::shared_ptr<DirectedPlayDraggable>& piece,
+                      const std::shared_ptr<DropTargetMarker>& marker);
     // A piece's origin in the manager's space.
     platform::Point positionInManager(const platform::DisplayObject& piece) const;
     // The "_"-separated part of a name, counted from its end (1: the last).

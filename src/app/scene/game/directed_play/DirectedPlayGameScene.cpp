@@ -17,7 +17,8 @@ const SceneClass& DirectedPlayGameScene::sceneClass()
 
 DirectedPlayGameScene::DirectedPlayGameScene()
 {
-    sfx = {SFXDefinitions::SFX_DIRECTED_COUNTER, SFXDefinitions::SFX_DIRECTED_PICK_UP, SFXDefinitions::SFX_DIRECTED_PLACE};
+    sfx = {SFXDefinitions::SFX_DIRECTED_COUNTER, SFXDefinitions::SFX_DIRECTED_PICK_UP,
+           SFXDefinitions::SFX_DIRECTED_PLACE};
 }
 
 std::shared_ptr<const pugi::xml_document> DirectedPlayGameScene::loadVocals(const char* name, const char* file) const

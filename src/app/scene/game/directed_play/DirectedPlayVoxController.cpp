@@ -17,7 +17,8 @@ void DirectedPlayVoxController::onTimeout(platform::Event&)
     requestVox(VoxManager::TIMEOUT, false);
 }
 
-void DirectedPlayVoxController::requestVox(const std::string& collectionID, bool interrupt, VoxManager::Callback callback)
+void DirectedPlayVoxController::requestVox(const std::string& collectionID, bool interrupt,
+                                           VoxManager::Callback callback)
 {
     if (!_voxManager)
         return;

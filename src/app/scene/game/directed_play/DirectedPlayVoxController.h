@@ -13,8 +13,8 @@ class Config;
 // The common base of the directed-play games' voice-over controllers.
 class DirectedPlayVoxController : public SceneVoxController {
 public:
-    DirectedPlayVoxController(std::shared_ptr<IAssetProvider> assets, std::shared_ptr<hive::AbstractSceneView> sceneView,
-                              Xml data = nullptr);
+    DirectedPlayVoxController(std::shared_ptr<IAssetProvider> assets,
+                              std::shared_ptr<hive::AbstractSceneView> sceneView, Xml data = nullptr);
 
 protected:
     // "timeout", never cutting a line off.

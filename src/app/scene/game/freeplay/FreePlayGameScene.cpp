@@ -8,7 +8,8 @@ namespace app {
 
 const SceneClass& FreePlayGameScene::sceneClass()
 {
-    static const SceneClass c = SceneClass::of<FreePlayGameScene>("app.scene.game.freeplay.FreePlayGameScene", &KobbleScene::sceneClass());
+    static const SceneClass c =
+        SceneClass::of<FreePlayGameScene>("app.scene.game.freeplay.FreePlayGameScene", &KobbleScene::sceneClass());
     return c;
 }
 

@@ -77,7 +77,8 @@ void NumbersPanel::onNumberSelected(std::uint32_t number)
     std::string hidden = PanelTexts::NO_FIGURE;
     if (known && activityData) {
         for (const auto& row : (*activityData)[number - 1]) {
-            const std::string text = PanelTexts::completionText(row.numTimesSelected, row.numTimesSuccessfullyCompleted);
+            const std::string text =
+                PanelTexts::completionText(row.numTimesSelected, row.numTimesSuccessfullyCompleted);
             if (row.name == LocalStatsLogging::ACTIVITY_TRACE)
                 traced = text;
             else if (row.name == LocalStatsLogging::ACTIVITY_COLLECT_ITEMS)

@@ -11,10 +11,11 @@ namespace app {
 
 namespace {
 const char* const FIELD_NAMES[] = {
-    SummaryPanel::FAVOURITE_NUMBER,    SummaryPanel::FAVOURITE_NUMBER_SELECTED,  SummaryPanel::FAVOURITE_ACTIVITY,
-    SummaryPanel::FAVOURITE_ACTIVITY_SELECTED, SummaryPanel::LAST_DATE_PLAYED,  SummaryPanel::LAST_TIME_PLAYED,
-    SummaryPanel::AVERAGE_TIME_PLAYED, SummaryPanel::ONE_TO_ONE_OVERALL,        SummaryPanel::ADDITION_OVERALL,
-    SummaryPanel::SUBTRACTION_OVERALL,
+    SummaryPanel::FAVOURITE_NUMBER,    SummaryPanel::FAVOURITE_NUMBER_SELECTED,
+    SummaryPanel::FAVOURITE_ACTIVITY,  SummaryPanel::FAVOURITE_ACTIVITY_SELECTED,
+    SummaryPanel::LAST_DATE_PLAYED,    SummaryPanel::LAST_TIME_PLAYED,
+    SummaryPanel::AVERAGE_TIME_PLAYED, SummaryPanel::ONE_TO_ONE_OVERALL,
+    SummaryPanel::ADDITION_OVERALL,    SummaryPanel::SUBTRACTION_OVERALL,
 };
 } // namespace
 

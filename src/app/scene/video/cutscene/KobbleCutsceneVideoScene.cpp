@@ -8,8 +8,9 @@ const SceneClass& KobbleCutsceneVideoScene::sceneClass()
 {
     static const SceneClass c = SceneClass::of<KobbleCutsceneVideoScene>(
         "app.scene.video.cutscene.KobbleCutsceneVideoScene", &KobbleScene::sceneClass(),
-        {SceneProperty::field<KobbleCutsceneVideoScene>("videos", "XML",
-                                 [](KobbleCutsceneVideoScene& s, const SceneValue& v) { s.videos = std::get<pugi::xml_node>(v); })});
+        {SceneProperty::field<KobbleCutsceneVideoScene>(
+            "videos", "XML",
+            [](KobbleCutsceneVideoScene& s, const SceneValue& v) { s.videos = std::get<pugi::xml_node>(v); })});
     return c;
 }
 

@@ -220,7 +220,8 @@ TEST_F(KobbleSceneViewTest, SnapshotCoversTheSideBandsAndKeepsTheQualityItFound)
     EXPECT_EQ(rt.stage().qualityName(), "medium");
     EXPECT_EQ(shot->bitmapData()->width(), 1280 + 2 * BAND);
     EXPECT_EQ(shot->x(), -BAND);
-    EXPECT_EQ(shot->bitmapData()->getPixel32(10, 10), 0xFFFF0000u) << std::hex << shot->bitmapData()->getPixel32(10, 10);
+    EXPECT_EQ(shot->bitmapData()->getPixel32(10, 10), 0xFFFF0000u)
+        << std::hex << shot->bitmapData()->getPixel32(10, 10);
     EXPECT_FALSE(v->skin()->visible());
 
     v->updateBitmapView();

@@ -49,12 +49,9 @@ TEST_F(CounterTest, FrameSettingsAndSteps)
         bool sound;
     };
     const Case cases[] = {
-        {"same frame", 4, 'f', 4, 4, false, false},
-        {"beyond the last", 4, 'f', 40, 23, true, true},
-        {"a normal change", 4, 'f', 6, 6, true, true},
-        {"increment at the last", 23, '+', 0, 23, false, false},
-        {"increment", 5, '+', 0, 6, true, false},
-        {"decrement at 1", 1, '-', 0, 1, false, false},
+        {"same frame", 4, 'f', 4, 4, false, false},    {"beyond the last", 4, 'f', 40, 23, true, true},
+        {"a normal change", 4, 'f', 6, 6, true, true}, {"increment at the last", 23, '+', 0, 23, false, false},
+        {"increment", 5, '+', 0, 6, true, false},      {"decrement at 1", 1, '-', 0, 1, false, false},
         {"decrement", 5, '-', 0, 4, true, false},
     };
     for (const auto& c : cases) {
@@ -70,7 +67,8 @@ TEST_F(CounterTest, FrameSettingsAndSteps)
             counter.decrement();
         EXPECT_EQ(digits->currentFrame(), c.frame);
         EXPECT_EQ(counter.isHighlighted(), c.highlighted);
-        EXPECT_EQ(DisplayObjectHighlighter::isHighlightingTarget(digits), c.highlighted) << "glow without a highlight clip";
+        EXPECT_EQ(DisplayObjectHighlighter::isHighlightingTarget(digits), c.highlighted)
+            << "glow without a highlight clip";
         EXPECT_EQ(sounded(), c.sound);
         counter.destroy();
     }

@@ -250,8 +250,9 @@ TEST_F(DirectedPlayGameManagerTest, TheDefaultFinishEndsASecondLaterUnlessDestro
 
 TEST(DirectedPlayRangeTest, NumbersFallIntoFourRanges)
 {
-    const std::pair<int, const char*> cases[] = {{1, "1-5"},    {5, "1-5"},    {6, "6-10"},   {10, "6-10"}, {11, "11-15"},
-                                                 {15, "11-15"}, {16, "16-20"}, {20, "16-20"}, {0, "1-5"}};
+    const std::pair<int, const char*> cases[] = {{1, "1-5"},    {5, "1-5"},    {6, "6-10"},
+                                                 {10, "6-10"},  {11, "11-15"}, {15, "11-15"},
+                                                 {16, "16-20"}, {20, "16-20"}, {0, "1-5"}};
     for (const auto& [n, range] : cases)
         EXPECT_EQ(DirectedPlayGameSceneView::numberTrackingRangeString(n), range) << n;
 }

@@ -108,7 +108,8 @@ TEST_F(DirectedPlayManifestTest, TheOneToOneSkinsHoldTwentyPlacesAndTwelveSlots)
             EXPECT_DOUBLE_EQ(slots[i] - slots[i - 1], 120);
     }
     auto scene = library.createMovieClip("OneToOneGameSceneSkin");
-    auto counter = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(scene->getChildByPath("counterUI/counter_container"));
+    auto counter = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+        scene->getChildByPath("counterUI/counter_container"));
     ASSERT_TRUE(counter);
     auto digits = std::dynamic_pointer_cast<platform::MovieClip>(counter->getChildByName("number_clip"));
     ASSERT_TRUE(digits);

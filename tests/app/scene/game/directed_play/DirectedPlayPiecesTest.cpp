@@ -178,13 +178,14 @@ TEST_F(DirectedPlayPiecesTest, ACreatureFliesHomeToItsSlot)
 
 TEST_F(DirectedPlayPiecesTest, TheFactoryKnowsEightTypes)
 {
-    for (const char* type : {"Chicken", "Ladybird", "Monster1", "Monster2", "Penguin1", "Penguin2", "Glimmet1", "Glimmet2"}) {
+    for (const char* type :
+         {"Chicken", "Ladybird", "Monster1", "Monster2", "Penguin1", "Penguin2", "Glimmet1", "Glimmet2"}) {
         SCOPED_TRACE(type);
         auto clip = DirectedPlayAssetFactory::getSpriteSheetClip(type);
         ASSERT_TRUE(clip);
         EXPECT_DOUBLE_EQ(clip->scaleX(), 0.75);
-        for (const char* label : {"idle", "over", "givenItem", "idleItem", "highlightIdle", "highlightIdleItem", "draggable",
-                                  "drag", "success"}) {
+        for (const char* label : {"idle", "over", "givenItem", "idleItem", "highlightIdle", "highlightIdleItem",
+                                  "draggable", "drag", "success"}) {
             bool found = false;
             for (const auto& l : clip->frameLabels())
                 found = found || l.name == label;

@@ -132,7 +132,8 @@ inline std::string tree(const std::string& sceneID, const std::string& className
     return R"(<config>
   <scene sceneID="root" class="app.scene.core.KobbleScene" entrySceneID=")" +
            sceneID + R"(">
-    <scene sceneID=")" + sceneID + R"(" class=")" + className + R"(" skinID=")" + skinID + R"(">
+    <scene sceneID=")" +
+           sceneID + R"(" class=")" + className + R"(" skinID=")" + skinID + R"(">
       <navigation signal="complete" to="../next_scene"/>
     </scene>
     <scene sceneID="next_scene" class="app.scene.core.KobbleScene" skinID="DirectedPlayIntroSceneSkin"/>

@@ -101,7 +101,8 @@ TEST_F(DataPanelsTest, NumbersPanelWithRowsMissingOrOutOfRange)
     EXPECT_EQ(numbersFields(*panel), std::vector<std::string>(5, "-"));
     EXPECT_EQ(events(), std::vector<std::string>{"parents/tabclick/numbers_3"});
 
-    panel->onActivityDataRetrieved({activity("Trace", 0, 1, 1), activity("Trace", 21, 1, 1), activity("Trace", 3, 2, 2)});
+    panel->onActivityDataRetrieved(
+        {activity("Trace", 0, 1, 1), activity("Trace", 21, 1, 1), activity("Trace", 3, 2, 2)});
     EXPECT_EQ(linesWith("NumbersPanel :: ignoring an activity row for the number 0"), 1);
     EXPECT_EQ(linesWith("NumbersPanel :: ignoring an activity row for the number 21"), 1);
     // The jigsaw rows never come: a chosen number fills the activity fields only.
@@ -158,7 +159,8 @@ TEST_F(DataPanelsTest, TheNumberStripStartsOnOneAndTakesTapsAndDrags)
 
 TEST_F(DataPanelsTest, ResultsPanelsShowTheirBands)
 {
-    using Make = std::function<std::shared_ptr<DirectedPlayResultsPanel>(std::shared_ptr<platform::DisplayObjectContainer>)>;
+    using Make =
+        std::function<std::shared_ptr<DirectedPlayResultsPanel>(std::shared_ptr<platform::DisplayObjectContainer>)>;
     using Rows = std::vector<DirectedPlayItem>;
     using Feed = std::function<void(DirectedPlayResultsPanel&, const Rows&)>;
     auto feed = [](auto* probe) -> Feed {
@@ -173,11 +175,9 @@ TEST_F(DataPanelsTest, ResultsPanelsShowTheirBands)
         const char* firstField;
     } kinds[] = {
         {"ParentsOneToOnePanelSkin", [](auto s) { return Panel::create<ResultsProbe<OneToOnePanel>>(s); },
-         feed(static_cast<ResultsProbe<OneToOnePanel>*>(nullptr)), "one_to_one",
-         "matching_up_to_5_text_field"},
+         feed(static_cast<ResultsProbe<OneToOnePanel>*>(nullptr)), "one_to_one", "matching_up_to_5_text_field"},
         {"ParentsAdditionPanelSkin", [](auto s) { return Panel::create<ResultsProbe<AdditionPanel>>(s); },
-         feed(static_cast<ResultsProbe<AdditionPanel>*>(nullptr)), "addition",
-         "addition_up_to_5_text_field"},
+         feed(static_cast<ResultsProbe<AdditionPanel>*>(nullptr)), "addition", "addition_up_to_5_text_field"},
         {"ParentsSubtractionPanelSkin", [](auto s) { return Panel::create<ResultsProbe<SubtractionPanel>>(s); },
          feed(static_cast<ResultsProbe<SubtractionPanel>*>(nullptr)), "subtraction", "subtraction_up_to_5_text_field"},
     };
@@ -207,8 +207,8 @@ TEST_F(DataPanelsTest, ResultsPanelsShowTheirBands)
 TEST_F(DataPanelsTest, SummaryTabAndArrows)
 {
     auto panel = Panel::create<SummaryPanel>(skin("ParentsSummaryPanelSkin"));
-    for (const char* f : {SummaryPanel::FAVOURITE_NUMBER, SummaryPanel::AVERAGE_TIME_PLAYED,
-                          SummaryPanel::SUBTRACTION_OVERALL})
+    for (const char* f :
+         {SummaryPanel::FAVOURITE_NUMBER, SummaryPanel::AVERAGE_TIME_PLAYED, SummaryPanel::SUBTRACTION_OVERALL})
         EXPECT_EQ(panel->fieldText(f), "") << f;
     std::vector<std::string> names;
     auto c = panel->tabClicked.add([&](std::string n) {

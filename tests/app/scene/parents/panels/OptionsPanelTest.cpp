@@ -55,7 +55,7 @@ protected:
     platform::DisplayObject& knob(const std::string& name) const
     {
         auto s = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
-            panel->skin()->getChildByName(name == "hint"    ? "puzzle_hint_toggle"
+            panel->skin()->getChildByName(name == "hint"  ? "puzzle_hint_toggle"
                                           : name == "sfx" ? "mute_sfx_toggle"
                                                           : "mute_music_toggle"));
         return *s->getChildByName("draggable_toggle");

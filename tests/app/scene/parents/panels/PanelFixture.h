@@ -74,7 +74,10 @@ protected:
         return n;
     }
 
-    static platform::Point centre(const platform::DisplayObject& object) { return testing_support::stageCentre(object); }
+    static platform::Point centre(const platform::DisplayObject& object)
+    {
+        return testing_support::stageCentre(object);
+    }
     void tap(const platform::DisplayObject& object) { testing_support::tapCentre(rt, object); }
 
     testing_support::TempDir dir;

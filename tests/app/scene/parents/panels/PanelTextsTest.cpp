@@ -27,7 +27,7 @@ TEST(PanelTextsTest, AverageTimeInWholeMinutesHalvesUp)
         double ms;
         const char* text;
     } cases[] = {
-        {0, "-"},         {29999, "0 mins"},  {30000, "1 min"},  {89999, "1 min"},
+        {0, "-"},          {29999, "0 mins"},   {30000, "1 min"}, {89999, "1 min"},
         {90000, "2 mins"}, {600000, "10 mins"}, {NAN, "-"},
     };
     for (const auto& c : cases)
@@ -64,8 +64,14 @@ TEST(PanelTextsTest, PercentsAreCutInWholeNumbers)
         std::uint64_t correct, attempts;
         const char* text;
     } cases[] = {
-        {2, 3, "66% correct"}, {3, 3, "100% correct"}, {0, 5, "0% correct"}, {1, 3, "33% correct"},
-        {29, 50, "58% correct"}, {57, 100, "57% correct"}, {0, 0, "-"}, {4000000000u, 4000000000u, "100% correct"},
+        {2, 3, "66% correct"},
+        {3, 3, "100% correct"},
+        {0, 5, "0% correct"},
+        {1, 3, "33% correct"},
+        {29, 50, "58% correct"},
+        {57, 100, "57% correct"},
+        {0, 0, "-"},
+        {4000000000u, 4000000000u, "100% correct"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(T::percentCorrectText(c.correct, c.attempts), c.text) << c.correct << "/" << c.attempts;
@@ -90,7 +96,9 @@ TEST(PanelTextsTest, FavouritesAndCounts)
         const char* main;
         const char* selected;
     } numbers[] = {
-        {0, 0, "None chosen", ""}, {7, 1, "7", "Selected 1 time"}, {12, 3, "12", "Selected 3 times"},
+        {0, 0, "None chosen", ""},
+        {7, 1, "7", "Selected 1 time"},
+        {12, 3, "12", "Selected 3 times"},
     };
     for (const auto& c : numbers)
         EXPECT_EQ(T::favouriteNumberTexts(c.number, c.count), (T::TextPair{c.main, c.selected})) << c.number;

@@ -42,15 +42,16 @@ void AdditionGameManager::init()
 
 void AdditionGameManager::initDragDrop()
 {
-    auto surface = stage() ? std::dynamic_pointer_cast<platform::DisplayObject>(stage()->weak_from_this().lock()) : nullptr;
+    auto surface =
+        stage() ? std::dynamic_pointer_cast<platform::DisplayObject>(stage()->weak_from_this().lock()) : nullptr;
     dragDropManager = hive::DragDropManager::create<AdditionGameDragDropManager>(surface, this);
     connectDragDropSignals();
 }
 
 void AdditionGameManager::initSpawner(const std::shared_ptr<platform::DisplayObject>& clip, const std::string& type)
 {
-    spawner = hive::DraggableObjectSpawner::create<AdditionGameSpawner>(DirectedPlayAssetFactory::getSpriteSheetClip(type),
-                                                                        type, clip);
+    spawner = hive::DraggableObjectSpawner::create<AdditionGameSpawner>(
+        DirectedPlayAssetFactory::getSpriteSheetClip(type), type, clip);
     addChild(spawner);
     spawners.push_back(spawner);
     dragDropManager->registerObject(spawner);
@@ -89,7 +90,8 @@ void AdditionGameManager::parseSkinChildren()
         }
         std::shared_ptr<DirectedPlaySpawner> home;
         if (!spawners.empty()) {
-            const auto pick = static_cast<std::size_t>(std::floor(platform::random() * static_cast<double>(spawners.size())));
+            const auto pick =
+                static_cast<std::size_t>(std::floor(platform::random() * static_cast<double>(spawners.size())));
             home = spawners[std::min(pick, spawners.size() - 1)];
         }
         auto creature = hive::Draggable::create<AdditionGameDraggable>(
@@ -150,7 +152,8 @@ void AdditionGameManager::reapplyHelp()
         highlightOccupiedMarkers(d);
 }
 
-void AdditionGameManager::onDraggablePickUp(std::shared_ptr<hive::Draggable> draggable, std::shared_ptr<hive::DropTarget>)
+void AdditionGameManager::onDraggablePickUp(std::shared_ptr<hive::Draggable> draggable,
+                                            std::shared_ptr<hive::DropTarget>)
 {
     auto creature = std::dynamic_pointer_cast<AdditionGameDraggable>(draggable);
     if (!creature)
@@ -164,7 +167,8 @@ void AdditionGameManager::onDraggablePickUp(std::shared_ptr<hive::Draggable> dra
     creature->disable();
 }
 
-void AdditionGameManager::onDraggableDropOver(std::shared_ptr<hive::Draggable> draggable, std::shared_ptr<hive::DropTarget>)
+void AdditionGameManager::onDraggableDropOver(std::shared_ptr<hive::Draggable> draggable,
+                                              std::shared_ptr<hive::DropTarget>)
 {
     auto creature = std::dynamic_pointer_cast<AdditionGameDraggable>(draggable);
     if (!creature)

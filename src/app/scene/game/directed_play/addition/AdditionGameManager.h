@@ -57,13 +57,16 @@ protected:
     void initDragDrop() override;
     void parseSkinChildren() override;
     void initSpawner(const std::shared_ptr<platform::DisplayObject>& clip, const std::string& type) override;
-    void onDraggablePickUp(std::shared_ptr<hive::Draggable> draggable, std::shared_ptr<hive::DropTarget> fromTarget) override;
+    void onDraggablePickUp(std::shared_ptr<hive::Draggable> draggable,
+                           std::shared_ptr<hive::DropTarget> fromTarget) override;
     void onDraggableDrop(std::shared_ptr<hive::Draggable> draggable, std::shared_ptr<hive::DropTarget> target) override;
-    void onDraggableDropOver(std::shared_ptr<hive::Draggable> draggable, std::shared_ptr<hive::DropTarget> target) override;
+    void onDraggableDropOver(std::shared_ptr<hive::Draggable> draggable,
+                             std::shared_ptr<hive::DropTarget> target) override;
     void handleCounterClick() override;
     void onFinishedClick() override;
 
-    void putIntoSlot(const std::shared_ptr<AdditionGameDraggable>& creature, const std::shared_ptr<DropTargetMarker>& slot);
+    void putIntoSlot(const std::shared_ptr<AdditionGameDraggable>& creature,
+                     const std::shared_ptr<DropTargetMarker>& slot);
     // The help of the active mode, from the third wrong answer on.
     void reapplyHelp();
     void updateCounter();

@@ -8,8 +8,8 @@ namespace app {
 
 const SceneClass& AdditionGameScene::sceneClass()
 {
-    static const SceneClass c = SceneClass::of<AdditionGameScene>("app.scene.game.directed_play.addition.AdditionGameScene",
-                                                                  &DirectedPlayGameScene::sceneClass());
+    static const SceneClass c = SceneClass::of<AdditionGameScene>(
+        "app.scene.game.directed_play.addition.AdditionGameScene", &DirectedPlayGameScene::sceneClass());
     return c;
 }
 

@@ -43,8 +43,8 @@ void AdditionGameSceneView::initGameManager(const std::string& theme, int number
 
 void AdditionGameSceneView::initVoxController()
 {
-    sceneVoxController = std::make_shared<AdditionVoxController>(assets, sharedAs<AdditionGameSceneView>(), vocalData,
-                                                                 config);
+    sceneVoxController =
+        std::make_shared<AdditionVoxController>(assets, sharedAs<AdditionGameSceneView>(), vocalData, config);
     registerEnableable(sceneVoxController);
 }
 

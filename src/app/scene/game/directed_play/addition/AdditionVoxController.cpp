@@ -63,7 +63,8 @@ std::shared_ptr<VoxFilter> AdditionVoxController::filter()
     const int placed = m ? m->getPlacedCount() : 0;
     const int start = m ? m->startValue() : 0;
     VoxFilter::Tests tests;
-    tests["narrative"] = {VoxFilter::Value(model ? model->currentDirectedPlayNarrative() : std::string()), std::nullopt};
+    tests["narrative"] = {VoxFilter::Value(model ? model->currentDirectedPlayNarrative() : std::string()),
+                          std::nullopt};
     tests["targetNumber"] = number(m ? m->targetTotal() : 0);
     tests["startNumber"] = number(start);
     tests["currentNumber"] = number(m ? m->number() : 0);

@@ -34,7 +34,8 @@ void OneToOneGameManager::init()
 
 void OneToOneGameManager::initDragDrop()
 {
-    auto surface = stage() ? std::dynamic_pointer_cast<platform::DisplayObject>(stage()->weak_from_this().lock()) : nullptr;
+    auto surface =
+        stage() ? std::dynamic_pointer_cast<platform::DisplayObject>(stage()->weak_from_this().lock()) : nullptr;
     auto manager = hive::DragDropManager::create<OneToOneDragDropManager>(surface);
     manager->dropOverOccupied.add(this, &OneToOneGameManager::onDropOverOccupied);
     dragDropManager = manager;

@@ -39,8 +39,10 @@ protected:
     void initTarget(const std::shared_ptr<platform::DisplayObject>& clip, const std::string& type = {}) override;
     void highlightTarget(const std::shared_ptr<IDirectedPlayDropTarget>& target) override;
     void unhighlightTarget(const std::shared_ptr<IDirectedPlayDropTarget>& target) override;
-    void onDraggablePickUp(std::shared_ptr<hive::Draggable> draggable, std::shared_ptr<hive::DropTarget> fromTarget) override;
-    void onDraggableDropOver(std::shared_ptr<hive::Draggable> draggable, std::shared_ptr<hive::DropTarget> target) override;
+    void onDraggablePickUp(std::shared_ptr<hive::Draggable> draggable,
+                           std::shared_ptr<hive::DropTarget> fromTarget) override;
+    void onDraggableDropOver(std::shared_ptr<hive::Draggable> draggable,
+                             std::shared_ptr<hive::DropTarget> target) override;
     void onFinishedClick() override;
 
     void onDropOverOccupied();

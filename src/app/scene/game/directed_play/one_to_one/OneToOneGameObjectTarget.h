@@ -23,7 +23,8 @@ public:
     static constexpr const char* HIGHLIGHT_LABEL = "highlightIdle";
 
     // With a placeholder the creature takes its transform and the placeholder leaves its parent.
-    OneToOneGameObjectTarget(std::shared_ptr<SpriteSheetClip> clip, std::shared_ptr<platform::DisplayObject> placeholder);
+    OneToOneGameObjectTarget(std::shared_ptr<SpriteSheetClip> clip,
+                             std::shared_ptr<platform::DisplayObject> placeholder);
 
     void reset() override;
     void enable() override { hive::DropTarget::enable(); }

@@ -43,15 +43,15 @@ void OneToOneGameSceneView::initGameManager(const std::string& theme, int number
         DirectedPlayAssetFactory::isRetina = config->isRetina();
     auto gameSkin = assets->getMovieClip(theme + GAME_SKIN_SUFFIX);
     auto numberClip = assets->getMovieClip(NUMBER_CLIP_PREFIX + std::to_string(number));
-    _gameManager = DirectedPlayGameManager::create<OneToOneGameManager>(gameSkin, number, counterContainer, finishButton,
-                                                                       numberClip);
+    _gameManager = DirectedPlayGameManager::create<OneToOneGameManager>(gameSkin, number, counterContainer,
+                                                                        finishButton, numberClip);
     placeGameManager();
 }
 
 void OneToOneGameSceneView::initVoxController()
 {
-    sceneVoxController = std::make_shared<OneToOneVoxController>(assets, sharedAs<OneToOneGameSceneView>(), vocalData,
-                                                                 config);
+    sceneVoxController =
+        std::make_shared<OneToOneVoxController>(assets, sharedAs<OneToOneGameSceneView>(), vocalData, config);
     registerEnableable(sceneVoxController);
 }
 

@@ -63,7 +63,8 @@ std::shared_ptr<VoxFilter> OneToOneVoxController::filter()
     VoxFilter::Tests tests;
     tests["paused"] = {VoxFilter::Value(config ? config->paused() : false), std::nullopt};
     tests["number"] = {VoxFilter::Value(static_cast<double>(m ? m->number() : 0)), std::nullopt};
-    std::string narrative = config && config->playerModel() ? config->playerModel()->currentDirectedPlayNarrative() : "";
+    std::string narrative =
+        config && config->playerModel() ? config->playerModel()->currentDirectedPlayNarrative() : "";
     tests["narrative"] = {VoxFilter::Value(narrative), std::nullopt};
     tests["difference"] = {VoxFilter::Value(static_cast<double>(m ? std::abs(m->getDifference()) : 0)), std::nullopt};
     tests["waCount"] = {VoxFilter::Value(static_cast<double>(m ? m->waCount() : 0)), std::nullopt};

@@ -19,7 +19,8 @@
 namespace app {
 
 SubtractionGameManager::SubtractionGameManager(std::shared_ptr<platform::MovieClip> skin, int currentNumber,
-                                               int numDraggables_, std::shared_ptr<platform::MovieClip> counterContainer,
+                                               int numDraggables_,
+                                               std::shared_ptr<platform::MovieClip> counterContainer,
                                                std::shared_ptr<hive::MobileMovieClipButton> finishButton,
                                                std::shared_ptr<platform::DisplayObject> numberClip,
                                                MarkerSkinFactory dropTargetSkinClass)
@@ -53,7 +54,8 @@ void SubtractionGameManager::init()
 
 void SubtractionGameManager::initDragDrop()
 {
-    auto surface = stage() ? std::dynamic_pointer_cast<platform::DisplayObject>(stage()->weak_from_this().lock()) : nullptr;
+    auto surface =
+        stage() ? std::dynamic_pointer_cast<platform::DisplayObject>(stage()->weak_from_this().lock()) : nullptr;
     dragDropManager = hive::DragDropManager::create<SubtractionGameDragDropManager>(surface, this);
     connectDragDropSignals();
 }
@@ -76,19 +78,22 @@ void SubtractionGameManager::parseSkinChildren()
         std::shared_ptr<DropTargetMarker> slot;
     };
     std::vector<Place> group;
-    const std::vector<std::shared_ptr<platform::DisplayObject>> children(skin->children().begin(), skin->children().end());
+    const std::vector<std::shared_ptr<platform::DisplayObject>> children(skin->children().begin(),
+                                                                         skin->children().end());
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         const auto& child = *it;
         const std::string& name = child->name();
         if (name.find(DRAGGABLE_NAME) != std::string::npos) {
-            auto slot = DropTargetMarker::create(dropTargetSkinClass ? dropTargetSkinClass() : nullptr, {child->x(), child->y()});
+            auto slot = DropTargetMarker::create(dropTargetSkinClass ? dropTargetSkinClass() : nullptr,
+                                                 {child->x(), child->y()});
             slot->setX(child->x());
             slot->setY(child->y());
             group.push_back({child, namePartFromEnd(name, 2), std::atoi(namePartFromEnd(name, 1).c_str()), slot});
         } else if (name.find(TARGET_NAME) != std::string::npos) {
             initTarget(child);
         } else if (name.find(MARKER_NAME) != std::string::npos) {
-            auto slot = DropTargetMarker::create(dropTargetSkinClass ? dropTargetSkinClass() : nullptr, {child->x(), child->y()});
+            auto slot = DropTargetMarker::create(dropTargetSkinClass ? dropTargetSkinClass() : nullptr,
+                                                 {child->x(), child->y()});
             slot->setX(child->x());
             slot->setY(child->y());
             subtractionDropTargetMarkers.push_back(slot);
@@ -146,7 +151,8 @@ void SubtractionGameManager::updateCounter()
 }
 
 void SubtractionGameManager::associateMarkerWithDraggable(const std::shared_ptr<SubtractionGameDraggable>& creature,
-                                                          const std::shared_ptr<DropTargetMarker>& slot, bool isOnDragOver)
+                                                          const std::shared_ptr<DropTargetMarker>& slot,
+                                                          bool isOnDragOver)
 {
     seatInMarker(creature, slot);
     if (!isOnDragOver) {
@@ -218,7 +224,8 @@ void SubtractionGameManager::onDraggableDropOver(std::shared_ptr<hive::Draggable
         moveToSlot(creature, slot, true);
 }
 
-void SubtractionGameManager::onDraggableDrop(std::shared_ptr<hive::Draggable> draggable, std::shared_ptr<hive::DropTarget>)
+void SubtractionGameManager::onDraggableDrop(std::shared_ptr<hive::Draggable> draggable,
+                                             std::shared_ptr<hive::DropTarget>)
 {
     auto creature = std::dynamic_pointer_cast<SubtractionGameDraggable>(draggable);
     if (!creature)

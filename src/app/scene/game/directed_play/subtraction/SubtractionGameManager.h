@@ -74,17 +74,19 @@ protected:
     void initDragDrop() override;
     void parseSkinChildren() override;
     void initTarget(const std::shared_ptr<platform::DisplayObject>& clip, const std::string& type = {}) override;
-    void onDraggablePickUp(std::shared_ptr<hive::Draggable> draggable, std::shared_ptr<hive::DropTarget> fromTarget) override;
+    void onDraggablePickUp(std::shared_ptr<hive::Draggable> draggable,
+                           std::shared_ptr<hive::DropTarget> fromTarget) override;
     void onDraggableDrop(std::shared_ptr<hive::Draggable> draggable, std::shared_ptr<hive::DropTarget> target) override;
-    void onDraggableDropOver(std::shared_ptr<hive::Draggable> draggable, std::shared_ptr<hive::DropTarget> target) override;
+    void onDraggableDropOver(std::shared_ptr<hive::Draggable> draggable,
+                             std::shared_ptr<hive::DropTarget> target) override;
     void handleCounterClick() override;
     void onFinishedClick() override;
 
     void associateMarkerWithDraggable(const std::shared_ptr<SubtractionGameDraggable>& creature,
                                       const std::shared_ptr<DropTargetMarker>& slot, bool isOnDragOver);
     // Moves the creature to the slot, which is its own from now on, and seats it on arrival.
-    void moveToSlot(const std::shared_ptr<SubtractionGameDraggable>& creature, const std::shared_ptr<DropTargetMarker>& slot,
-                    bool isOnDragOver);
+    void moveToSlot(const std::shared_ptr<SubtractionGameDraggable>& creature,
+                    const std::shared_ptr<DropTargetMarker>& slot, bool isOnDragOver);
     void manageWA3CreatureStates();
     void updateCounter();
     void startBlink(const std::shared_ptr<platform::MovieClip>& clip);

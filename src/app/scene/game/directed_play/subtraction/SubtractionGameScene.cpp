@@ -8,8 +8,8 @@ namespace app {
 
 const SceneClass& SubtractionGameScene::sceneClass()
 {
-    static const SceneClass c = SceneClass::of<SubtractionGameScene>("app.scene.game.directed_play.subtraction.SubtractionGameScene",
-                                                                  &DirectedPlayGameScene::sceneClass());
+    static const SceneClass c = SceneClass::of<SubtractionGameScene>(
+        "app.scene.game.directed_play.subtraction.SubtractionGameScene", &DirectedPlayGameScene::sceneClass());
     return c;
 }
 

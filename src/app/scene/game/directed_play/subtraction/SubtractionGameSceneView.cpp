@@ -42,8 +42,8 @@ void SubtractionGameSceneView::initGameManager(const std::string& theme, int num
 
 void SubtractionGameSceneView::initVoxController()
 {
-    sceneVoxController = std::make_shared<SubtractionVoxController>(assets, sharedAs<SubtractionGameSceneView>(),
-                                                                    vocalData, config);
+    sceneVoxController =
+        std::make_shared<SubtractionVoxController>(assets, sharedAs<SubtractionGameSceneView>(), vocalData, config);
     registerEnableable(sceneVoxController);
 }
 

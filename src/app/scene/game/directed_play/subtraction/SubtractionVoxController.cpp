@@ -72,7 +72,8 @@ std::shared_ptr<VoxFilter> SubtractionVoxController::filter()
     const auto* model = config ? config->playerModel().get() : nullptr;
     auto number = [](double v) { return VoxFilter::Test{VoxFilter::Value(v), std::nullopt}; };
     VoxFilter::Tests tests;
-    tests["narrative"] = {VoxFilter::Value(model ? model->currentDirectedPlayNarrative() : std::string()), std::nullopt};
+    tests["narrative"] = {VoxFilter::Value(model ? model->currentDirectedPlayNarrative() : std::string()),
+                          std::nullopt};
     tests["targetNumber"] = number(model ? model->currentDirectedPlayTargetTotal() : 0);
     tests["startNumber"] = number(model ? model->currentDirectedPlayStartValue() : 0);
     tests["currentNumber"] = number(model ? model->currentDirectedPlayNumber() : 0);

@@ -6,7 +6,8 @@ namespace app {
 
 const SceneClass& CollectItemsGameScene::sceneClass()
 {
-    static const SceneClass c = SceneClass::of<CollectItemsGameScene>("app.scene.game.freeplay.collect_items.CollectItemsGameScene", &KobbleScene::sceneClass());
+    static const SceneClass c = SceneClass::of<CollectItemsGameScene>(
+        "app.scene.game.freeplay.collect_items.CollectItemsGameScene", &KobbleScene::sceneClass());
     return c;
 }
 

@@ -6,7 +6,8 @@ namespace app {
 
 const SceneClass& HiddenNumberGameScene::sceneClass()
 {
-    static const SceneClass c = SceneClass::of<HiddenNumberGameScene>("app.scene.game.freeplay.hidden_number.HiddenNumberGameScene", &KobbleScene::sceneClass());
+    static const SceneClass c = SceneClass::of<HiddenNumberGameScene>(
+        "app.scene.game.freeplay.hidden_number.HiddenNumberGameScene", &KobbleScene::sceneClass());
     return c;
 }
 

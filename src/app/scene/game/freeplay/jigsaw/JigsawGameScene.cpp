@@ -6,7 +6,8 @@ namespace app {
 
 const SceneClass& JigsawGameScene::sceneClass()
 {
-    static const SceneClass c = SceneClass::of<JigsawGameScene>("app.scene.game.freeplay.jigsaw.JigsawGameScene", &KobbleScene::sceneClass());
+    static const SceneClass c =
+        SceneClass::of<JigsawGameScene>("app.scene.game.freeplay.jigsaw.JigsawGameScene", &KobbleScene::sceneClass());
     return c;
 }
 

@@ -6,7 +6,8 @@ namespace app {
 
 const SceneClass& TraceScene::sceneClass()
 {
-    static const SceneClass c = SceneClass::of<TraceScene>("app.scene.game.freeplay.number_trace.TraceScene", &KobbleScene::sceneClass());
+    static const SceneClass c =
+        SceneClass::of<TraceScene>("app.scene.game.freeplay.number_trace.TraceScene", &KobbleScene::sceneClass());
     return c;
 }
 

@@ -62,8 +62,8 @@ TEST_F(AdditionGameTest, AWholeGameAddsTheNumberAndLogsTheTotal)
     EXPECT_EQ(total.numIncorrect, 1u) << "the answers carry the total";
     EXPECT_EQ(total.numCorrect, 1u);
     EXPECT_EQ(rowFor(additionRows, 3).numAttempts, 0u);
-    EXPECT_EQ(analytics(), (std::vector<std::string>{"addition/launch/1-5", "addition/launch/1-5/1",
-                                                     "addition/completed_2/1-5"}));
+    EXPECT_EQ(analytics(),
+              (std::vector<std::string>{"addition/launch/1-5", "addition/launch/1-5/1", "addition/completed_2/1-5"}));
     EXPECT_EQ(config->sumDirectedPlayTries, 2);
 }
 
@@ -143,7 +143,8 @@ TEST_F(AdditionGameTest, ADropGoesToTheNearestEmptySlotTheEarlierOnATie)
                 break;
             }
     ASSERT_TRUE(second);
-    const platform::Point mid{(slots[first]->location().x + slots[second]->location().x) / 2, slots[first]->location().y};
+    const platform::Point mid{(slots[first]->location().x + slots[second]->location().x) / 2,
+                              slots[first]->location().y};
     play.bringFromConveyor(mid);
     EXPECT_TRUE(slots[first]->draggable());
     EXPECT_FALSE(slots[second]->draggable());

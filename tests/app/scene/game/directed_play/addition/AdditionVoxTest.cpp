@@ -83,7 +83,12 @@ TEST_F(AdditionVoxTest, DropsAndRefusalsStaySilentUntilTheChildOpensThem)
         {"wrong answer", [&] { m->incorrectAnswerSignal.dispatch(false); }, {"incorrect cut"}},
         {"drop after it", [&] { m->userInteractionSignal.dispatch(false); }, {"interaction cut"}},
         {"pause set", [&] { config->pauseOn(); }, {}},
-        {"instructions, then un-pause", [&] { begin(*vox, "instrux_ln1"); config->pauseOff(); }, {"repeatinstrux cut"}},
+        {"instructions, then un-pause",
+         [&] {
+             begin(*vox, "instrux_ln1");
+             config->pauseOff();
+         },
+         {"repeatinstrux cut"}},
         {"drop after the un-pause", [&] { m->userInteractionSignal.dispatch(false); }, {"interaction cut"}},
         {"16 s", [&] { rt.advance(16100); }, {"timeout wait"}},
         {"right answer", [&] { m->correctAnswerSignal.dispatch([] {}); }, {"panel off", "correct cut cb"}},

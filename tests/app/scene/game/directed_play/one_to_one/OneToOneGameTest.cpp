@@ -215,7 +215,8 @@ TEST_F(OneToOneGameTest, TakingAnItemBackAndRefusedDrops)
     rt.advance(400);
     EXPECT_TRUE(home->isShowing());
     EXPECT_EQ(item->parent(), nullptr);
-    EXPECT_EQ(std::count(m->dragDrop()->registeredDraggables().begin(), m->dragDrop()->registeredDraggables().end(), item), 0)
+    EXPECT_EQ(
+        std::count(m->dragDrop()->registeredDraggables().begin(), m->dragDrop()->registeredDraggables().end(), item), 0)
         << "a piece that flew home leaves the manager";
     EXPECT_EQ(m->servedCount(), 0);
 }
@@ -336,8 +337,16 @@ TEST_F(OneToOneGameTest, AServedCreatureCutShortInItsHopRestsWithItsItem)
         std::function<void()> interrupt;
     };
     const Cut cuts[] = {
-        {"a pause", [this] { config->pauseOn(); config->pauseOff(); }},
-        {"a highlight", [this] { manager()->highlightSingle(0); manager()->cancelAllHighlights(); }},
+        {"a pause",
+         [this] {
+             config->pauseOn();
+             config->pauseOff();
+         }},
+        {"a highlight",
+         [this] {
+             manager()->highlightSingle(0);
+             manager()->cancelAllHighlights();
+         }},
     };
     for (const auto& cut : cuts) {
         SCOPED_TRACE(cut.what);

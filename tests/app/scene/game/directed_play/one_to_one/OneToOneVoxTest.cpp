@@ -15,8 +15,8 @@ namespace {
 // The one-to-one controller with its plays and the hub panel's switching written down instead of done.
 class ScriptedVox : public OneToOneVoxController {
 public:
-    using OneToOneVoxController::OneToOneVoxController;
     using OneToOneVoxController::filter;
+    using OneToOneVoxController::OneToOneVoxController;
     void activated() { onSceneActivated(); }
 
     std::vector<std::string> log;
@@ -38,7 +38,9 @@ protected:
     {
         view()->voxController()->destroy();
         auto assets = std::make_shared<AssetProvider>(library);
-        auto c = std::make_shared<ScriptedVox>(assets, view(), current() ? std::dynamic_pointer_cast<OneToOneGameScene>(current())->vocals() : nullptr, config);
+        auto c = std::make_shared<ScriptedVox>(
+            assets, view(), current() ? std::dynamic_pointer_cast<OneToOneGameScene>(current())->vocals() : nullptr,
+            config);
         controllers.push_back(c);
         return c;
     }
@@ -140,8 +142,12 @@ TEST_F(OneToOneVoxTest, CollectionsDriveTheHints)
     auto m = manager();
     player().give(0);
     rt.advance(1000);
-    auto begin = [&](const char* id) { vox->voxManager()->collectionBegin.dispatch(std::make_shared<VoxCollection>(id)); };
-    auto end = [&](const char* id) { vox->voxManager()->collectionComplete.dispatch(std::make_shared<VoxCollection>(id)); };
+    auto begin = [&](const char* id) {
+        vox->voxManager()->collectionBegin.dispatch(std::make_shared<VoxCollection>(id));
+    };
+    auto end = [&](const char* id) {
+        vox->voxManager()->collectionComplete.dispatch(std::make_shared<VoxCollection>(id));
+    };
 
     begin("numbers");
     EXPECT_TRUE(m->isNumberShown());
@@ -199,8 +205,12 @@ TEST_F(OneToOneVoxTest, AHintCutOffByAnotherLineLeavesNothingPointedAt)
     // completes, so the hint must go with the interruption or the finish button pulses on.
     start(3, "Glimmet");
     auto vox = scripted();
-    auto begin = [&](const char* id) { vox->voxManager()->collectionBegin.dispatch(std::make_shared<VoxCollection>(id)); };
-    auto cut = [&](const char* id) { vox->voxManager()->soundInterrupted.dispatch(std::make_shared<VoxCollection>(id)); };
+    auto begin = [&](const char* id) {
+        vox->voxManager()->collectionBegin.dispatch(std::make_shared<VoxCollection>(id));
+    };
+    auto cut = [&](const char* id) {
+        vox->voxManager()->soundInterrupted.dispatch(std::make_shared<VoxCollection>(id));
+    };
 
     begin("highlight_finish");
     ASSERT_TRUE(view()->finishButtonControl()->isHighlit);

@@ -60,7 +60,8 @@ protected:
     {
         int n = 0;
         for (const auto& s : manager()->groupSlots())
-            if (auto c = std::dynamic_pointer_cast<app::SubtractionGameDraggable>(s->draggable()); c && c->isHighlighted())
+            if (auto c = std::dynamic_pointer_cast<app::SubtractionGameDraggable>(s->draggable());
+                c && c->isHighlighted())
                 ++n;
         return n;
     }

@@ -77,7 +77,7 @@ TEST_F(SubtractionGameTest, OnceTheRightNumberWasTakenTwoTooManyIsTheLimit)
     };
     // n = 2: presses on the group at 0, 1, 2 (which opens the limit) and 3 (n + 1) are served; at
     // 4 (n + 2) only the zone's creatures can be taken.
-    const std::vector<Row> table = {{0, false, true}, {1, false, true}, {2, false, true},
+    const std::vector<Row> table = {{0, false, true}, {1, false, true},  {2, false, true},
                                     {3, false, true}, {4, false, false}, {4, true, true}};
     for (const Row& row : table) {
         SCOPED_TRACE(testing::Message() << row.removedBefore << (row.fromZone ? " zone" : " group"));
@@ -127,8 +127,8 @@ TEST_F(SubtractionGameTest, TheCounterFollowsEachKindOfRelease)
     EXPECT_TRUE(highlight->visible());
 
     // From the zone to nowhere: it goes to the nearest empty group slot, one more left.
-    const auto freed = std::find_if(m->groupSlots().begin(), m->groupSlots().end(),
-                                    [](const auto& s) { return !s->draggable(); });
+    const auto freed =
+        std::find_if(m->groupSlots().begin(), m->groupSlots().end(), [](const auto& s) { return !s->draggable(); });
     ASSERT_NE(freed, m->groupSlots().end());
     play.dragFromSlot(*firstInZone(), (*freed)->location());
     EXPECT_EQ(counterShows(), 5);
@@ -162,7 +162,8 @@ TEST_F(SubtractionGameTest, TwentyTakesEveryCreatureAway)
     EXPECT_EQ(counterShows(), 20);
     for (int i = 0; i < 20; ++i) {
         takeAway(play);
-        ASSERT_EQ(m->getRemoved(), i + 1) << (firstInGroup() ? firstInGroup()->location().x : -1) << "," << (firstInGroup() ? firstInGroup()->location().y : -1);
+        ASSERT_EQ(m->getRemoved(), i + 1) << (firstInGroup() ? firstInGroup()->location().x : -1) << ","
+                                          << (firstInGroup() ? firstInGroup()->location().y : -1);
     }
     EXPECT_EQ(m->getRemoved(), 20);
     EXPECT_EQ(counterShows(), 0);
@@ -241,8 +242,8 @@ TEST_F(SubtractionGameTest, TheHelpFollowsMovesOnlyFromTheThirdWrongAnswer)
     m->highlightEmptyMarkers(m->getDifference());
     EXPECT_TRUE(m->silhouettesOn());
     EXPECT_EQ(silhouettes(), 1);
-    const auto empty = std::find_if(m->groupSlots().begin(), m->groupSlots().end(),
-                                    [](const auto& s) { return !s->draggable(); });
+    const auto empty =
+        std::find_if(m->groupSlots().begin(), m->groupSlots().end(), [](const auto& s) { return !s->draggable(); });
     play.dragFromSlot(*firstInZone(), (*empty)->location());
     EXPECT_EQ(silhouettes(), 0);
     play.tapCounter(*v->counterClipContainer());

@@ -16,8 +16,8 @@ namespace {
 // The subtraction controller with its plays and the hub panel's switching written down instead of done.
 class ScriptedVox : public SubtractionVoxController {
 public:
-    using SubtractionVoxController::SubtractionVoxController;
     using SubtractionVoxController::filter;
+    using SubtractionVoxController::SubtractionVoxController;
     void activated() { onSceneActivated(); }
 
     std::vector<std::string> log;
