@@ -244,6 +244,11 @@ TEST_F(LiteHtmlWebViewTest, BadPagesNeitherCrashNorHang)
     for (auto& ch : binary)
         ch = static_cast<char>(gen());
     std::string oneWord(400000, 'W');
+    std::string strayEnds;
+    while (strayEnds.size() < 256 * 1024)
+        strayEnds += "<a>";
+    while (strayEnds.size() < 512 * 1024)
+        strayEnds += "</b>";
     std::string inlineBlocks;
     for (int i = 0; i < 200; ++i)
         inlineBlocks += "<div style=\"display:inline-block;float:left\">x";
@@ -256,6 +261,7 @@ TEST_F(LiteHtmlWebViewTest, BadPagesNeitherCrashNorHang)
         {"truncated in a tag", "<html><body><p>Hello <b>wor<a href=\"http://x"},
         {"deeply nested", nested},
         {"nested tables and formatting", tables},
+        {"stray end tags under many open ones", strayEnds},
         {"enormous", enormous},
         {"binary", binary},
         {"one enormous word", oneWord},
