@@ -173,7 +173,10 @@ TEST_F(LiteHtmlWebViewTest, TappedLinksAskFirstAndOtherSchemesRaiseErrors)
     // Within the page: scrolled as far towards the target as the page goes.
     rt.click(300, 80 + 125);
     EXPECT_EQ(view->scrollY(), view->contentHeight() - 600);
-    view->scrollTo(0);
+    // A bare "#" is the top of this page, as in a browser: no error.
+    view->followLink("#");
+    EXPECT_EQ(view->scrollY(), 0);
+    EXPECT_EQ(errors.size(), 1u);
 
     rt.click(300, 80 + 25);
     ASSERT_TRUE(testing_support::waitFor([&] { return view->location() == server.url("/next.html"); }, [&] { rt.step(); }));

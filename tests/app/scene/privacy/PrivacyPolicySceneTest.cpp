@@ -207,8 +207,13 @@ TEST_F(PrivacyPolicySceneTest, MailLinksOpenWithTheSystemAndOtherHostsAreIgnored
         EXPECT_EQ(view.loads.size(), loads);
         EXPECT_TRUE(trace.contains(std::string("ignored a link that leaves the policy's site: ") + away));
     }
-    view.tapLink("#contact");
-    EXPECT_EQ(view.loads.size(), loads);
+    // Links within the page, a bare "#" (the top) among them, keep the live page.
+    for (const char* within : {"#contact", "#"}) {
+        SCOPED_TRACE(within);
+        view.tapLink(within);
+        EXPECT_EQ(view.loads.size(), loads);
+        EXPECT_EQ(page()->showing(), Showing::Live);
+    }
     EXPECT_FALSE(trace.contains("#contact"));
     view.tapLink("https://www.zimzam.example/children.html");
     EXPECT_EQ(view.loads.size(), loads + 1);
