@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -137,13 +138,18 @@ std::string HtmlInput::limitNesting(std::string_view s, std::size_t maxDepth, bo
     std::string out;
     out.reserve(s.size());
     std::vector<Open> open;
+    // How many of each name are open: an end tag of a name none has is stray at once, without
+    // a walk through the whole stack.
+    std::unordered_map<std::string, std::size_t> openOfName;
     std::size_t depth = 0, tables = 0;
     auto popTo = [&](std::size_t index) {
-        for (std::size_t k = index; k < open.size(); ++k)
+        for (std::size_t k = index; k < open.size(); ++k) {
+            --openOfName[open[k].name];
             if (!open[k].dropped) {
                 --depth;
                 tables -= open[k].name == "table";
             }
+        }
         open.resize(index);
     };
     std::size_t i = 0;
@@ -170,7 +176,7 @@ std::string HtmlInput::limitNesting(std::string_view s, std::size_t maxDepth, bo
         std::string_view tag = s.substr(i, end - i);
         i = end;
         if (closing) {
-            std::size_t at = open.size();
+            std::size_t at = openOfName[name] > 0 ? open.size() : 0;
             while (at > 0 && open[at - 1].name != name)
                 --at;
             if (at == 0) {
@@ -209,6 +215,7 @@ std::string HtmlInput::limitNesting(std::string_view s, std::size_t maxDepth, bo
         }
         bool drop = depth >= maxDepth || (name == "table" && tables >= maxTableDepth);
         open.push_back({name, drop});
+        ++openOfName[name];
         if (drop) {
             if (flattened)
                 *flattened = true;

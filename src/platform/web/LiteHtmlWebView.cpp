@@ -392,8 +392,12 @@ void LiteHtmlWebView::scrollTo(int y)
 
 void LiteHtmlWebView::scrollToFragment(const std::string& fragment)
 {
-    if (!hasPage() || fragment.empty())
+    if (!hasPage())
         return;
+    if (fragment.empty()) {
+        scrollTo(0);
+        return;
+    }
     litehtml::element::ptr target;
     try {
         auto root = _page->document->root();

@@ -76,7 +76,8 @@ void WebView::followLink(const std::string& address)
         return;
     Url target = Url::parse(address);
     Url here = Url::parse(_location);
-    if (!target.fragment.empty() && address.rfind('#', 0) == 0) {
+    if (address.rfind('#', 0) == 0) {
+        // Within this page; a bare "#" is its top.
         scrollToFragment(target.fragment);
         return;
     }

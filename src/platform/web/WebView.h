@@ -57,7 +57,7 @@ public:
 
 protected:
     WebView() = default;
-    // Same-page "#fragment" links; the base does nothing.
+    // Same-page "#fragment" links (empty for a bare "#": the top); the base does nothing.
     virtual void scrollToFragment(const std::string& fragment) { (void)fragment; }
     // Sends an event on the next turn of the loop, unless the view is disposed by then.
     void postEvent(std::function<std::shared_ptr<Event>()> make);

@@ -70,3 +70,18 @@ TEST(HtmlInputTest, StylesCanBeLeftOut)
                                  "<p class='s' STYLE='float:left'>b</p><a title=\"style=x\" style=color:red>c</a>"),
         "<head></head><div  id=x>a</div><p class='s' >b</p><a title=\"style=x\" >c</a>");
 }
+
+TEST(HtmlInputTest, StrayEndTagsUnderManyOpenTagsStayCheap)
+{
+    // Each stray end tag used to look through every open tag, left-out ones included: a page of
+    // opened tags followed by end tags of another name took minutes.
+    std::string page;
+    while (page.size() < HtmlInput::MAX_BYTES / 2)
+        page += "<a>";
+    const std::size_t opened = page.size();
+    while (page.size() + 4 <= HtmlInput::MAX_BYTES)
+        page += "</b>";
+    auto r = HtmlInput::prepare(page);
+    EXPECT_TRUE(r.flattened);
+    EXPECT_EQ(r.html.size(), HtmlInput::MAX_DEPTH * 3 + (page.size() - opened));
+}

@@ -174,7 +174,10 @@ TEST_F(LiteHtmlWebViewTest, TappedLinksAskFirstAndOtherSchemesRaiseErrors)
     // Within the page: scrolled as far towards the target as the page goes.
     rt.click(300, 80 + 125);
     EXPECT_EQ(view->scrollY(), view->contentHeight() - 600);
-    view->scrollTo(0);
+    // A bare "#" is the top of this page, as in a browser: no error.
+    view->followLink("#");
+    EXPECT_EQ(view->scrollY(), 0);
+    EXPECT_EQ(errors.size(), 1u);
 
     rt.click(300, 80 + 25);
     ASSERT_TRUE(
@@ -247,6 +250,11 @@ TEST_F(LiteHtmlWebViewTest, BadPagesNeitherCrashNorHang)
     for (auto& ch : binary)
         ch = static_cast<char>(gen());
     std::string oneWord(400000, 'W');
+    std::string strayEnds;
+    while (strayEnds.size() < 256 * 1024)
+        strayEnds += "<a>";
+    while (strayEnds.size() < 512 * 1024)
+        strayEnds += "</b>";
     std::string inlineBlocks;
     for (int i = 0; i < 200; ++i)
         inlineBlocks += "<div style=\"display:inline-block;float:left\">x";
@@ -259,6 +267,7 @@ TEST_F(LiteHtmlWebViewTest, BadPagesNeitherCrashNorHang)
         {"truncated in a tag", "<html><body><p>Hello <b>wor<a href=\"http://x"},
         {"deeply nested", nested},
         {"nested tables and formatting", tables},
+        {"stray end tags under many open ones", strayEnds},
         {"enormous", enormous},
         {"binary", binary},
         {"one enormous word", oneWord},

@@ -91,7 +91,8 @@ void PrivacyPolicySceneView::handleErrorEvent(platform::ErrorEvent& e)
 void PrivacyPolicySceneView::handleLocationChanging(platform::LocationChangeEvent& e)
 {
     const std::string& location = e.location();
-    if (location.find("mailto:") != std::string::npos) {
+    // Only a mail link goes out: a web address that merely names one would open the browser.
+    if (location.find("mailto:") != std::string::npos && platform::urlScheme(location) == "mailto") {
         e.preventDefault();
         platform::SystemUrlOpener::navigateToURL(location, "_blank");
         return;

@@ -213,17 +213,23 @@ TEST_F(PrivacyPolicySceneTest, MailLinksOpenWithTheSystemAndOtherHostsAreIgnored
     EXPECT_EQ(page()->showing(), Showing::Live);
 
     // Links that leave the policy's site go nowhere, with a debug line; a link within the page is followed.
-    for (const char* away :
-         {"https://games.example/free", "http://www.zimzam.example/policy", "https://www.zimzam.example:8443/x",
-          "market://details?id=app.zimzam.shapes", "file:///etc/passwd"}) {
+    for (const char* away : {"https://games.example/free", "http://www.zimzam.example/policy", "https://www.zimzam.example:8443/x",
+                             "market://details?id=app.zimzam.shapes", "file:///etc/passwd",
+                             // Not a mail link, only an address that names one: it must not reach the browser.
+                             "https://games.example/share?to=mailto:friend@games.example"}) {
         SCOPED_TRACE(away);
         trace.clear();
         view.tapLink(away);
         EXPECT_EQ(view.loads.size(), loads);
         EXPECT_TRUE(trace.contains(std::string("ignored a link that leaves the policy's site: ") + away));
     }
-    view.tapLink("#contact");
-    EXPECT_EQ(view.loads.size(), loads);
+    // Links within the page, a bare "#" (the top) among them, keep the live page.
+    for (const char* within : {"#contact", "#"}) {
+        SCOPED_TRACE(within);
+        view.tapLink(within);
+        EXPECT_EQ(view.loads.size(), loads);
+        EXPECT_EQ(page()->showing(), Showing::Live);
+    }
     EXPECT_FALSE(trace.contains("#contact"));
     view.tapLink("https://www.zimzam.example/children.html");
     EXPECT_EQ(view.loads.size(), loads + 1);
