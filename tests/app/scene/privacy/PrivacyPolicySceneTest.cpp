@@ -213,10 +213,11 @@ TEST_F(PrivacyPolicySceneTest, MailLinksOpenWithTheSystemAndOtherHostsAreIgnored
     EXPECT_EQ(page()->showing(), Showing::Live);
 
     // Links that leave the policy's site go nowhere, with a debug line; a link within the page is followed.
-    for (const char* away : {"https://games.example/free", "http://www.zimzam.example/policy", "https://www.zimzam.example:8443/x",
-                             "market://details?id=app.zimzam.shapes", "file:///etc/passwd",
-                             // Not a mail link, only an address that names one: it must not reach the browser.
-                             "https://games.example/share?to=mailto:friend@games.example"}) {
+    for (const char* away :
+         {"https://games.example/free", "http://www.zimzam.example/policy", "https://www.zimzam.example:8443/x",
+          "market://details?id=app.zimzam.shapes", "file:///etc/passwd",
+          // Not a mail link, only an address that names one: it must not reach the browser.
+          "https://games.example/share?to=mailto:friend@games.example"}) {
         SCOPED_TRACE(away);
         trace.clear();
         view.tapLink(away);
