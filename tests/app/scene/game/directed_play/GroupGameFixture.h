@@ -190,6 +190,22 @@ protected:
         rt.step();
     }
 
+    // After a right answer, optionally a short pause, then long enough for the closing line: the
+    // scene the game has reached. The round is torn down so that another can start.
+    std::string sceneAfterClosingLine(bool paused)
+    {
+        if (paused) {
+            config->pauseOn();
+            rt.advance(100);
+            config->pauseOff();
+        }
+        rt.advance(30000);
+        std::string id = current()->sceneID();
+        root->destroy();
+        root.reset();
+        return id;
+    }
+
     std::shared_ptr<app::KobbleScene> current() const
     {
         return std::dynamic_pointer_cast<app::KobbleScene>(root->sceneManager()->currentScene());

@@ -82,6 +82,12 @@ void OneToOneVoxController::onPausedStateChanged()
             _timeoutManager->pause();
         return;
     }
+    // After a right answer the closing line ends the game: replaying the instructions would cut it.
+    if (auto m = manager(); m && m->isWon()) {
+        if (_timeoutManager)
+            _timeoutManager->restartTimer();
+        return;
+    }
     requestVox(REPEAT_INSTRUCTIONS, true);
     if (_timeoutManager)
         _timeoutManager->restartTimer();

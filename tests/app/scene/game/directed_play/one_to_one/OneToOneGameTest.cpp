@@ -259,6 +259,9 @@ TEST_F(OneToOneGameTest, AWonGameStaysClosedThroughAPause)
     config->pauseOn();
     config->pauseOff();
     EXPECT_FALSE(manager()->isEnabled());
+    // The closing line still runs to its end, which ends the game.
+    rt.advance(30000);
+    EXPECT_EQ(current()->sceneID(), "next_scene");
 }
 
 TEST_F(OneToOneGameTest, StartingAGameLeavesAnOutgoingClipDrawing)

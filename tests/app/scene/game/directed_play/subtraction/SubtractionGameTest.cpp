@@ -249,3 +249,17 @@ TEST_F(SubtractionGameTest, TheHelpFollowsMovesOnlyFromTheThirdWrongAnswer)
     play.tapCounter(*v->counterClipContainer());
     EXPECT_EQ(silhouettes(), 0);
 }
+
+TEST_F(SubtractionGameTest, APauseDuringTheClosingLineStillEndsTheGame)
+{
+    // Without the pause the closing line ends the game by itself; a pause over it must not cut it.
+    for (const bool paused : {false, true}) {
+        SCOPED_TRACE(paused ? "paused" : "not paused");
+        start(1, 2, "Chicken");
+        auto play = player();
+        takeAway(play);
+        play.tapFinish(*view()->finishButtonControl());
+        ASSERT_TRUE(manager()->isWon());
+        EXPECT_EQ(sceneAfterClosingLine(paused), "next_scene");
+    }
+}
