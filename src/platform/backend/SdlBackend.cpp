@@ -83,7 +83,19 @@ SdlBackend::SdlBackend(const WindowOptions& options)
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("cannot start the window system: ") + SDL_GetError());
     // With no display SDL falls back to drivers that draw into memory: the app would run unseen.
-    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    if ((driver == "offscreen" || driver == "dummy") && !driverChosen && std::getenv("DISPLAY")) {
+        // A display is named but its connection failed once (a busy X server): ask for it again by
+        // name, which also gives the real reason when it fails again.
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        const bool opened = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
+        if (!opened)
+            throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
+        driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    }
     if (driver == "offscreen" || driver == "dummy") {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw std::runtime_error("no display to show a window on (the video driver is \"" + driver +
