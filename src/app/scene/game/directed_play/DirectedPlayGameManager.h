@@ -148,6 +148,15 @@ protected:
     void setCounterClicksEnabled(bool on);
     // A won game refuses enable: un-pausing must not reopen it.
     void markWon() { _won = true; }
+    // A fresh statistics record for a finish press.
+    void beginStatsRecord(const std::string& activity, int number);
+    // A right answer: the game is won, the voice-over gets the end of the game, the game stops and
+    // the answer is logged.
+    void acceptAnswer();
+    // A wrong answer (the flag goes to the voice-over) counted and logged.
+    void refuseAnswer(bool flag);
+    // A won game's own clean-up, right after it stopped.
+    virtual void onAnswerAccepted() {}
     // The end of the game as a callback that is safe after the manager is gone.
     GameOverCallback gameOverCallback();
     // The group games' slots (dropTargetMarkers, in slot order).

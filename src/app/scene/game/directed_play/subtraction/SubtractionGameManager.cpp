@@ -1,6 +1,5 @@
 #include "app/scene/game/directed_play/subtraction/SubtractionGameManager.h"
 
-#include "app/data/LocalStatsLogging.h"
 #include "app/loading/SpriteSheetClip.h"
 #include "app/scene/game/directed_play/DirectedPlayAssetFactory.h"
 #include "app/scene/game/directed_play/DirectedPlayDropTarget.h"
@@ -11,7 +10,6 @@
 #include "platform/display/Stage.h"
 #include "platform/time/Timer.h"
 #include "platform/timeline/MovieClip.h"
-#include "utils/LocalDateTime.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -352,27 +350,12 @@ void SubtractionGameManager::handleCounterClick()
 
 void SubtractionGameManager::onFinishedClick()
 {
-    statsParams = LoggingParams();
-    statsParams.activity = ACTIVITY;
-    statsParams.number = currentNumber;
-    statsParams.timeStamp = utils::LocalDateTime::now();
+    beginStatsRecord(ACTIVITY, currentNumber);
     hideEmptyMarkers();
-    if (getDifference() == 0) {
-        beginSwipeInterrupt();
-        setCounterClicksEnabled(false);
-        markWon();
-        auto keep = sharedAs<SubtractionGameManager>();
-        correctAnswerSignal.dispatch(gameOverCallback());
-        disable();
-        statsParams.eventType = LocalStatsLogging::ANSWER_CORRECT;
-        statsParams.correct = true;
-    } else {
-        ++_waCount;
-        incorrectAnswerSignal.dispatch(false);
-        statsParams.eventType = LocalStatsLogging::ANSWER_INCORRECT;
-        statsParams.correct = false;
-    }
-    LocalStatsLogging::log(LocalStatsLogging::EVENT_ANSWER, statsParams);
+    if (getDifference() == 0)
+        acceptAnswer();
+    else
+        refuseAnswer(false);
 }
 
 void SubtractionGameManager::update()
