@@ -106,10 +106,22 @@ void DirectedPlayGameManager::connectDragDropSignals()
 
 void DirectedPlayGameManager::initDragDrop()
 {
-    auto surface = stage() ? stage()->weak_from_this().lock() : nullptr;
-    dragDropManager = hive::DragDropManager::create<DirectedPlayDragDropManager>(
-        std::dynamic_pointer_cast<platform::DisplayObject>(surface), this);
+    dragDropManager = hive::DragDropManager::create<DirectedPlayDragDropManager>(dragSurface(), this);
     connectDragDropSignals();
+}
+
+std::shared_ptr<platform::DisplayObject> DirectedPlayGameManager::dragSurface() const
+{
+    return stage() ? std::dynamic_pointer_cast<platform::DisplayObject>(stage()->weak_from_this().lock()) : nullptr;
+}
+
+int DirectedPlayGameManager::zoneOccupantCount() const
+{
+    int count = 0;
+    for (const auto& t : targets)
+        if (auto zone = std::dynamic_pointer_cast<DirectedPlayDropTarget>(t))
+            count += static_cast<int>(zone->occupants().size());
+    return count;
 }
 
 std::string DirectedPlayGameManager::namePartFromEnd(const std::string& name, int fromEnd)

@@ -142,6 +142,10 @@ protected:
     // Once per game: the swipe detector off and gameOver sent.
     virtual void onGameOver();
 
+    // The stage, which the drag and drop moves pieces across; none off the stage.
+    std::shared_ptr<platform::DisplayObject> dragSurface() const;
+    // The pieces standing in the drop zones, all zones together.
+    int zoneOccupantCount() const;
     // Connects the drag-and-drop manager's three signals to the event hooks.
     void connectDragDropSignals();
     // Presses on the counter container are heard (or not).

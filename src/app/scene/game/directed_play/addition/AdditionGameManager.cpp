@@ -40,9 +40,7 @@ void AdditionGameManager::init()
 
 void AdditionGameManager::initDragDrop()
 {
-    auto surface =
-        stage() ? std::dynamic_pointer_cast<platform::DisplayObject>(stage()->weak_from_this().lock()) : nullptr;
-    dragDropManager = hive::DragDropManager::create<AdditionGameDragDropManager>(surface, this);
+    dragDropManager = hive::DragDropManager::create<AdditionGameDragDropManager>(dragSurface(), this);
     connectDragDropSignals();
 }
 
@@ -111,11 +109,7 @@ void AdditionGameManager::parseSkinChildren()
 
 int AdditionGameManager::getPlacedCount() const
 {
-    int placed = 0;
-    for (const auto& t : targets)
-        if (auto zone = std::dynamic_pointer_cast<DirectedPlayDropTarget>(t))
-            placed += static_cast<int>(zone->occupants().size());
-    return placed;
+    return zoneOccupantCount();
 }
 
 int AdditionGameManager::getDifference() const

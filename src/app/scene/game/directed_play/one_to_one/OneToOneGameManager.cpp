@@ -32,9 +32,7 @@ void OneToOneGameManager::init()
 
 void OneToOneGameManager::initDragDrop()
 {
-    auto surface =
-        stage() ? std::dynamic_pointer_cast<platform::DisplayObject>(stage()->weak_from_this().lock()) : nullptr;
-    auto manager = hive::DragDropManager::create<OneToOneDragDropManager>(surface);
+    auto manager = hive::DragDropManager::create<OneToOneDragDropManager>(dragSurface());
     manager->dropOverOccupied.add(this, &OneToOneGameManager::onDropOverOccupied);
     dragDropManager = manager;
     connectDragDropSignals();

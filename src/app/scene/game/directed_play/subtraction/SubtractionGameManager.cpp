@@ -52,9 +52,7 @@ void SubtractionGameManager::init()
 
 void SubtractionGameManager::initDragDrop()
 {
-    auto surface =
-        stage() ? std::dynamic_pointer_cast<platform::DisplayObject>(stage()->weak_from_this().lock()) : nullptr;
-    dragDropManager = hive::DragDropManager::create<SubtractionGameDragDropManager>(surface, this);
+    dragDropManager = hive::DragDropManager::create<SubtractionGameDragDropManager>(dragSurface(), this);
     connectDragDropSignals();
 }
 
@@ -124,11 +122,7 @@ void SubtractionGameManager::parseSkinChildren()
 
 int SubtractionGameManager::getRemoved() const
 {
-    int removed = 0;
-    for (const auto& t : targets)
-        if (auto zone = std::dynamic_pointer_cast<DirectedPlayDropTarget>(t))
-            removed += static_cast<int>(zone->occupants().size());
-    return removed;
+    return zoneOccupantCount();
 }
 
 int SubtractionGameManager::getDifference() const
