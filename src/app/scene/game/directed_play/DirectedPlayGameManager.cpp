@@ -8,6 +8,7 @@
 #include "app/scene/game/directed_play/DropTargetMarker.h"
 #include "app/scene/game/directed_play/IDirectedPlayDropTarget.h"
 #include "app/scene/game/directed_play/MovieClipCounter.h"
+#include "app/data/LocalStatsLogging.h"
 #include "app/loading/SpriteSheetClip.h"
 #include "app/utils/DisplayObjectHighlighter.h"
 #include "app/utils/SwipeHelper.h"
@@ -18,6 +19,7 @@
 #include "platform/time/Scheduler.h"
 #include "platform/timeline/MovieClip.h"
 #include "platform/tween/Easing.h"
+#include "utils/LocalDateTime.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,10 +106,22 @@ void DirectedPlayGameManager::connectDragDropSignals()
 
 void DirectedPlayGameManager::initDragDrop()
 {
-    auto surface = stage() ? stage()->weak_from_this().lock() : nullptr;
-    dragDropManager = hive::DragDropManager::create<DirectedPlayDragDropManager>(
-        std::dynamic_pointer_cast<platform::DisplayObject>(surface), this);
+    dragDropManager = hive::DragDropManager::create<DirectedPlayDragDropManager>(dragSurface(), this);
     connectDragDropSignals();
+}
+
+std::shared_ptr<platform::DisplayObject> DirectedPlayGameManager::dragSurface() const
+{
+    return stage() ? std::dynamic_pointer_cast<platform::DisplayObject>(stage()->weak_from_this().lock()) : nullptr;
+}
+
+int DirectedPlayGameManager::zoneOccupantCount() const
+{
+    int count = 0;
+    for (const auto& t : targets)
+        if (auto zone = std::dynamic_pointer_cast<DirectedPlayDropTarget>(t))
+            count += static_cast<int>(zone->occupants().size());
+    return count;
 }
 
 std::string DirectedPlayGameManager::namePartFromEnd(const std::string& name, int fromEnd)
@@ -528,6 +542,38 @@ void DirectedPlayGameManager::destroy()
     target.reset();
     finishButton.reset();
     counterContainer.reset();
+}
+
+void DirectedPlayGameManager::beginStatsRecord(const std::string& activity, int number)
+{
+    statsParams = LoggingParams();
+    statsParams.activity = activity;
+    statsParams.number = number;
+    statsParams.timeStamp = utils::LocalDateTime::now();
+}
+
+void DirectedPlayGameManager::acceptAnswer()
+{
+    beginSwipeInterrupt();
+    setCounterClicksEnabled(false);
+    markWon();
+    // Kept alive through the dispatch: a listener may end the game at once.
+    auto keep = sharedAs<DirectedPlayGameManager>();
+    correctAnswerSignal.dispatch(gameOverCallback());
+    disable();
+    onAnswerAccepted();
+    statsParams.eventType = LocalStatsLogging::ANSWER_CORRECT;
+    statsParams.correct = true;
+    LocalStatsLogging::log(LocalStatsLogging::EVENT_ANSWER, statsParams);
+}
+
+void DirectedPlayGameManager::refuseAnswer(bool flag)
+{
+    ++_waCount;
+    incorrectAnswerSignal.dispatch(flag);
+    statsParams.eventType = LocalStatsLogging::ANSWER_INCORRECT;
+    statsParams.correct = false;
+    LocalStatsLogging::log(LocalStatsLogging::EVENT_ANSWER, statsParams);
 }
 
 } // namespace app

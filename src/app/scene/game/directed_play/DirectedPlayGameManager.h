@@ -142,12 +142,25 @@ protected:
     // Once per game: the swipe detector off and gameOver sent.
     virtual void onGameOver();
 
+    // The stage, which the drag and drop moves pieces across; none off the stage.
+    std::shared_ptr<platform::DisplayObject> dragSurface() const;
+    // The pieces standing in the drop zones, all zones together.
+    int zoneOccupantCount() const;
     // Connects the drag-and-drop manager's three signals to the event hooks.
     void connectDragDropSignals();
     // Presses on the counter container are heard (or not).
     void setCounterClicksEnabled(bool on);
     // A won game refuses enable: un-pausing must not reopen it.
     void markWon() { _won = true; }
+    // A fresh statistics record for a finish press.
+    void beginStatsRecord(const std::string& activity, int number);
+    // A right answer: the game is won, the voice-over gets the end of the game, the game stops and
+    // the answer is logged.
+    void acceptAnswer();
+    // A wrong answer (the flag goes to the voice-over) counted and logged.
+    void refuseAnswer(bool flag);
+    // A won game's own clean-up, right after it stopped.
+    virtual void onAnswerAccepted() {}
     // The end of the game as a callback that is safe after the manager is gone.
     GameOverCallback gameOverCallback();
     // The group games' slots (dropTargetMarkers, in slot order).

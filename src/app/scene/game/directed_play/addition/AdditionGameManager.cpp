@@ -1,6 +1,5 @@
 #include "app/scene/game/directed_play/addition/AdditionGameManager.h"
 
-#include "app/data/LocalStatsLogging.h"
 #include "app/loading/SpriteSheetClip.h"
 #include "app/scene/game/directed_play/DirectedPlayAssetFactory.h"
 #include "app/scene/game/directed_play/DirectedPlayDropTarget.h"
@@ -12,7 +11,6 @@
 #include "platform/core/Random.h"
 #include "platform/display/Stage.h"
 #include "platform/timeline/MovieClip.h"
-#include "utils/LocalDateTime.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,9 +40,7 @@ void AdditionGameManager::init()
 
 void AdditionGameManager::initDragDrop()
 {
-    auto surface =
-        stage() ? std::dynamic_pointer_cast<platform::DisplayObject>(stage()->weak_from_this().lock()) : nullptr;
-    dragDropManager = hive::DragDropManager::create<AdditionGameDragDropManager>(surface, this);
+    dragDropManager = hive::DragDropManager::create<AdditionGameDragDropManager>(dragSurface(), this);
     connectDragDropSignals();
 }
 
@@ -113,11 +109,7 @@ void AdditionGameManager::parseSkinChildren()
 
 int AdditionGameManager::getPlacedCount() const
 {
-    int placed = 0;
-    for (const auto& t : targets)
-        if (auto zone = std::dynamic_pointer_cast<DirectedPlayDropTarget>(t))
-            placed += static_cast<int>(zone->occupants().size());
-    return placed;
+    return zoneOccupantCount();
 }
 
 int AdditionGameManager::getDifference() const
@@ -250,29 +242,17 @@ void AdditionGameManager::onFinishedClick()
 {
     unhighlightMarkerCreatures();
     hideEmptyMarkers();
-    statsParams = LoggingParams();
-    statsParams.activity = ACTIVITY;
-    statsParams.number = _targetTotal;
-    statsParams.timeStamp = utils::LocalDateTime::now();
-    const int d = getPlacedCount() - _targetTotal;
-    if (d == 0) {
-        beginSwipeInterrupt();
-        setCounterClicksEnabled(false);
-        markWon();
-        auto keep = sharedAs<AdditionGameManager>();
-        correctAnswerSignal.dispatch(gameOverCallback());
-        disable();
-        for (auto& s : std::vector(spawners))
-            s->hide();
-        statsParams.eventType = LocalStatsLogging::ANSWER_CORRECT;
-        statsParams.correct = true;
-    } else {
-        ++_waCount;
-        incorrectAnswerSignal.dispatch(false);
-        statsParams.eventType = LocalStatsLogging::ANSWER_INCORRECT;
-        statsParams.correct = false;
-    }
-    LocalStatsLogging::log(LocalStatsLogging::EVENT_ANSWER, statsParams);
+    beginStatsRecord(ACTIVITY, _targetTotal);
+    if (getPlacedCount() - _targetTotal == 0)
+        acceptAnswer();
+    else
+        refuseAnswer(false);
+}
+
+void AdditionGameManager::onAnswerAccepted()
+{
+    for (auto& s : std::vector(spawners))
+        s->hide();
 }
 
 void AdditionGameManager::update()

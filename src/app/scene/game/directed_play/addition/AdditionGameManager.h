@@ -64,6 +64,7 @@ protected:
                              std::shared_ptr<hive::DropTarget> target) override;
     void handleCounterClick() override;
     void onFinishedClick() override;
+    void onAnswerAccepted() override;
 
     void putIntoSlot(const std::shared_ptr<AdditionGameDraggable>& creature,
                      const std::shared_ptr<DropTargetMarker>& slot);

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace app {
 
@@ -16,51 +17,36 @@ class Config;
 // for a wrong and a right answer and a prompt every 16 s. Drop and refusal lines stay silent until
 // the child has opened them (introInterruptable): an un-pause, an answer or a counter press. Named
 // collections of the voice-over file drive the hints as they begin and end.
-//
-// Pause changes are heard only between the scene's activation and deactivation.
 class AdditionVoxController : public DirectedPlayVoxController {
 public:
-    static constexpr const char* REPEAT_INSTRUCTIONS = "repeatinstrux";
     static constexpr const char* TOO_MANY = "toomany";
     static constexpr const char* TARGET_NUMBER = "target_number";
     static constexpr const char* INSTRUCTIONS_LINE = "instrux_ln1";
     static constexpr const char* HIGHLIGHT_TOO_MANY = "highlight_too_many";
     static constexpr const char* HIGHLIGHT_TOO_FEW = "highlight_too_few";
-    static constexpr const char* HIGHLIGHT_FINISH = "highlight_finish";
     static constexpr const char* HIGHLIGHT_ACCUMULATE = "highlight_accumulate_";
     static constexpr int MAX_COUNTED = 22;
 
     AdditionVoxController(std::shared_ptr<IAssetProvider> assets, std::shared_ptr<AdditionGameSceneView> view, Xml data,
                           std::shared_ptr<Config> config);
 
-    void destroy() override;
     bool introInterruptable() const { return _introInterruptable; }
 
 protected:
-    void onSceneActivated() override;
-    void onSceneDeactivated() override;
     std::shared_ptr<VoxFilter> filter() override;
 
-    void onPausedStateChanged();
-    void onUserInteraction(bool refused);
-    void onIncorrectAnswer(bool);
-    void onCorrectAnswer(std::function<void()> gameOver);
-    void onCounterClick();
-    void onCollectionBegin(VoxManager::CollectionPtr collection);
-    void onCollectionComplete(VoxManager::CollectionPtr collection);
-    void onSoundInterrupted(VoxManager::CollectionPtr collection);
-    void listenToPlayer();
+    void onResumed() override;
+    void onUserInteraction(bool refused) override;
+    void onIncorrectAnswer(bool) override;
+    void onCorrectAnswer(std::function<void()> gameOver) override;
+    void onCounterClick() override;
+    void collectionBegan(const std::string& id) override;
+    void collectionEnded(const std::string& id) override;
 
-    std::shared_ptr<AdditionGameSceneView> view() const { return _view.lock(); }
-    std::shared_ptr<AdditionGameManager> manager() const { return gameManager.lock(); }
+    std::shared_ptr<AdditionGameSceneView> view() const;
+    std::shared_ptr<AdditionGameManager> manager() const;
 
-    std::shared_ptr<Config> config;
-    std::weak_ptr<AdditionGameManager> gameManager;
-    std::weak_ptr<AdditionGameSceneView> _view;
     bool _introInterruptable = false;
-    bool _activated = false;
-    // A hint turned on by a collection that has not ended yet.
-    bool _hintingFinish = false;
 };
 
 } // namespace app

@@ -1,6 +1,5 @@
 #include "app/scene/game/directed_play/one_to_one/OneToOneGameManager.h"
 
-#include "app/data/LocalStatsLogging.h"
 #include "app/loading/SpriteSheetClip.h"
 #include "app/scene/game/directed_play/DirectedPlayAssetFactory.h"
 #include "app/scene/game/directed_play/MovieClipCounter.h"
@@ -9,7 +8,6 @@
 #include "app/scene/game/directed_play/one_to_one/OneToOneSpawner.h"
 #include "platform/display/Stage.h"
 #include "platform/timeline/MovieClip.h"
-#include "utils/LocalDateTime.h"
 
 #include <cstdlib>
 #include <stdexcept>
@@ -34,9 +32,7 @@ void OneToOneGameManager::init()
 
 void OneToOneGameManager::initDragDrop()
 {
-    auto surface =
-        stage() ? std::dynamic_pointer_cast<platform::DisplayObject>(stage()->weak_from_this().lock()) : nullptr;
-    auto manager = hive::DragDropManager::create<OneToOneDragDropManager>(surface);
+    auto manager = hive::DragDropManager::create<OneToOneDragDropManager>(dragSurface());
     manager->dropOverOccupied.add(this, &OneToOneGameManager::onDropOverOccupied);
     dragDropManager = manager;
     connectDragDropSignals();
@@ -169,32 +165,19 @@ void OneToOneGameManager::onDropOverOccupied()
 
 void OneToOneGameManager::onFinishedClick()
 {
-    statsParams = LoggingParams();
-    statsParams.activity = ACTIVITY;
-    statsParams.number = currentNumber;
-    statsParams.timeStamp = utils::LocalDateTime::now();
+    beginStatsRecord(ACTIVITY, currentNumber);
     unHighlightUnmatchedCreatures();
     const int difference = servedCount() - currentNumber;
-    if (difference == 0) {
-        beginSwipeInterrupt();
-        setCounterClicksEnabled(false);
-        markWon();
-        // Kept alive through the dispatch: a listener may end the game at once.
-        auto keep = sharedAs<OneToOneGameManager>();
-        correctAnswerSignal.dispatch(gameOverCallback());
-        disable();
-        for (auto& s : std::vector(spawners))
-            s->hideForGood();
-        statsParams.eventType = LocalStatsLogging::ANSWER_CORRECT;
-        statsParams.correct = true;
-        LocalStatsLogging::log(LocalStatsLogging::EVENT_ANSWER, statsParams);
-    } else if (difference < 0) {
-        ++_waCount;
-        incorrectAnswerSignal.dispatch(true);
-        statsParams.eventType = LocalStatsLogging::ANSWER_INCORRECT;
-        statsParams.correct = false;
-        LocalStatsLogging::log(LocalStatsLogging::EVENT_ANSWER, statsParams);
-    }
+    if (difference == 0)
+        acceptAnswer();
+    else if (difference < 0)
+        refuseAnswer(true);
+}
+
+void OneToOneGameManager::onAnswerAccepted()
+{
+    for (auto& s : std::vector(spawners))
+        s->hideForGood();
 }
 
 } // namespace app

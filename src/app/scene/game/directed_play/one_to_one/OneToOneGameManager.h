@@ -44,6 +44,7 @@ protected:
     void onDraggableDropOver(std::shared_ptr<hive::Draggable> draggable,
                              std::shared_ptr<hive::DropTarget> target) override;
     void onFinishedClick() override;
+    void onAnswerAccepted() override;
 
     void onDropOverOccupied();
     // The counter shows the served count.

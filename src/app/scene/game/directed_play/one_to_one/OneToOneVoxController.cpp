@@ -4,7 +4,6 @@
 #include "app/scene/game/directed_play/one_to_one/OneToOneGameManager.h"
 #include "app/scene/game/directed_play/one_to_one/OneToOneGameSceneView.h"
 #include "app/vox/VOXTimeoutManager.h"
-#include "app/vox/VoxCollection.h"
 #include "app/vox/VoxFilter.h"
 
 #include <cstdlib>
@@ -15,46 +14,27 @@ namespace app {
 
 OneToOneVoxController::OneToOneVoxController(std::shared_ptr<IAssetProvider> assets,
                                              std::shared_ptr<OneToOneGameSceneView> view, Xml data,
-                                             std::shared_ptr<Config> config_)
-    : DirectedPlayVoxController(std::move(assets), view, std::move(data)), config(std::move(config_)), _view(view)
+                                             std::shared_ptr<Config> config)
+    : DirectedPlayVoxController(std::move(assets), view, std::move(data), std::move(config),
+                                view ? view->oneToOneGameManager() : nullptr)
 {
-    if (config)
-        config->pausedStateChanged.add(this, &OneToOneVoxController::onPausedStateChanged);
-    if (auto m = view ? view->oneToOneGameManager() : nullptr) {
-        oneToOneGameManager = m;
-        m->userInteractionSignal.add(this, &OneToOneVoxController::onUserInteraction);
-        m->incorrectAnswerSignal.add(this, &OneToOneVoxController::onIncorrectAnswer);
-        m->correctAnswerSignal.add(this, &OneToOneVoxController::onCorrectAnswer);
-        m->counterClickSignal.add(this, &OneToOneVoxController::onCounterClick);
-    }
-    listenToPlayer();
 }
 
-void OneToOneVoxController::listenToPlayer()
+std::shared_ptr<OneToOneGameSceneView> OneToOneVoxController::view() const
 {
-    if (!_voxManager)
-        return;
-    _voxManager->collectionBegin.add(this, &OneToOneVoxController::onCollectionBegin);
-    _voxManager->collectionComplete.add(this, &OneToOneVoxController::onCollectionComplete);
-    _voxManager->soundInterrupted.add(this, &OneToOneVoxController::onSoundInterrupted);
+    return std::static_pointer_cast<OneToOneGameSceneView>(_view.lock());
 }
 
-void OneToOneVoxController::onSceneActivated()
+std::shared_ptr<OneToOneGameManager> OneToOneVoxController::manager() const
 {
-    DirectedPlayVoxController::onSceneActivated();
-    _activated = true;
-    // A scene shown again (a rebuilt view's controller is new; a reactivated one hears again).
-    listenToPlayer();
+    return std::static_pointer_cast<OneToOneGameManager>(gameManager.lock());
+}
+
+void OneToOneVoxController::openGame()
+{
     if (config)
         setHubNumberPanelEnabled(*config, true);
-    const bool again = config && config->playerModel() && config->playerModel()->allDirectedPlaySessionCompleted();
-    requestVox(again ? REPEAT_INSTRUCTIONS : VoxManager::INSTRUCTION, true);
-}
-
-void OneToOneVoxController::onSceneDeactivated()
-{
-    _activated = false;
-    DirectedPlayVoxController::onSceneDeactivated();
+    playOpeningInstructions();
 }
 
 std::shared_ptr<VoxFilter> OneToOneVoxController::filter()
@@ -73,24 +53,8 @@ std::shared_ptr<VoxFilter> OneToOneVoxController::filter()
     return _voxFilter;
 }
 
-void OneToOneVoxController::onPausedStateChanged()
+void OneToOneVoxController::onResumed()
 {
-    if (!_activated || !config)
-        return;
-    if (config->paused()) {
-        if (_timeoutManager)
-            _timeoutManager->pause();
-        return;
-    }
-    // After a right answer the closing line ends the game: replaying the instructions would cut it.
-    if (auto m = manager(); m && m->isWon()) {
-        if (_timeoutManager)
-            _timeoutManager->restartTimer();
-        return;
-    }
-    requestVox(REPEAT_INSTRUCTIONS, true);
-    if (_timeoutManager)
-        _timeoutManager->restartTimer();
     if (auto m = manager())
         m->cancelAllHighlights();
 }
@@ -103,28 +67,8 @@ void OneToOneVoxController::onUserInteraction(bool refused)
         _timeoutManager->restartTimer();
 }
 
-void OneToOneVoxController::onIncorrectAnswer(bool)
+void OneToOneVoxController::collectionBegan(const std::string& id)
 {
-    requestVox(VoxManager::INCORRECT, true);
-}
-
-void OneToOneVoxController::onCorrectAnswer(std::function<void()> gameOver)
-{
-    if (config)
-        setHubNumberPanelEnabled(*config, false);
-    requestVox(VoxManager::CORRECT, true, std::move(gameOver));
-}
-
-void OneToOneVoxController::onCounterClick()
-{
-    requestVox(REPEAT_INSTRUCTIONS, true);
-}
-
-void OneToOneVoxController::onCollectionBegin(VoxManager::CollectionPtr collection)
-{
-    if (!collection)
-        return;
-    const std::string& id = collection->id;
     auto v = view();
     if (id == NUMBERS) {
         if (auto m = manager())
@@ -133,10 +77,6 @@ void OneToOneVoxController::onCollectionBegin(VoxManager::CollectionPtr collecti
         _hintingEmpty = true;
         if (v)
             v->highlightEmpty(true);
-    } else if (id == HIGHLIGHT_FINISH) {
-        _hintingFinish = true;
-        if (v)
-            v->highlightFinishButton(true);
     } else if (!id.empty() && id.find_first_not_of("0123456789") == std::string::npos && id.size() <= 2) {
         const int rank = std::atoi(id.c_str());
         _pointing = true;
@@ -145,20 +85,13 @@ void OneToOneVoxController::onCollectionBegin(VoxManager::CollectionPtr collecti
     }
 }
 
-void OneToOneVoxController::onCollectionComplete(VoxManager::CollectionPtr collection)
+void OneToOneVoxController::collectionEnded(const std::string& id)
 {
-    if (!collection)
-        return;
-    const std::string& id = collection->id;
     auto v = view();
     if (id == HIGHLIGHT_EMPTY) {
         _hintingEmpty = false;
         if (v)
             v->highlightEmpty(false);
-    } else if (id == HIGHLIGHT_FINISH) {
-        _hintingFinish = false;
-        if (v)
-            v->highlightFinishButton(false);
     } else if (id == HIGHLIGHT_ACCUMULATE) {
         _pointing = false;
         if (auto m = manager())
@@ -166,36 +99,15 @@ void OneToOneVoxController::onCollectionComplete(VoxManager::CollectionPtr colle
     }
 }
 
-// A cut-off line's collections never complete, so their hints go with it; the line that cut in
-// begins its own collections after this.
-void OneToOneVoxController::onSoundInterrupted(VoxManager::CollectionPtr)
+void OneToOneVoxController::onLineCutOff()
 {
     // Only what a hint turned on: resetting a creature nobody points at would cut its hop short.
-    auto v = view();
-    if (std::exchange(_hintingEmpty, false) && v)
-        v->highlightEmpty(false);
-    if (std::exchange(_hintingFinish, false) && v)
-        v->highlightFinishButton(false);
+    if (std::exchange(_hintingEmpty, false))
+        if (auto v = view())
+            v->highlightEmpty(false);
     if (std::exchange(_pointing, false))
         if (auto m = manager())
             m->cancelAllHighlights();
-}
-
-void OneToOneVoxController::destroy()
-{
-    if (_voxManager)
-        _voxManager->soundInterrupted.remove(this, &OneToOneVoxController::onSoundInterrupted);
-    if (config)
-        config->pausedStateChanged.remove(this, &OneToOneVoxController::onPausedStateChanged);
-    if (auto m = manager()) {
-        m->userInteractionSignal.remove(this, &OneToOneVoxController::onUserInteraction);
-        m->incorrectAnswerSignal.remove(this, &OneToOneVoxController::onIncorrectAnswer);
-        m->correctAnswerSignal.remove(this, &OneToOneVoxController::onCorrectAnswer);
-        m->counterClickSignal.remove(this, &OneToOneVoxController::onCounterClick);
-    }
-    _activated = false;
-    DirectedPlayVoxController::destroy();
-    config.reset();
 }
 
 } // namespace app

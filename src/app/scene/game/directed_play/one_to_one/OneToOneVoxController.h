@@ -3,8 +3,8 @@
 #include "app/scene/game/directed_play/DirectedPlayVoxController.h"
 #include "platform/events/Connection.h"
 
-#include <functional>
 #include <memory>
+#include <string>
 
 namespace app {
 
@@ -21,44 +21,32 @@ class OneToOneGameSceneView;
 // prepared but not yet shown stays silent.
 class OneToOneVoxController : public DirectedPlayVoxController {
 public:
-    static constexpr const char* REPEAT_INSTRUCTIONS = "repeatinstrux";
     static constexpr const char* NUMBERS = "numbers";
     static constexpr const char* HIGHLIGHT_EMPTY = "highlight_empty";
-    static constexpr const char* HIGHLIGHT_FINISH = "highlight_finish";
     static constexpr const char* HIGHLIGHT_ACCUMULATE = "highlight_accumulate";
 
     OneToOneVoxController(std::shared_ptr<IAssetProvider> assets, std::shared_ptr<OneToOneGameSceneView> view, Xml data,
                           std::shared_ptr<Config> config);
 
-    void destroy() override;
     bool attemptToPlaceOnOccupiedTarget() const { return _attemptToPlaceOnOccupiedTarget; }
 
 protected:
-    void onSceneActivated() override;
-    void onSceneDeactivated() override;
     std::shared_ptr<VoxFilter> filter() override;
 
-    void onPausedStateChanged();
-    void onUserInteraction(bool refused);
-    void onIncorrectAnswer(bool tooFew);
-    void onCorrectAnswer(std::function<void()> gameOver);
-    void onCounterClick();
-    void onCollectionBegin(VoxManager::CollectionPtr collection);
-    void onCollectionComplete(VoxManager::CollectionPtr collection);
-    void onSoundInterrupted(VoxManager::CollectionPtr line);
-    void listenToPlayer();
+    // The hub's number panel on before the instructions.
+    void openGame() override;
+    void onResumed() override;
+    void onUserInteraction(bool refused) override;
+    void collectionBegan(const std::string& id) override;
+    void collectionEnded(const std::string& id) override;
+    void onLineCutOff() override;
 
-    std::shared_ptr<OneToOneGameSceneView> view() const { return _view.lock(); }
-    std::shared_ptr<OneToOneGameManager> manager() const { return oneToOneGameManager.lock(); }
+    std::shared_ptr<OneToOneGameSceneView> view() const;
+    std::shared_ptr<OneToOneGameManager> manager() const;
 
-    std::shared_ptr<Config> config;
-    std::weak_ptr<OneToOneGameManager> oneToOneGameManager;
-    std::weak_ptr<OneToOneGameSceneView> _view;
     bool _attemptToPlaceOnOccupiedTarget = false;
-    bool _activated = false;
     // Hints on while their collection plays, so that a cut-off can take them off again.
     bool _hintingEmpty = false;
-    bool _hintingFinish = false;
     bool _pointing = false;
 };
 

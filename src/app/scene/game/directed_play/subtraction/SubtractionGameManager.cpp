@@ -1,6 +1,5 @@
 #include "app/scene/game/directed_play/subtraction/SubtractionGameManager.h"
 
-#include "app/data/LocalStatsLogging.h"
 #include "app/loading/SpriteSheetClip.h"
 #include "app/scene/game/directed_play/DirectedPlayAssetFactory.h"
 #include "app/scene/game/directed_play/DirectedPlayDropTarget.h"
@@ -11,7 +10,6 @@
 #include "platform/display/Stage.h"
 #include "platform/time/Timer.h"
 #include "platform/timeline/MovieClip.h"
-#include "utils/LocalDateTime.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -54,9 +52,7 @@ void SubtractionGameManager::init()
 
 void SubtractionGameManager::initDragDrop()
 {
-    auto surface =
-        stage() ? std::dynamic_pointer_cast<platform::DisplayObject>(stage()->weak_from_this().lock()) : nullptr;
-    dragDropManager = hive::DragDropManager::create<SubtractionGameDragDropManager>(surface, this);
+    dragDropManager = hive::DragDropManager::create<SubtractionGameDragDropManager>(dragSurface(), this);
     connectDragDropSignals();
 }
 
@@ -126,11 +122,7 @@ void SubtractionGameManager::parseSkinChildren()
 
 int SubtractionGameManager::getRemoved() const
 {
-    int removed = 0;
-    for (const auto& t : targets)
-        if (auto zone = std::dynamic_pointer_cast<DirectedPlayDropTarget>(t))
-            removed += static_cast<int>(zone->occupants().size());
-    return removed;
+    return zoneOccupantCount();
 }
 
 int SubtractionGameManager::getDifference() const
@@ -352,27 +344,12 @@ void SubtractionGameManager::handleCounterClick()
 
 void SubtractionGameManager::onFinishedClick()
 {
-    statsParams = LoggingParams();
-    statsParams.activity = ACTIVITY;
-    statsParams.number = currentNumber;
-    statsParams.timeStamp = utils::LocalDateTime::now();
+    beginStatsRecord(ACTIVITY, currentNumber);
     hideEmptyMarkers();
-    if (getDifference() == 0) {
-        beginSwipeInterrupt();
-        setCounterClicksEnabled(false);
-        markWon();
-        auto keep = sharedAs<SubtractionGameManager>();
-        correctAnswerSignal.dispatch(gameOverCallback());
-        disable();
-        statsParams.eventType = LocalStatsLogging::ANSWER_CORRECT;
-        statsParams.correct = true;
-    } else {
-        ++_waCount;
-        incorrectAnswerSignal.dispatch(false);
-        statsParams.eventType = LocalStatsLogging::ANSWER_INCORRECT;
-        statsParams.correct = false;
-    }
-    LocalStatsLogging::log(LocalStatsLogging::EVENT_ANSWER, statsParams);
+    if (getDifference() == 0)
+        acceptAnswer();
+    else
+        refuseAnswer(false);
 }
 
 void SubtractionGameManager::update()
