@@ -170,8 +170,9 @@ void LocalStatsLogging::destroy()
     s.oneToOneDataTable.reset();
     s.additionDataTable.reset();
     s.subtractionDataTable.reset();
+    // Long enough for a slow disk to take the last few events, short enough that quitting never hangs.
     if (s.connection)
-        s.connection->close();
+        s.connection->close(std::chrono::seconds(5));
     s.connection.reset();
     s.open = false;
     s.away = false;

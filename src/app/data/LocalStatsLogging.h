@@ -103,7 +103,7 @@ public:
     // unreadable (see utils::LocalDateTime) counts as now.
     static void log(const std::string& eventType, const LoggingParams& params);
     static bool gameStarted() { return _gameStarted; }
-    // Stops the tick, lets the queued statements finish (for at most a second) and closes the file.
+    // Stops the tick, lets the queued statements finish (for at most five seconds) and closes the file.
     static void destroy();
 
     [[nodiscard]] static platform::Connection requestFavouriteNumber(FavouriteNumberCallback callback);

@@ -73,7 +73,7 @@ TEST_F(StatsDatabaseTest, ReopeningKeepsEarlierCountsAndAddsNoRows)
 TEST_F(StatsDatabaseTest, ExitFinishesTheQueuedWritesBeforeClosing)
 {
     LocalStatsLogging::init();
-    // Few enough that a loaded machine's syncs stay well inside the one-second bound of the close.
+    // Few enough that a loaded machine's syncs stay well inside the bound of the close.
     for (int i = 0; i < 10; ++i)
         log(LocalStatsLogging::EVENT_NUMBER_CHOSEN, "", 1 + i % 20);
     LocalStatsLogging::destroy(); // no settling: the writes are still queued

@@ -68,6 +68,9 @@ Check inspect(const std::filesystem::path& file)
         [&](const platform::SqlRow& r) { c.activityRows = r.integer("n").value_or(-1); });
     one("SELECT SUM( numTimesSelected ) AS n FROM main.numberData",
         [&](const platform::SqlRow& r) { c.total = r.integer("n").value_or(0); });
+    // Every answer is wanted, however slow the machine: close() alone drops what is still queued
+    // after its bound.
+    db->waitUntilIdle();
     db->close();
     platform::drainMainQueue();
     return c;

@@ -267,7 +267,8 @@ TEST_F(SqlConnectionTest, CloseFinishesTheQueuedStatementsAndLaterOnesFail)
     c->execute({"CREATE TABLE t( n INTEGER )", {}});
     for (int i = 0; i < 200; ++i)
         c->execute({"INSERT INTO t ( n ) VALUES ( :n )", {{":n", std::int64_t{i}}}});
-    EXPECT_TRUE(c->close());
+    // A bound no slow disk reaches: 200 synced commits can take more than the default second.
+    EXPECT_TRUE(c->close(std::chrono::minutes(2)));
     std::optional<SqlError> late;
     c->execute({"SELECT 1", {}}, {}, [&](const SqlError& e) { late = e; });
     EXPECT_FALSE(late) << "even a refusal comes through the main queue";
