@@ -35,12 +35,12 @@ if(ZZ_BUILD_TESTS AND TARGET zimzam)
       add_test(NAME ${edition}_window_screenshot_${path}
         COMMAND ${CMAKE_SOURCE_DIR}/cmake/smoke-test.sh $<TARGET_FILE:${edition}>
           ${CMAKE_BINARY_DIR}/smoke/${edition}-window-${path}.png window ${ZZ_EXPANSION_FILE})
-      set_tests_properties(${edition}_window_screenshot_${path} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120
+      set_tests_properties(${edition}_window_screenshot_${path} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT ${ZZ_TEST_TIMEOUT}
         RESOURCE_LOCK x_display ENVIRONMENT "ZIMZAM_PRESENT=${path}")
     endforeach()
     add_test(NAME ${edition}_no_display_is_an_error
       COMMAND ${CMAKE_SOURCE_DIR}/cmake/smoke-test.sh $<TARGET_FILE:${edition}>
         ${CMAKE_BINARY_DIR}/smoke/${edition}-none.png nodisplay)
-    set_tests_properties(${edition}_headless_screenshot ${edition}_no_display_is_an_error PROPERTIES TIMEOUT 120)
+    set_tests_properties(${edition}_headless_screenshot ${edition}_no_display_is_an_error PROPERTIES TIMEOUT ${ZZ_TEST_TIMEOUT})
   endforeach()
 endif()

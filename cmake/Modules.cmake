@@ -78,6 +78,10 @@ function(zz_keep_off_include_path)
   add_custom_target(include_dir_check ALL DEPENDS ${dir}/checked.stamp)
 endfunction()
 
+# Every test's time limit. It only stops a hang: on a loaded machine with one core the longest test
+# executable runs for minutes, and a limit it can reach makes a slow machine fail a sound build.
+set(ZZ_TEST_TIMEOUT 1500)
+
 # The test executable test_<name> from tests/<rel>/*.cpp, registered with CTest as <name>.
 function(zz_tests name rel)
   cmake_parse_arguments(T "" "" "LINK;WAIT_FOR" ${ARGN})
@@ -89,7 +93,7 @@ function(zz_tests name rel)
   target_link_libraries(test_${name} PRIVATE ${T_LINK} zz_test_support GTest::gtest GTest::gmock)
   target_compile_definitions(test_${name} PRIVATE ZZ_ASSETS_DIR="${ZZ_ASSETS_DIR}" ZZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   add_test(NAME ${name} COMMAND test_${name} --gtest_brief=1)
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "ZZ_ASSETS_DIR=${ZZ_ASSETS_DIR}" TIMEOUT 300)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "ZZ_ASSETS_DIR=${ZZ_ASSETS_DIR}" TIMEOUT ${ZZ_TEST_TIMEOUT})
   if(T_WAIT_FOR)
     add_dependencies(test_${name} ${T_WAIT_FOR})
   endif()

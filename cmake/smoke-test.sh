@@ -4,6 +4,7 @@
 # With nodisplay, checks instead that a window asked for with no display to show it on is an error.
 # usage: smoke-test.sh APP OUT.png headless|window|nodisplay [EXPANSION_FILE]
 set -u
+# The app's own time limits only stop a hang, and stay below the test's.
 app=$1 out=$2 mode=$3 expansion=${4:-}
 dir=$(dirname "$out")
 mkdir -p "$dir"
@@ -15,7 +16,7 @@ if [ -n "$expansion" ]; then
   cp "$expansion" "$data/" || { echo "cannot copy $expansion"; exit 1; }
 fi
 if [ "$mode" = nodisplay ]; then
-  message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 "$app" --window --frames 5 \
+  message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 600 "$app" --window --frames 5 \
     --data-dir "$data" 2>&1 >/dev/null)
   rc=$?
   if [ "$rc" -eq 0 ] || [ "$rc" -eq 124 ]; then
@@ -37,7 +38,7 @@ else
   args=(--headless --frames 30 --screenshot "$out" --data-dir "$data")
 fi
 log="$dir/$(basename "$out" .png).log"
-if ! timeout 90 "$app" "${args[@]}" >"$log" 2>&1; then
+if ! timeout 600 "$app" "${args[@]}" >"$log" 2>&1; then
   cat "$log"
   echo "the app failed"
   exit 1

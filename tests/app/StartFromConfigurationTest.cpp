@@ -1,5 +1,7 @@
 #include "StartupFixture.h"
 
+#include "ReviewPicture.h"
+
 #include "app/model/Config.h"
 #include "app/scene/core/KobbleSceneFactory.h"
 #include "app/scene/core/view/KobbleSceneView.h"
@@ -401,14 +403,13 @@ TEST_F(StartFromConfigurationTest, AChildPlaysInTheHub)
     auto hubPanel = [&] { return hub()->gameRootSceneView()->uiManager()->numberDropDownPanel(); };
     auto step = [&] { rt.advance(2100); };
     auto model = doc->config->playerModel();
-    const auto shots = std::filesystem::path(ZZ_ASSETS_DIR).parent_path();
 
     // Home: the panel is down with the twenty numbers and Pibbet; the app is paused under it.
     step();
     EXPECT_TRUE(doc->config->paused());
     EXPECT_EQ(hubPanel()->numberButtons().size(), 20u);
     EXPECT_FALSE(hubPanel()->dropDownButton()->skin()->visible());
-    EXPECT_TRUE(rt.screenshot((shots / "hub_panel_down.png").string()));
+    EXPECT_TRUE(rt.screenshot(testing_support::reviewPicture("hub_panel_down.png").string()));
 
     // A number: free play on it, the panel goes up and the toggle shows on the strip.
     tap(*numberButton(7));
@@ -418,7 +419,7 @@ TEST_F(StartFromConfigurationTest, AChildPlaysInTheHub)
     EXPECT_EQ(model->currentMode(), 1u);
     EXPECT_FALSE(doc->config->paused());
     EXPECT_TRUE(hubPanel()->dropDownButton()->skin()->visible());
-    EXPECT_TRUE(rt.screenshot((shots / "hub_panel_up.png").string()));
+    EXPECT_TRUE(rt.screenshot(testing_support::reviewPicture("hub_panel_up.png").string()));
 
     // Back to the panel, then Pibbet: a round is drawn and directed play begins with its intro.
     tap(*hubPanel()->dropDownButton()->skin());

@@ -1,11 +1,8 @@
 #include "LoopbackHttpServer.h"
 
 #include <cstring>
-#include <stdexcept>
 #include <strings.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -47,20 +44,6 @@ std::string statusText(int status)
 
 LoopbackHttpServer::LoopbackHttpServer()
 {
-    _listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (_listenFd < 0)
-        throw std::runtime_error("socket failed");
-    int one = 1;
-    ::setsockopt(_listenFd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
-    if (::bind(_listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(_listenFd, 8) != 0)
-        throw std::runtime_error("bind or listen failed");
-    socklen_t len = sizeof addr;
-    ::getsockname(_listenFd, reinterpret_cast<sockaddr*>(&addr), &len);
-    _port = ntohs(addr.sin_port);
     _thread = std::thread([this] { run(); });
 }
 
@@ -71,13 +54,12 @@ LoopbackHttpServer::~LoopbackHttpServer()
 
 void LoopbackHttpServer::stop()
 {
-    if (_listenFd >= 0) {
+    if (_socket.listenFd() >= 0) {
         // Wakes the accept call, which then fails and ends the thread.
-        ::shutdown(_listenFd, SHUT_RDWR);
+        ::shutdown(_socket.listenFd(), SHUT_RDWR);
         if (_thread.joinable())
             _thread.join();
-        ::close(_listenFd);
-        _listenFd = -1;
+        _socket.closeListener();
     }
 }
 
@@ -90,7 +72,7 @@ void LoopbackHttpServer::serve(const std::string& path, File file)
 
 std::string LoopbackHttpServer::url(const std::string& path) const
 {
-    return "http://127.0.0.1:" + std::to_string(_port) + path;
+    return "http://127.0.0.1:" + std::to_string(_socket.port()) + path;
 }
 
 std::vector<LoopbackHttpServer::Request> LoopbackHttpServer::requests() const
@@ -102,7 +84,7 @@ std::vector<LoopbackHttpServer::Request> LoopbackHttpServer::requests() const
 void LoopbackHttpServer::run()
 {
     for (;;) {
-        int fd = ::accept4(_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+        int fd = ::accept4(_socket.listenFd(), nullptr, nullptr, SOCK_CLOEXEC);
         if (fd < 0)
             return;
         handle(fd);

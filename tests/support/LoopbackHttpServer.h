@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LoopbackPort.h"
+
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -33,10 +35,10 @@ public:
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
 
     void serve(const std::string& path, File file);
-    // Closes the listening socket: later connections are refused.
+    // Closes the listening socket: later connections are refused, and the port stays held.
     void stop();
 
-    int port() const { return _port; }
+    int port() const { return _socket.port(); }
     std::string url(const std::string& path) const;
     std::vector<Request> requests() const;
 
@@ -44,8 +46,7 @@ private:
     void run();
     void handle(int fd);
 
-    int _listenFd = -1;
-    int _port = 0;
+    LoopbackPort _socket;
     std::thread _thread;
     mutable std::mutex _mutex;
     std::map<std::string, File> _files;

@@ -1,31 +1,13 @@
 #include "LoopbackPageServer.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <stdexcept>
 
 namespace testing_support {
 
 LoopbackPageServer::LoopbackPageServer()
 {
-    _listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (_listen < 0)
-        throw std::runtime_error("cannot make a socket");
-    int on = 1;
-    ::setsockopt(_listen, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
-    if (::bind(_listen, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(_listen, 8) != 0)
-        throw std::runtime_error("cannot listen on the loopback address");
-    socklen_t len = sizeof addr;
-    ::getsockname(_listen, reinterpret_cast<sockaddr*>(&addr), &len);
-    _port = ntohs(addr.sin_port);
     _thread = std::thread([this] { run(); });
 }
 
@@ -42,7 +24,7 @@ void LoopbackPageServer::serve(const std::string& path, Answer answer)
 
 std::string LoopbackPageServer::url(const std::string& path) const
 {
-    return "http://127.0.0.1:" + std::to_string(_port) + path;
+    return "http://127.0.0.1:" + std::to_string(_socket.port()) + path;
 }
 
 void LoopbackPageServer::stop()
@@ -51,23 +33,25 @@ void LoopbackPageServer::stop()
         return;
     if (_thread.joinable())
         _thread.join();
-    ::close(_listen);
+    _socket.closeListener();
 }
 
 void LoopbackPageServer::run()
 {
     while (!_stopping) {
-        pollfd p{_listen, POLLIN, 0};
+        pollfd p{_socket.listenFd(), POLLIN, 0};
         if (::poll(&p, 1, 20) <= 0)
             continue;
-        int c = ::accept4(_listen, nullptr, nullptr, SOCK_CLOEXEC);
+        int c = ::accept4(_socket.listenFd(), nullptr, nullptr, SOCK_CLOEXEC);
         if (c < 0)
             continue;
         std::string request;
         char buf[4096];
         while (request.find("\r\n\r\n") == std::string::npos && request.size() < 65536) {
+            // Only a client that has gone quiet is given up on: a loaded machine may take seconds
+            // between its connect and its request.
             pollfd q{c, POLLIN, 0};
-            if (::poll(&q, 1, 2000) <= 0)
+            if (::poll(&q, 1, 20000) <= 0)
                 break;
             ssize_t n = ::recv(c, buf, sizeof buf, 0);
             if (n <= 0)

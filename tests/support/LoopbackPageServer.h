@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LoopbackPort.h"
+
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -27,16 +29,15 @@ public:
     void serve(const std::string& path, Answer answer);
     // "http://127.0.0.1:<port>" followed by the path.
     std::string url(const std::string& path) const;
-    int port() const { return _port; }
+    int port() const { return _socket.port(); }
     int requests() const { return _requests; }
-    // Closes the socket: later connections are refused.
+    // Closes the listening socket: later connections are refused, and the port stays held.
     void stop();
 
 private:
     void run();
 
-    int _listen = -1;
-    int _port = 0;
+    LoopbackPort _socket;
     std::atomic<bool> _stopping{false};
     std::atomic<int> _requests{0};
     std::mutex _mutex;

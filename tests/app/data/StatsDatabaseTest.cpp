@@ -58,6 +58,7 @@ TEST_F(StatsDatabaseTest, ReopeningKeepsEarlierCountsAndAddsNoRows)
     LocalStatsLogging::init();
     log(LocalStatsLogging::EVENT_NUMBER_CHOSEN, "", 7);
     log(LocalStatsLogging::EVENT_ACTIVITY_CHOSEN, LocalStatsLogging::ACTIVITY_TRACE, 3);
+    settle(); // what the close finishes within its bound is the next test's concern
     LocalStatsLogging::destroy();
 
     LocalStatsLogging::init();
@@ -73,6 +74,7 @@ TEST_F(StatsDatabaseTest, ReopeningKeepsEarlierCountsAndAddsNoRows)
 TEST_F(StatsDatabaseTest, ExitFinishesTheQueuedWritesBeforeClosing)
 {
     LocalStatsLogging::init();
+    settle(); // the database made and read: only the writes below wait in the queue
     // Few enough that a loaded machine's syncs stay well inside the bound of the close.
     for (int i = 0; i < 10; ++i)
         log(LocalStatsLogging::EVENT_NUMBER_CHOSEN, "", 1 + i % 20);

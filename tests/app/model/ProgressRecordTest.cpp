@@ -247,6 +247,14 @@ TEST_F(ProgressRecordSave, AGoodRecordThatCannotBeReadIsNotReplacedByTheDefaults
 {
     writeRecordFile(fullRecord());
     const auto before = recordFileText();
+    // One run that reads the record and ends, before the start without files: the sanitizer's type
+    // check opens a pipe the first time it meets a type and fails while no file can be opened, so
+    // alone or first in a run this test would trip over it.
+    start();
+    ASSERT_EQ(json(model().currentDirectedPlaySet()), fullRecord()["currentSet"]);
+    config->destroy();
+    config.reset();
+    traces.clear();
     rlimit files{};
     ::getrlimit(RLIMIT_NOFILE, &files);
     rlimit none = files;

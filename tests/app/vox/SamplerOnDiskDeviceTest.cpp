@@ -50,7 +50,8 @@ TEST(SamplerOnDiskDevice, TheHostIsHeard)
     bool done = false;
     controller->voxManager()->playInteractionVox(false, [&] { done = true; });
     ASSERT_TRUE(controller->voxManager()->lastPlayedSound());
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    // The line plays at the pace of a sound card; only a hang outlasts this on a busy machine.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!done && std::chrono::steady_clock::now() < deadline) {
         platform::drainMainQueue();
         platform::Scheduler::runTurn();

@@ -1,3 +1,4 @@
+#include "MainQueuePump.h"
 #include "TempDir.h"
 #include "WavFile.h"
 #include "hive/sound/SoundManager.h"
@@ -8,10 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <thread>
 
 using namespace platform;
 using hive::SoundManager;
@@ -51,12 +50,7 @@ protected:
         auto instance =
             SoundManager::playSoundOnChannel("sfx_chime", SoundManager::CHANNEL_SFX, 1, 0, 0, 0, [&] { done = true; });
         EXPECT_TRUE(instance);
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done && std::chrono::steady_clock::now() < deadline) {
-            drainMainQueue();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        EXPECT_TRUE(done) << "the chime never finished";
+        EXPECT_TRUE(testing_support::pumpMainQueueUntil([&] { return done; })) << "the chime never finished";
         AudioSystem::shutdown();
         return testing_support::readFloatSamples(file);
     }

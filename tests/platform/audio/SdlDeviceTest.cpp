@@ -1,12 +1,11 @@
 #include "AudioFixture.h"
 
+#include "MainQueuePump.h"
 #include "TempDir.h"
 #include "WavFile.h"
 #include "platform/audio/SoundMixer.h"
 
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 
 using namespace platform;
 using namespace audio_test;
@@ -45,11 +44,7 @@ protected:
         if (!ch)
             return {};
         ChannelEvents ev(*ch);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (ev.complete == 0 && std::chrono::steady_clock::now() < deadline) {
-            drainMainQueue();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        EXPECT_TRUE(testing_support::pumpMainQueueUntil([&] { return ev.complete > 0; }));
         EXPECT_EQ(ev.complete, 1);
         AudioSystem::shutdown(); // closes the file
         return testing_support::readFloatSamples(file);

@@ -304,9 +304,14 @@ TEST(SqlConnectionExitTest, AConnectionStillOpenAtExitRunsItsStatementsAndEndsCl
             static std::shared_ptr<SqlConnection> held;
             held = SqlConnection::openAsync(std::getenv("ZZ_EXIT_TEST_DB"));
             held->execute({"CREATE TABLE t( n INTEGER )", {}});
-            // Few enough that a loaded machine's syncs stay well inside the one-second bound of the close.
+            // The file made first: only the inserts wait in the queue at the exit, few enough that
+            // a loaded machine's syncs stay well inside the one-second bound of the close.
+            held->waitUntilIdle();
             for (int i = 0; i < 5; ++i)
                 held->execute({"INSERT INTO t ( n ) VALUES ( 1 )", {}}, [](const SqlResult&) {});
+            // The exit skips the destructors: this process's own directory (the file is in the
+            // parent's) would stay behind.
+            std::filesystem::remove_all(dir.path());
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");

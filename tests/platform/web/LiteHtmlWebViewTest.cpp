@@ -9,6 +9,7 @@
 #include "platform/web/WebViewEvents.h"
 
 #include "LoopbackPageServer.h"
+#include "ReviewPicture.h"
 #include "TempDir.h"
 #include "WaitFor.h"
 
@@ -26,7 +27,7 @@ namespace {
 // Where the pictures of the rendered pages go, beside the build's assets.
 std::filesystem::path pictureFile(const std::string& name)
 {
-    return std::filesystem::path(ZZ_ASSETS_DIR).parent_path() / name;
+    return testing_support::reviewPicture(name);
 }
 
 class LiteHtmlWebViewTest : public ::testing::Test {

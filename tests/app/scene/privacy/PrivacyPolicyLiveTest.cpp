@@ -4,6 +4,7 @@
 #include "platform/web/LiteHtmlWebView.h"
 
 #include "LoopbackPageServer.h"
+#include "ReviewPicture.h"
 #include "WaitFor.h"
 
 using namespace app;
@@ -41,10 +42,7 @@ protected:
         const auto& vp = page()->webView()->viewPort();
         return rt.pixel(int(vp.x + vp.width - 20), int(vp.y + vp.height - 20)) & 0xFFFFFF;
     }
-    std::string picture(const std::string& name) const
-    {
-        return (std::filesystem::path(ZZ_ASSETS_DIR).parent_path() / name).string();
-    }
+    std::string picture(const std::string& name) const { return testing_support::reviewPicture(name).string(); }
 
     testing_support::LoopbackPageServer server;
 };

@@ -1,5 +1,7 @@
 #include "AdditionFixture.h"
 
+#include "ReviewPicture.h"
+
 #include "app/scene/game/directed_play/MovieClipCounter.h"
 #include "hive/dragdrop/DragDropManager.h"
 #include "hive/sound/SoundManager.h"
@@ -10,8 +12,6 @@ using namespace app;
 using addition_test::AdditionFixture;
 
 namespace {
-
-const std::filesystem::path SHOTS = std::filesystem::path(ZZ_SOURCE_DIR) / "build";
 
 class AdditionGameTest : public AdditionFixture {};
 
@@ -42,7 +42,7 @@ TEST_F(AdditionGameTest, AWholeGameAddsTheNumberAndLogsTheTotal)
     auto slot = play.readySlot();
     ASSERT_TRUE(slot);
     play.pressAndCarry(play.originOnStage(*slot), play.onStage({600, 420}));
-    EXPECT_TRUE(rt.screenshot((SHOTS / "addition_chicken_mid_play.png").string()));
+    EXPECT_TRUE(rt.screenshot(testing_support::reviewPicture("addition_chicken_mid_play.png").string()));
     play.releaseAt(play.onStage({600, 420}));
     play.settle();
     EXPECT_EQ(counterShows(), 5);

@@ -1,5 +1,7 @@
 #include "OneToOneFixture.h"
 
+#include "ReviewPicture.h"
+
 #include "app/loading/SpriteSheetClip.h"
 #include "app/scene/game/directed_play/DirectedPlayAssetFactory.h"
 #include "app/scene/game/directed_play/MovieClipCounter.h"
@@ -14,8 +16,6 @@ using namespace app;
 using one_to_one_test::OneToOneFixture;
 
 namespace {
-
-const std::filesystem::path SHOTS = std::filesystem::path(ZZ_SOURCE_DIR) / "build";
 
 class OneToOneGameTest : public OneToOneFixture {
 protected:
@@ -51,7 +51,7 @@ TEST_F(OneToOneGameTest, AWholeGameForThreeLeavesItsRowsAndEvents)
     // The child takes a picture mid-play for the review.
     play.pickFromConveyorTo(play.originOnStage(*manager()->creature(2)));
     EXPECT_EQ(label(2), "over");
-    EXPECT_TRUE(rt.screenshot((SHOTS / "one_to_one_chicken_mid_play.png").string()));
+    EXPECT_TRUE(rt.screenshot(testing_support::reviewPicture("one_to_one_chicken_mid_play.png").string()));
     play.releaseAt(play.originOnStage(*manager()->creature(2)));
     EXPECT_EQ(counterShows(), 3);
 
@@ -187,7 +187,7 @@ TEST_F(OneToOneGameTest, TakingAnItemBackAndRefusedDrops)
     auto c = m->userInteractionSignal.add([&](bool refused) { interactions.push_back(refused); });
 
     play.give(0);
-    EXPECT_TRUE(rt.screenshot((SHOTS / "one_to_one_penguin_mid_play.png").string()));
+    EXPECT_TRUE(rt.screenshot(testing_support::reviewPicture("one_to_one_penguin_mid_play.png").string()));
     auto item = m->creature(0)->occupant();
     ASSERT_TRUE(item);
     auto home = std::dynamic_pointer_cast<DirectedPlayDraggable>(item)->spawner();

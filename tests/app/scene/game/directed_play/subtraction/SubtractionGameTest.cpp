@@ -1,5 +1,7 @@
 #include "SubtractionFixture.h"
 
+#include "ReviewPicture.h"
+
 #include "app/scene/game/directed_play/MovieClipCounter.h"
 #include "hive/dragdrop/DragDropManager.h"
 #include "hive/sound/SoundManager.h"
@@ -10,8 +12,6 @@ using namespace app;
 using subtraction_test::SubtractionFixture;
 
 namespace {
-
-const std::filesystem::path SHOTS = std::filesystem::path(ZZ_SOURCE_DIR) / "build";
 
 class SubtractionGameTest : public SubtractionFixture {};
 
@@ -40,7 +40,7 @@ TEST_F(SubtractionGameTest, ThreeWrongAnswersAndARightOneEndTheRound)
     // Mid-play: a creature carried over the box.
     auto slot = firstInGroup();
     play.pressAndCarry(play.originOnStage(*slot), play.onStage(IN_ZONE));
-    EXPECT_TRUE(rt.screenshot((SHOTS / "subtraction_penguin_mid_play.png").string()));
+    EXPECT_TRUE(rt.screenshot(testing_support::reviewPicture("subtraction_penguin_mid_play.png").string()));
     play.releaseAt(play.onStage(IN_ZONE));
     play.settle();
     EXPECT_EQ(m->getRemoved(), 2);
