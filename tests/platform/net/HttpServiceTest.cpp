@@ -3,7 +3,7 @@
 #include "platform/core/MainQueue.h"
 
 #include "LoopbackPageServer.h"
-#include "WaitFor.h"
+#include "MainQueuePump.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ protected:
         EXPECT_TRUE(request.isStarted()) << request.startError();
         // Never inside get(): the answer comes through the main queue.
         EXPECT_FALSE(got);
-        EXPECT_TRUE(testing_support::waitFor([&] { return got.has_value(); }, [] { platform::drainMainQueue(); }));
+        EXPECT_TRUE(testing_support::pumpMainQueueUntil([&] { return got.has_value(); }));
         EXPECT_FALSE(request.pending());
         return got;
     }
@@ -96,6 +96,6 @@ TEST_F(HttpServiceTest, AReleasedRequestNeverAnswers)
     // A second request behind it shows the first one's turn has passed.
     bool second = false;
     auto after = service.get(server.url("/policy.html"), [&](const HttpResponse&) { second = true; });
-    ASSERT_TRUE(testing_support::waitFor([&] { return second; }, [] { platform::drainMainQueue(); }));
+    ASSERT_TRUE(testing_support::pumpMainQueueUntil([&] { return second; }));
     EXPECT_FALSE(called);
 }
