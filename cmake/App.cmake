@@ -44,3 +44,8 @@ if(ZZ_BUILD_TESTS AND TARGET zimzam)
     set_tests_properties(${edition}_headless_screenshot ${edition}_no_display_is_an_error PROPERTIES TIMEOUT ${ZZ_TEST_TIMEOUT})
   endforeach()
 endif()
+if(ZZ_BUILD_TESTS)
+  # The script that starts Xvfb for the window tests, with stand-ins for Xvfb.
+  add_test(NAME scripts_xvfb COMMAND ${CMAKE_SOURCE_DIR}/cmake/xvfb-test.sh ${CMAKE_SOURCE_DIR})
+  set_tests_properties(scripts_xvfb PROPERTIES TIMEOUT ${ZZ_TEST_TIMEOUT})
+endif()

@@ -1,6 +1,6 @@
 # Sourced by the scripts that need a display: start_xvfb starts Xvfb when there is no display and
-# exports DISPLAY once it is ready for clients; it returns 1 when Xvfb could not start. The caller's
-# EXIT trap should run stop_xvfb.
+# exports DISPLAY once it is ready for clients; it returns 1 when Xvfb could not start, having stopped
+# it and removed what it made. The caller's EXIT trap should run stop_xvfb.
 xvfb_pid=""
 xvfb_dir=""
 
@@ -16,12 +16,16 @@ start_xvfb() {
   xvfb_pid=$!
   local number=""
   read -r -t 120 number <"$xvfb_dir/display" || true
-  [ -n "$number" ] || return 1
+  # A caller that gives up on a failed start may exit before its trap is set.
+  [ -n "$number" ] || { stop_xvfb; return 1; }
   export DISPLAY=":$number"
 }
 
+# Under set -e too: an Xvfb that has already ended neither fails the caller's exit nor keeps its
+# directory.
 stop_xvfb() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  [ -n "$xvfb_dir" ] && rm -rf "$xvfb_dir"
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_dir" ]; then rm -rf "$xvfb_dir"; fi
+  xvfb_pid="" xvfb_dir=""
   return 0
 }
