@@ -1,5 +1,6 @@
 #include "StartupFixture.h"
 
+#include "DatabaseSettle.h"
 #include "ReviewPicture.h"
 
 #include "app/model/Config.h"
@@ -174,7 +175,7 @@ protected:
             answered = true;
         });
         for (int i = 0; i < 50 && !answered; ++i)
-            group_game_test::settleStatistics();
+            testing_support::settleDatabase();
         EXPECT_TRUE(answered);
         for (const auto& r : rows)
             if (r.number == number)

@@ -5,6 +5,7 @@
 // test's private directory and the analytics trace; and a player that drags creatures by pointer.
 
 #include "../../SceneTestSupport.h"
+#include "DatabaseSettle.h"
 
 #include "app/data/DirectedPlayItem.h"
 #include "app/data/LocalStatsLogging.h"
@@ -29,13 +30,6 @@
 #include <vector>
 
 namespace group_game_test {
-
-inline void settleStatistics()
-{
-    do {
-        platform::SqlConnection::waitUntilAllIdle();
-    } while (platform::drainMainQueue() > 0);
-}
 
 // Plays a group game as a child would, through the test runtime's pointer.
 class GroupPlayer {
@@ -167,7 +161,7 @@ protected:
             root->destroy();
         root.reset();
         app::LocalStatsLogging::destroy();
-        settleStatistics();
+        testing_support::settleDatabase();
     }
 
     // The round (n, t, T = n + t, narrative), then the parent and the game, shown.
@@ -242,7 +236,7 @@ protected:
             answered = true;
         });
         for (int i = 0; i < 50 && !answered; ++i)
-            settleStatistics();
+            testing_support::settleDatabase();
         EXPECT_TRUE(answered);
         return out;
     }

@@ -5,6 +5,7 @@
 // private directory and the analytics trace.
 
 #include "../../../SceneTestSupport.h"
+#include "DatabaseSettle.h"
 #include "OneToOnePlay.h"
 
 #include "app/data/DirectedPlayItem.h"
@@ -37,13 +38,6 @@ inline constexpr const char* TREE = R"(<config>
   </scene>
 </config>)";
 
-inline void settleStatistics()
-{
-    do {
-        platform::SqlConnection::waitUntilAllIdle();
-    } while (platform::drainMainQueue() > 0);
-}
-
 class OneToOneFixture : public scenetest::SceneFixture {
 protected:
     OneToOneFixture()
@@ -68,7 +62,7 @@ protected:
             root->destroy();
         root.reset();
         app::LocalStatsLogging::destroy();
-        settleStatistics();
+        testing_support::settleDatabase();
     }
 
     // The round's number and narrative, then the parent and its entry scene, the game, shown.
@@ -123,7 +117,7 @@ protected:
             answered = true;
         });
         for (int i = 0; i < 50 && !answered; ++i)
-            settleStatistics();
+            testing_support::settleDatabase();
         EXPECT_TRUE(answered);
         for (const auto& r : rows)
             if (static_cast<int>(r.number) == number)
