@@ -19,7 +19,6 @@
 #include "hive/scene/SpriteSurfaceController.h"
 #include "hive/scene/interfaces/SceneStates.h"
 #include "platform/core/Random.h"
-#include "utils/LocalDateTime.h"
 
 #include <cmath>
 
@@ -93,10 +92,7 @@ void GameRootScene::activate()
         ui->activitySelectorWheel()->visible(false);
         _gameRootSceneView->enableVideoTimeouts();
     }
-    LoggingParams params;
-    params.eventType = LocalStatsLogging::EVENT_GAME_START;
-    params.timeStamp = utils::LocalDateTime::now();
-    LocalStatsLogging::log(LocalStatsLogging::EVENT_GAME_START, params);
+    LocalStatsLogging::log(StatsRecord::now(StatsEvent::GameStart));
 }
 
 void GameRootScene::park()
@@ -123,14 +119,10 @@ void GameRootScene::onNumberChanged()
     navigateTo("free_play_start");
 }
 
-void GameRootScene::logActivityChosen(const char* activity)
+void GameRootScene::logActivityChosen(StatsActivity activity)
 {
-    LoggingParams params;
-    params.eventType = LocalStatsLogging::EVENT_ACTIVITY_CHOSEN;
-    params.timeStamp = utils::LocalDateTime::now();
-    params.activity = activity;
-    params.number = playerModel ? static_cast<int>(playerModel->currentFreePlayNumber()) : 0;
-    LocalStatsLogging::log(LocalStatsLogging::EVENT_ACTIVITY_CHOSEN, params);
+    const int number = playerModel ? static_cast<int>(playerModel->currentFreePlayNumber()) : 0;
+    LocalStatsLogging::log(StatsRecord::now(StatsEvent::ActivityChosen, activity, number));
 }
 
 void GameRootScene::navigateTo(const std::string& requested)
@@ -158,9 +150,9 @@ void GameRootScene::navigateTo(const std::string& requested)
     } else if (hasText(key, "directed_play_start")) {
         initDirectedPlay(false);
     } else if (hasText(key, "colour_1") || hasText(key, "colour_2")) {
-        logActivityChosen(LocalStatsLogging::ACTIVITY_COLOURING);
+        logActivityChosen(StatsActivity::Colouring);
     } else if (hasText(key, "video_1") || hasText(key, "video_2")) {
-        logActivityChosen(LocalStatsLogging::ACTIVITY_VIDEO);
+        logActivityChosen(StatsActivity::Video);
     }
     KobbleScene::navigateTo(key);
     if (view)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/data/StatsRecord.h"
 #include "app/scene/core/KobbleScene.h"
 
 #include <pugixml.hpp>
@@ -53,7 +54,7 @@ protected:
     void onSceneStateChanged(std::shared_ptr<hive::IScene> scene, unsigned state) override;
     void onNumberChanged();
     void onPayoffPrepared();
-    void logActivityChosen(const char* activity);
+    void logActivityChosen(StatsActivity activity);
 
     std::shared_ptr<const pugi::xml_document> vocalData;
     std::shared_ptr<GameRootSceneView> _gameRootSceneView;

@@ -200,12 +200,9 @@ void NumberDropDownPanel::onNumberPressed(const std::string& instanceName)
     auto self = shared_from_this();
     RemoteAnalyticsLogger2::log("numbers", "launch", std::to_string(n));
     numberSelected.dispatch(static_cast<unsigned>(n));
-    date = utils::LocalDateTime::now();
-    statsParams = LoggingParams();
-    statsParams.eventType = LocalStatsLogging::EVENT_NUMBER_CHOSEN;
-    statsParams.number = n;
-    statsParams.timeStamp = date;
-    LocalStatsLogging::log(LocalStatsLogging::EVENT_NUMBER_CHOSEN, statsParams);
+    statsParams = StatsRecord::now(StatsEvent::NumberChosen, StatsActivity::None, n);
+    date = statsParams.timeStamp;
+    LocalStatsLogging::log(statsParams);
     if (skin)
         retract();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/data/LoggingParams.h"
+#include "app/data/StatsRecord.h"
 #include "app/scene/game/DropDownPanel.h"
 #include "platform/signals/Signal.h"
 
@@ -65,7 +65,7 @@ protected:
     std::shared_ptr<KobbleMobileMovieClipButton> _pibbetButton;
     std::vector<std::shared_ptr<KobbleMobileMovieClipButton>> _numberButtons;
     // The last "NUMBER_CHOSEN" record.
-    LoggingParams statsParams;
+    StatsRecord statsParams;
     std::string date;
 };
 

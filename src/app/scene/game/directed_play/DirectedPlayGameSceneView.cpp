@@ -3,7 +3,6 @@
 #include "app/data/LocalStatsLogging.h"
 #include "app/model/Config.h"
 #include "app/utils/logging/RemoteAnalyticsLogger2.h"
-#include "utils/LocalDateTime.h"
 #include "app/scene/game/directed_play/DirectedPlayGameManager.h"
 #include "app/utils/ScreenPositioningHelper.h"
 #include "hive/ui/MobileMovieClipButton.h"
@@ -73,14 +72,11 @@ void DirectedPlayGameSceneView::logLaunch(const std::string& category, const std
     RemoteAnalyticsLogger2::log(category, "launch", range, config->trackingPatchGetGamePlays(range, activity));
 }
 
-void DirectedPlayGameSceneView::logRoundStart(const std::string& activity)
+void DirectedPlayGameSceneView::logRoundStart(StatsActivity activity)
 {
-    LoggingParams params(LocalStatsLogging::EVENT_ROUND_START);
-    params.activity = activity;
-    params.number = currentNumber;
-    params.gameNarrative = narrative;
-    params.timeStamp = utils::LocalDateTime::now();
-    LocalStatsLogging::log(params.title, params);
+    auto record = StatsRecord::now(StatsEvent::RoundStart, activity, currentNumber);
+    record.narrative = narrative;
+    LocalStatsLogging::log(record);
 }
 
 void DirectedPlayGameSceneView::addTries(const std::string& category)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/data/StatsRecord.h"
+
 #include "app/scene/core/view/IPausable.h"
 #include "app/scene/core/view/KobbleSceneView.h"
 
@@ -60,7 +62,7 @@ protected:
     // The game's launch in the analytics, counted and saved in the progress record in between.
     void logLaunch(const std::string& category, const std::string& activity);
     // The statistics event "round.start" for the game's activity.
-    void logRoundStart(const std::string& activity);
+    void logRoundStart(StatsActivity activity);
     // The game's tries (wrong answers plus one) added to the round's sum and sent as "completed_".
     void addTries(const std::string& category);
     // Puts the manager into the skin where "game_container" was, and takes the container out.

@@ -23,7 +23,7 @@ std::shared_ptr<AdditionGameManager> AdditionGameSceneView::additionGameManager(
 void AdditionGameSceneView::activate()
 {
     logLaunch(ANALYTICS_CATEGORY, AdditionGameManager::ACTIVITY);
-    logRoundStart(AdditionGameManager::ACTIVITY);
+    logRoundStart(StatsActivity::Addition);
     DirectedPlayGameSceneView::activate();
 }
 

@@ -27,12 +27,9 @@ void OneToOneGameSceneView::activate()
     if (config) {
         config->onDirectedPlayRoundStarted();
         logLaunch(ANALYTICS_CATEGORY, OneToOneGameManager::ACTIVITY);
-        LoggingParams params(LocalStatsLogging::EVENT_ACTIVITY_CHOSEN);
-        params.activity = OneToOneGameManager::ACTIVITY;
-        params.number = currentNumber;
-        params.gameNarrative = narrative;
-        params.timeStamp = utils::LocalDateTime::now();
-        LocalStatsLogging::log(params.title, params);
+        auto record = StatsRecord::now(StatsEvent::ActivityChosen, StatsActivity::OneToOne, currentNumber);
+        record.narrative = narrative;
+        LocalStatsLogging::log(record);
     }
     DirectedPlayGameSceneView::activate();
 }

@@ -23,7 +23,7 @@ void SubtractionGameSceneView::activate()
 {
     logLaunch(ANALYTICS_CATEGORY, SubtractionGameManager::ACTIVITY);
     DirectedPlayGameSceneView::activate();
-    logRoundStart(SubtractionGameManager::ACTIVITY);
+    logRoundStart(StatsActivity::Subtraction);
 }
 
 void SubtractionGameSceneView::initGameManager(const std::string& theme, int number, int startValue, int targetTotal)
