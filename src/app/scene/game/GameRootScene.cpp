@@ -1,11 +1,11 @@
 #include "app/scene/game/GameRootScene.h"
 
 #include "app/data/LocalStatsLogging.h"
-#include "app/definitions/DirectedPlayDefinitions.h"
 #include "app/definitions/ModeDefinitions.h"
 #include "app/definitions/SceneDefinitions.h"
 #include "app/loading/EmbeddedAsset.h"
 #include "app/model/Config.h"
+#include "app/model/DirectedPlayRoundDraw.h"
 #include "app/scene/core/KobbleSceneManager.h"
 #include "app/scene/core/KobbleSceneTransitionFactory.h"
 #include "app/scene/core/SceneClass.h"
@@ -18,9 +18,7 @@
 #include "app/vox/VoxConfigFile.h"
 #include "hive/scene/SpriteSurfaceController.h"
 #include "hive/scene/interfaces/SceneStates.h"
-#include "platform/core/Random.h"
 
-#include <cmath>
 
 namespace app {
 
@@ -215,43 +213,23 @@ void GameRootScene::onPayoffPrepared()
 
 int GameRootScene::getRandomNumber(int min, int max)
 {
-    return min + static_cast<int>(std::floor(platform::random() * static_cast<double>(max - min)));
+    return DirectedPlayRoundDraw::randomNumber(min, max);
 }
 
 std::string GameRootScene::getRandomDirectedPlayNarrative()
 {
-    const auto& all = DirectedPlayDefinitions::DIRECTED_PLAY_NARRATIVES;
-    return all[static_cast<std::size_t>(getRandomNumber(0, static_cast<int>(all.size())))];
+    return DirectedPlayRoundDraw::randomNarrative();
 }
 
 int GameRootScene::getDirectedPlayTargetVal(int n)
 {
-    if (n >= 1 && n <= 15)
-        return getRandomNumber(1, 5);
-    if (n >= 16 && n <= 19)
-        return getRandomNumber(1, 20 - n);
-    return 0;
+    return DirectedPlayRoundDraw::addendFor(n);
 }
 
 void GameRootScene::initDirectedPlay(bool successIncrement)
 {
-    if (!playerModel)
-        return;
-    playerModel->initCurrentDirectedPlayNumber(successIncrement);
-    const int n = static_cast<int>(playerModel->currentDirectedPlayNumber());
-
-    const std::string previous = playerModel->currentDirectedPlayNarrative();
-    std::string narrative = getRandomDirectedPlayNarrative();
-    while (!previous.empty() && narrative == previous)
-        narrative = getRandomDirectedPlayNarrative();
-    playerModel->setCurrentDirectedPlayNarrative(narrative);
-
-    int t = getDirectedPlayTargetVal(n);
-    while (t == n)
-        t = getDirectedPlayTargetVal(n);
-    const int targetTotal = n + t;
-    playerModel->setCurrentDirectedPlayTargetTotal(static_cast<unsigned>(targetTotal));
-    playerModel->setCurrentDirectedPlayStartValue(static_cast<unsigned>(targetTotal - n));
+    if (playerModel)
+        DirectedPlayRoundDraw::draw(*playerModel, successIncrement);
 }
 
 } // namespace app

@@ -18,9 +18,9 @@ class PlayerModel;
 // round set-ups and statistics before it navigates, sets the number panel and the activity wheel as
 // each child is prepared, and logs "game.start" at each activation.
 //
-// A directed-play round is drawn into PlayerModel before the first game reads it: the number n, a
-// narrative different from the last one, an addend t (never equal to n, n + t never above 20), the
-// target total n + t and the start value t.
+// A directed-play round is drawn into PlayerModel (DirectedPlayRoundDraw) before the first game
+// reads it: the number n, a narrative different from the last one, an addend t (never equal to n,
+// n + t never above 20), the target total n + t and the start value t.
 class GameRootScene : public KobbleScene {
 public:
     static const SceneClass& sceneClass();
