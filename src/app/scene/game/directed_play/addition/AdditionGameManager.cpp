@@ -266,8 +266,9 @@ void AdditionGameManager::onFinishedClick()
 
 void AdditionGameManager::onAnswerAccepted()
 {
+    // For good: a creature still flying home must not fill its slot on the won game.
     for (auto& s : std::vector(spawners))
-        s->hide();
+        s->hideForGood();
 }
 
 void AdditionGameManager::update()
