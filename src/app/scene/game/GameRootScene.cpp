@@ -19,14 +19,29 @@
 #include "hive/scene/SpriteSurfaceController.h"
 #include "hive/scene/interfaces/SceneStates.h"
 
+#include <utility>
 
 namespace app {
 
 namespace {
 
-bool hasText(const std::string& text, const char* part)
+// What each family of navigation keys means to the hub. A key belongs to the first family whose
+// word it contains, so a wheel item may carry one of these words only when it leads there.
+enum class KeyFamily { FreePlay, Pibbet, DirectedPlayStart, Colouring, Video, Other };
+
+constexpr std::pair<const char*, KeyFamily> KEY_FAMILIES[] = {
+    {"kobble", KeyFamily::FreePlay},     {"pibbet", KeyFamily::Pibbet},
+    {"directed_play_start", KeyFamily::DirectedPlayStart},
+    {"colour_1", KeyFamily::Colouring},  {"colour_2", KeyFamily::Colouring},
+    {"video_1", KeyFamily::Video},       {"video_2", KeyFamily::Video},
+};
+
+KeyFamily familyOf(const std::string& key)
 {
-    return text.find(part) != std::string::npos;
+    for (const auto& [word, family] : KEY_FAMILIES)
+        if (key.find(word) != std::string::npos)
+            return family;
+    return KeyFamily::Other;
 }
 
 } // namespace
@@ -110,7 +125,7 @@ void GameRootScene::destroy()
     KobbleScene::destroy();
 }
 
-void GameRootScene::onNumberChanged()
+void GameRootScene::onNumberChanged(unsigned)
 {
     if (playerModel)
         playerModel->setCurrentMode(ModeDefinitions::FREE_PLAY);
@@ -130,10 +145,12 @@ void GameRootScene::navigateTo(const std::string& requested)
     if (view)
         view->disableTimeoutManager();
     std::string key = requested;
-    if (hasText(key, "kobble")) {
+    switch (familyOf(key)) {
+    case KeyFamily::FreePlay:
         if (playerModel)
             playerModel->setCurrentMode(ModeDefinitions::FREE_PLAY);
-    } else if (hasText(key, "pibbet")) {
+        break;
+    case KeyFamily::Pibbet:
         if (playerModel && playerModel->currentMode() != ModeDefinitions::DIRECTED_PLAY)
             playerModel->resetCurrentNumber();
         RemoteAnalyticsLogger2::log("directplay", "launch", "launch");
@@ -145,12 +162,18 @@ void GameRootScene::navigateTo(const std::string& requested)
             key = "directed_play_start";
         else
             _directedPlayIntroPlayed = true;
-    } else if (hasText(key, "directed_play_start")) {
+        break;
+    case KeyFamily::DirectedPlayStart:
         initDirectedPlay(false);
-    } else if (hasText(key, "colour_1") || hasText(key, "colour_2")) {
+        break;
+    case KeyFamily::Colouring:
         logActivityChosen(StatsActivity::Colouring);
-    } else if (hasText(key, "video_1") || hasText(key, "video_2")) {
+        break;
+    case KeyFamily::Video:
         logActivityChosen(StatsActivity::Video);
+        break;
+    case KeyFamily::Other:
+        break;
     }
     KobbleScene::navigateTo(key);
     if (view)

@@ -52,7 +52,7 @@ protected:
     std::shared_ptr<hive::ISceneView> factorySceneView() override;
     void build() override;
     void onSceneStateChanged(std::shared_ptr<hive::IScene> scene, unsigned state) override;
-    void onNumberChanged();
+    void onNumberChanged(unsigned number);
     void onPayoffPrepared();
     void logActivityChosen(StatsActivity activity);
 

@@ -54,7 +54,8 @@ protected:
     // Retracted: the number area hides and the toggle unselects; fully shown: the toggle selects.
     void onTweenComplete() override;
 
-    void onNumberPressed(const std::string& instanceName);
+    // A number button's press, with the number its name gave when the panel was built.
+    void onNumberPressed(int number);
     void onParentsPressed();
     void onPibbetPressed();
     void onTogglePressed();
