@@ -94,6 +94,11 @@ void DirectedPlayGameManager::init()
             container->setMouseChildren(false);
         }
     }
+    // Disabled before its pieces were made (a view not yet active): they start disabled too.
+    if (!_isEnabled) {
+        _isEnabled = true;
+        disable();
+    }
 }
 
 void DirectedPlayGameManager::connectDragDropSignals()

@@ -99,6 +99,16 @@ void DirectedPlayGameSceneView::placeGameManager()
         sceneSkin->removeChild(*gameContainer);
     }
     sceneSkin->addChildAt(_gameManager, index);
+    // A game takes input only once its view is active: not through the incoming wipe.
+    _gameManager->disable();
+}
+
+void DirectedPlayGameSceneView::activate()
+{
+    KobbleSceneView::activate();
+    // A view that came in paused stays disabled until the pause ends.
+    if (_gameManager && isEnabled())
+        _gameManager->enable();
 }
 
 void DirectedPlayGameSceneView::update()
@@ -111,7 +121,8 @@ void DirectedPlayGameSceneView::update()
 void DirectedPlayGameSceneView::enable()
 {
     KobbleSceneView::enable();
-    if (_gameManager)
+    // A prepared view hears the pause flag too; its game waits for the activation.
+    if (_gameManager && _activated)
         _gameManager->enable();
 }
 

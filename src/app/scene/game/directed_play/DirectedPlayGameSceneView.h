@@ -35,7 +35,9 @@ public:
 
     using KobbleSceneView::KobbleSceneView;
 
+    void activate() override;
     void update() override;
+    // The manager follows only once the view is active.
     void enable() override;
     void disable() override;
     void destroy() override;
