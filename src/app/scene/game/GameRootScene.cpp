@@ -223,7 +223,10 @@ void GameRootScene::onPayoffPrepared()
     auto view = _gameRootSceneView;
     auto panel = view->uiManager()->numberDropDownPanel();
     panel->mode(DropDownPanel::MODE_HIDDEN);
-    // Saved before the next round is drawn, so the saved sets still hold its number.
+    // The round is won: its number leaves the saved sets. Saved before the next round is drawn,
+    // so the saved sets still hold that one's number.
+    if (playerModel)
+        playerModel->directedPlayRoundCompleted();
     if (config)
         config->saveProgress();
     initDirectedPlay(true);
