@@ -248,6 +248,18 @@ int onTransferInfo(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     return a->cancelled->load() ? 1 : 0;
 }
 
+DownloadResult wrongFile(std::string why)
+{
+    DownloadResult r{DownloadOutcome::Failed, std::move(why)};
+    r.dropPart = true;
+    return r;
+}
+
+DownloadResult notWritable(const std::filesystem::path& part, int error)
+{
+    return wrongFile("cannot write " + part.string() + ": " + std::strerror(error));
+}
+
 // Answers that say the server has trouble for now, not that the file is not there: worth resuming.
 bool isPassingTrouble(long status)
 {
@@ -259,7 +271,7 @@ std::optional<DownloadResult> failureOf(const Attempt& a, CURLcode rc, const std
 {
     using O = DownloadOutcome;
     if (a.writeErrno)
-        return DownloadResult{O::Failed, "cannot write " + part.string() + ": " + std::strerror(a.writeErrno)};
+        return notWritable(part, a.writeErrno);
     if (a.rangeUnsatisfiable)
         return DownloadResult{O::Failed, "HTTP 416"};
     if (a.rangeIgnored)
@@ -292,13 +304,6 @@ std::optional<DownloadResult> failureOf(const Attempt& a, CURLcode rc, const std
                                   "HTTP " + std::to_string(a.status)};
     }
     return std::nullopt;
-}
-
-DownloadResult wrongFile(std::string why)
-{
-    DownloadResult r{DownloadOutcome::Failed, std::move(why)};
-    r.partIsWrong = true;
-    return r;
 }
 
 } // namespace
@@ -376,7 +381,7 @@ void FileDownload::run()
         result.received = std::filesystem::file_size(_request.destination, ec);
     } else {
         auto size = std::filesystem::file_size(part, ec);
-        if (result.partIsWrong || (!ec && size == 0))
+        if (result.dropPart || (!ec && size == 0))
             std::filesystem::remove(part, ec);
         else if (!ec)
             result.received = size;
@@ -405,7 +410,7 @@ DownloadResult FileDownload::transfer()
         a.report = [this](const DownloadProgress& p) { report(p); };
         a.fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
         if (a.fd < 0)
-            return {O::Failed, "cannot write " + part.string() + ": " + std::strerror(errno)};
+            return notWritable(part, errno);
         struct FdCloser {
             int& fd;
             ~FdCloser()
@@ -454,7 +459,7 @@ DownloadResult FileDownload::transfer()
             a.total = a.offset;
         } else if (a.status == 416 && a.offset > 0 && round == 0) {
             if (::ftruncate(a.fd, 0) != 0)
-                return {O::Failed, "cannot write " + part.string() + ": " + std::strerror(errno)};
+                return notWritable(part, errno);
             continue;
         }
         if (!partIsWhole)
@@ -462,7 +467,7 @@ DownloadResult FileDownload::transfer()
                 return *failed;
 
         if (::fsync(a.fd) != 0)
-            return {O::Failed, "cannot write " + part.string() + ": " + std::strerror(errno)};
+            return notWritable(part, errno);
         struct stat st {};
         ::fstat(a.fd, &st);
         auto size = static_cast<std::uint64_t>(st.st_size);

@@ -37,7 +37,7 @@ enum class DownloadOutcome {
                   // the ".part" file stays, and a new download resumes it
     NoConnection, // the server could not be reached; a ".part" file stays
     Failed,       // refused, wrong, or not writable; the ".part" file is removed only when it is known
-                  // to be wrong (partIsWrong)
+                  // to be wrong or cannot be written (dropPart)
 };
 
 struct DownloadResult {
@@ -45,7 +45,9 @@ struct DownloadResult {
     std::string reason;       // for the debug output
     std::uint64_t received = 0; // bytes the ".part" file (or the destination) holds at the end
     bool restarted = false;   // a whole-file answer to a range request emptied the ".part" file
-    bool partIsWrong = false; // the whole file came and its length or checksum is wrong
+    // The ".part" file goes: the whole file came and its length or checksum is wrong, or the part cannot
+    // be written (a full disk gets its space back).
+    bool dropPart = false;
 };
 
 // One HTTP(S) download of a file on a worker thread, resumed from an existing ".part" file with a
