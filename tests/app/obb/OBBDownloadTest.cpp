@@ -256,6 +256,23 @@ TEST_F(OBBDownloadTest, AServerThatCutsEveryBodyAndIgnoresRangesEndsInTheFailure
     EXPECT_FALSE(fs::exists(mainFile()));
 }
 
+TEST_F(OBBDownloadTest, AWholeFileAnswerToAResumeStartsTheFileOverCleanly)
+{
+    const std::uint64_t half = archive.size() / 2;
+    testing_support::LoopbackHttpServer::File file{archive};
+    file.honourRange = false;
+    file.cutAt = half;
+    server.serve("/main.obb", file);
+    start(server.url("/main.obb"));
+    settle();
+    EXPECT_EQ(ranges(), (std::vector<std::string>{"none", "bytes=" + std::to_string(half) + "-"}));
+    EXPECT_EQ(states, (std::vector<std::string>{"Paused", "Completed"}));
+    EXPECT_EQ(waits, (std::vector<double>{1000}));
+    EXPECT_EQ(mainFileBytes(), archive);
+    EXPECT_FALSE(fs::exists(partFile()));
+    EXPECT_TRUE(alerts().empty());
+}
+
 TEST_F(OBBDownloadTest, ResumesThatBringNothingBackOffLongerAndEndInTheFailureAlert)
 {
     const std::uint64_t half = archive.size() / 2;
