@@ -91,9 +91,9 @@ TEST_F(EarlyPlayTest, CreaturesDraggedIntoTheBoxAsSoonAsSubtractionAppearsAllCou
         play.releaseAt(play.onStage({860, 385}));
         rt.advance(500 - 4 * 33);
         EXPECT_EQ(manager->getRemoved(), before + 1) << "a creature let go in the box counts";
-        EXPECT_TRUE(std::none_of(manager->groupSlots().begin(), manager->groupSlots().end(),
-                                 [&](const auto& s) { return s->draggable() == creature; }))
-            << "and does not go back to the group";
+        EXPECT_TRUE(std::none_of(manager->groupSlots().begin(), manager->groupSlots().end(), [&](const auto& s) {
+            return s->draggable() == creature;
+        })) << "and does not go back to the group";
         EXPECT_EQ(manager->counterClip()->currentFrame() - 1, manager->getRemaining());
     }
 }

@@ -40,9 +40,8 @@ LoggingParams record(const std::string& eventType)
 } // namespace
 
 VoxManager::VoxManager()
-    : statsLogger([](const std::string& eventType, const LoggingParams& params) {
-          LocalStatsLogging::log(eventType, params);
-      })
+    : statsLogger(
+          [](const std::string& eventType, const LoggingParams& params) { LocalStatsLogging::log(eventType, params); })
 {
     resetDefaultCollectionIDs();
     resetCollections();

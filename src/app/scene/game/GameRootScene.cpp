@@ -30,10 +30,13 @@ namespace {
 enum class KeyFamily { FreePlay, Pibbet, DirectedPlayStart, Colouring, Video, Other };
 
 constexpr std::pair<const char*, KeyFamily> KEY_FAMILIES[] = {
-    {"kobble", KeyFamily::FreePlay},     {"pibbet", KeyFamily::Pibbet},
+    {"kobble", KeyFamily::FreePlay},
+    {"pibbet", KeyFamily::Pibbet},
     {"directed_play_start", KeyFamily::DirectedPlayStart},
-    {"colour_1", KeyFamily::Colouring},  {"colour_2", KeyFamily::Colouring},
-    {"video_1", KeyFamily::Video},       {"video_2", KeyFamily::Video},
+    {"colour_1", KeyFamily::Colouring},
+    {"colour_2", KeyFamily::Colouring},
+    {"video_1", KeyFamily::Video},
+    {"video_2", KeyFamily::Video},
 };
 
 KeyFamily familyOf(const std::string& key)

@@ -93,8 +93,7 @@ void NumberDropDownPanel::init()
             platform::trace("NumberDropDownPanel: the button \"" + clip->name() + "\" names no number from 1 to 20");
         _numberButtons.push_back(makeButton(
             std::move(clip),
-            [this, number](const hive::MobileMovieClipButton::ClickParams&) { onNumberPressed(number); },
-            SFX_NUMBER));
+            [this, number](const hive::MobileMovieClipButton::ClickParams&) { onNumberPressed(number); }, SFX_NUMBER));
     }
     _pibbetButton = makeButton(
         requireClip(*numberPanelSkin, "pibbet_button"),

@@ -46,8 +46,9 @@ TEST_F(NumberPanelTest, ANumberIsAnnouncedAndPlayedBeforeItIsCountedAndThePanelG
 {
     enterHub();
     rt.step();
-    conns.push_back(ui()->numberChanged.add(
-        [this](unsigned) { mark("numberChanged " + std::to_string(model()->currentFreePlayNumber()) + " " + current()); }));
+    conns.push_back(ui()->numberChanged.add([this](unsigned) {
+        mark("numberChanged " + std::to_string(model()->currentFreePlayNumber()) + " " + current());
+    }));
     conns.push_back(panel()->onUnsummonBegin.add([] { mark("retract"); }));
     trace.clear();
     tap(*numberButton(7));

@@ -87,7 +87,8 @@ void MarkerSlots::hideEmpty(const List& slots)
         m->hide();
 }
 
-void MarkerSlots::seat(const std::shared_ptr<DirectedPlayDraggable>& piece, const std::shared_ptr<DropTargetMarker>& slot)
+void MarkerSlots::seat(const std::shared_ptr<DirectedPlayDraggable>& piece,
+                       const std::shared_ptr<DropTargetMarker>& slot)
 {
     if (!piece || !slot)
         return;

@@ -33,7 +33,8 @@ struct MarkerSlots {
     static void showEmpty(const List& slots, int count);
     static void hideEmpty(const List& slots);
     // The creature becomes the slot's child at its origin; the slot goes to "hide".
-    static void seat(const std::shared_ptr<DirectedPlayDraggable>& piece, const std::shared_ptr<DropTargetMarker>& slot);
+    static void seat(const std::shared_ptr<DirectedPlayDraggable>& piece,
+                     const std::shared_ptr<DropTargetMarker>& slot);
 };
 
 } // namespace app
