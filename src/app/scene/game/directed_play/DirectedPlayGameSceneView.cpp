@@ -4,6 +4,7 @@
 #include "app/model/Config.h"
 #include "app/utils/logging/RemoteAnalyticsLogger2.h"
 #include "app/scene/game/directed_play/DirectedPlayGameManager.h"
+#include "app/scene/game/directed_play/DirectedPlayVoxController.h"
 #include "app/utils/ScreenPositioningHelper.h"
 #include "hive/ui/MobileMovieClipButton.h"
 #include "platform/timeline/MovieClip.h"
@@ -11,6 +12,11 @@
 #include <algorithm>
 
 namespace app {
+
+DirectedPlayGameSceneView::DirectedPlayGameSceneView(Args args, std::shared_ptr<const pugi::xml_document> vocalData_)
+    : KobbleSceneView(std::move(args)), vocalData(std::move(vocalData_))
+{
+}
 
 std::string DirectedPlayGameSceneView::numberTrackingRangeString(int number)
 {
@@ -163,6 +169,11 @@ void DirectedPlayGameSceneView::onGameOver()
 
 void DirectedPlayGameSceneView::destroy()
 {
+    if (_voxController) {
+        _voxController->destroy();
+        _voxController.reset();
+    }
+    vocalData.reset();
     if (_gameManager) {
         _gameManager->destroy();
         if (_gameManager->parent())
