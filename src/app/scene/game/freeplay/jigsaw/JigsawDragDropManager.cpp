@@ -1,0 +1,43 @@
+#include "app/scene/game/freeplay/jigsaw/JigsawDragDropManager.h"
+
+#include "app/scene/game/freeplay/jigsaw/JigsawPiece.h"
+#include "app/scene/game/freeplay/jigsaw/JigsawPieceDropTarget.h"
+#include "app/scene/game/freeplay/jigsaw/JigsawRound.h"
+
+#include <vector>
+
+namespace app {
+
+JigsawDragDropManager::JigsawDragDropManager(const std::shared_ptr<platform::DisplayObject>& controlSurface,
+                                             const std::shared_ptr<platform::DisplayObjectContainer>& dragcontainer,
+                                             bool droponleavestage)
+    : hive::DragDropManager(controlSurface, dragcontainer, droponleavestage)
+{
+}
+
+void JigsawDragDropManager::updateMouseMode()
+{
+    activeDropTarget.reset();
+    if (!updateDragTargetPosition())
+        return;
+    auto piece = std::dynamic_pointer_cast<JigsawPiece>(_dragObject);
+    if (!piece)
+        return;
+    const platform::Rectangle pieceBox = piece->stageBounds();
+    std::vector<unsigned> overlapped;
+    for (const auto& target : dropTargets) {
+        auto place = std::dynamic_pointer_cast<JigsawPieceDropTarget>(target);
+        if (!place || !place->enabled())
+            continue;
+        const bool over = pieceBox.intersects(place->getBounds(place->topmostAncestor()));
+        place->setOverState(over);
+        if (over)
+            overlapped.push_back(place->id());
+    }
+    if (const auto id = JigsawRound::activePlace(piece->targetID(), overlapped))
+        for (const auto& target : dropTargets)
+            if (auto place = std::dynamic_pointer_cast<JigsawPieceDropTarget>(target); place && place->id() == *id)
+                activeDropTarget = place;
+}
+
+} // namespace app
