@@ -20,6 +20,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,8 @@ protected:
     }
 
     // The parent and its entry scene (the game) built from the tree text, shown.
-    void start(const std::string& tree, unsigned number, unsigned pieces = 9, bool hint = false)
+    void start(const std::string& tree, unsigned number, unsigned pieces = 9, bool hint = false,
+               const std::function<void()>& beforeActivation = {})
     {
         makeConfig(tree);
         config->playerModel()->setCurrentFreePlayNumber(number);
@@ -60,6 +62,8 @@ protected:
         root = app::KobbleSceneFactory::fromXML(config->rootSceneNode(), config);
         root->prepare();
         base->addChild(root->view());
+        if (beforeActivation)
+            beforeActivation();
         root->activate();
         rt.step();
     }
