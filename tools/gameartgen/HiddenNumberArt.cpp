@@ -85,19 +85,19 @@ void meadow(XmlWriter& w, int i)
     w.line("<ellipse x=\"300\" y=\"520\" rx=\"700\" ry=\"230\" fill=\"#AED581\"/>", i);
     w.line("<ellipse x=\"1100\" y=\"540\" rx=\"640\" ry=\"250\" fill=\"#9CCC65\"/>", i);
     w.line("<rect x=\"-400\" y=\"640\" w=\"2080\" h=\"160\" fill=\"#9CCC65\"/>", i);
-    w.line(slotLine({1010, 150, -12, 0.9, "#FF7043", 0.55}, 1), i);
+    w.line(slotLine({1000, 230, -12, 0.9, "#FF7043", 0.55}, 1), i);
     tree(w, 180, 470, 1.1, i);
     w.line(slotLine({420, 330, 10, 1.0, "#7E57C2", 0.5}, 2), i);
     tree(w, 930, 440, 1.0, i);
-    w.line(slotLine({150, 520, -8, 1.1, "#FFEB3B", 0.6}, 3), i);
-    bush(w, 460, 420, "#689F38", i);
-    w.line(slotLine({1180, 360, 14, 0.95, "#EC407A", 0.55}, 4), i);
+    w.line(slotLine({250, 520, -8, 1.1, "#FFEB3B", 0.6}, 3), i);
+    bush(w, 430, 388, "#689F38", i);
+    w.line(slotLine({1060, 370, 14, 0.95, "#EC407A", 0.55}, 4), i);
     w.line(slotLine({690, 250, 0, 0.85, "#29B6F6", 0.5}, 5), i);
     w.line("<rect x=\"-400\" y=\"560\" w=\"2080\" h=\"16\" fill=\"#FFFFFF\"/>", i);
     for (int p = 0; p < 18; ++p)
         w.line("<rect x=\"" + num(-380 + p * 116) + "\" y=\"520\" w=\"18\" h=\"90\" fill=\"#FFFFFF\"/>", i);
     w.line(slotLine({820, 540, -18, 1.05, "#FFA726", 0.55}, 6), i);
-    bush(w, 1160, 470, "#558B2F", i);
+    bush(w, 1040, 455, "#558B2F", i);
     w.line(slotLine({560, 560, 20, 1.0, "#AB47BC", 0.5}, 7), i);
     flowers(w, 40, 600, 8, i);
     flowers(w, 900, 605, 9, i);
@@ -120,9 +120,9 @@ void seaside(XmlWriter& w, int i)
     w.line("<polygon points=\"740,210 840,340 740,340\" fill=\"#FFFFFF\"/>", i);
     w.line(slotLine({1040, 380, -10, 1.0, "#F06292", 0.55}, 2), i);
     w.line("<path d=\"M -400 470 Q 300 420 800 470 T 1680 460 L 1680 800 L -400 800 Z\" fill=\"#FFE0B2\"/>", i);
-    w.line(slotLine({80, 520, -14, 1.05, "#7E57C2", 0.5}, 3), i);
-    w.line("<ellipse x=\"130\" y=\"560\" rx=\"90\" ry=\"50\" fill=\"#A1887F\"/>", i);
-    w.line("<ellipse x=\"190\" y=\"580\" rx=\"60\" ry=\"36\" fill=\"#8D6E63\"/>", i);
+    w.line(slotLine({230, 520, -14, 1.05, "#7E57C2", 0.5}, 3), i);
+    w.line("<ellipse x=\"250\" y=\"575\" rx=\"90\" ry=\"50\" fill=\"#A1887F\"/>", i);
+    w.line("<ellipse x=\"310\" y=\"595\" rx=\"60\" ry=\"36\" fill=\"#8D6E63\"/>", i);
     w.line(slotLine({520, 540, 16, 1.0, "#26A69A", 0.55}, 4), i);
     w.line(slotLine({900, 560, 0, 1.1, "#FF7043", 0.5}, 5), i);
     // The palm.
@@ -133,14 +133,14 @@ void seaside(XmlWriter& w, int i)
                    "\" rx=\"85\" ry=\"22\" rotation=\"" + num(-150 + l * 40) + "\" fill=\"#43A047\"/>",
                i);
     }
-    w.line(slotLine({1220, 520, 12, 0.95, "#5C6BC0", 0.55}, 6), i);
+    w.line(slotLine({990, 300, 12, 0.95, "#5C6BC0", 0.55}, 6), i);
     w.line(slotLine({700, 600, -20, 0.9, "#EC407A", 0.5}, 7), i);
     for (int s = 0; s < 6; ++s)
         w.line("<ellipse x=\"" + num(380 + s * 130) + "\" y=\"" + num(612 - (s % 2) * 8) +
                    "\" rx=\"18\" ry=\"12\" fill=\"#FFAB91\" stroke=\"#FFFFFF\" stroke-width=\"3\"/>",
                i);
-    w.line(slotLine({330, 590, 6, 1.0, "#FFA000", 0.6}, 8), i);
-    w.line("<ellipse x=\"350\" y=\"615\" rx=\"46\" ry=\"20\" fill=\"#BCAAA4\"/>", i);
+    w.line(slotLine({400, 640, 6, 1.0, "#FFA000", 0.6}, 8), i);
+    w.line("<ellipse x=\"420\" y=\"672\" rx=\"46\" ry=\"20\" fill=\"#BCAAA4\"/>", i);
 }
 
 // Picture 3: a little town with houses, trees and lamps; nine slots.
@@ -149,19 +149,19 @@ void town(XmlWriter& w, int i)
     w.line("<rect x=\"-400\" w=\"2080\" h=\"800\" fill=\"#C5CAE9\"/>", i);
     cloud(w, 600, 70, i);
     w.line("<circle x=\"140\" y=\"90\" r=\"50\" fill=\"#FFF59D\"/>", i);
-    w.line(slotLine({360, 150, -8, 0.85, "#FF7043", 0.55}, 1), i);
+    w.line(slotLine({390, 240, -8, 0.85, "#FF7043", 0.55}, 1), i);
     house(w, 260, 470, "#FFCC80", "#E57373", i);
     w.line(slotLine({620, 300, 10, 1.0, "#26A69A", 0.55}, 2), i);
     house(w, 640, 470, "#B39DDB", "#5C6BC0", i);
-    w.line(slotLine({1040, 260, -14, 0.95, "#EC407A", 0.5}, 3), i);
+    w.line(slotLine({960, 300, -14, 0.95, "#EC407A", 0.5}, 3), i);
     house(w, 1020, 470, "#A5D6A7", "#FFB74D", i);
     w.line(slotLine({440, 400, 14, 0.9, "#FFEB3B", 0.6}, 4), i);
     tree(w, 450, 500, 0.8, i);
-    w.line(slotLine({1220, 420, 0, 1.0, "#7E57C2", 0.5}, 5), i);
-    tree(w, 1210, 500, 0.9, i);
+    w.line(slotLine({1070, 410, 0, 1.0, "#7E57C2", 0.5}, 5), i);
+    tree(w, 1110, 500, 0.9, i);
     w.line("<rect x=\"-400\" y=\"470\" w=\"2080\" h=\"330\" fill=\"#90A4AE\"/>", i);
     w.line("<rect x=\"-400\" y=\"540\" w=\"2080\" h=\"10\" fill=\"#FFFFFF\" fill-alpha=\"0.8\"/>", i);
-    w.line(slotLine({120, 540, -16, 1.05, "#FFCA28", 0.6}, 6), i);
+    w.line(slotLine({240, 560, -16, 1.05, "#FFCA28", 0.6}, 6), i);
     w.line(slotLine({820, 560, 18, 1.0, "#F06292", 0.55}, 7), i);
     for (int l = 0; l < 4; ++l) {
         const double x = -60 + l * 400;
@@ -170,8 +170,8 @@ void town(XmlWriter& w, int i)
     }
     w.line(slotLine({560, 600, -6, 0.95, "#4DD0E1", 0.55}, 8), i);
     bush(w, 620, 630, "#66BB6A", i);
-    w.line(slotLine({1080, 600, 8, 1.0, "#FF8A65", 0.55}, 9), i);
-    flowers(w, 960, 640, 5, i);
+    w.line(slotLine({1010, 650, 8, 1.0, "#FF8A65", 0.55}, 9), i);
+    flowers(w, 960, 680, 5, i);
 }
 
 void numberSymbols(XmlWriter& w, int n)

@@ -67,22 +67,26 @@ void background(XmlWriter& w, int theme, int indent)
 void picture(XmlWriter& w, int n, int k)
 {
     const int theme = k - 1;
-    w.line("<symbol name=\"Jigsaw" + std::to_string(n) + "Level" + std::to_string(k) +
-               "\" kind=\"clip\" stopped=\"true\">",
-           1);
+    const std::string name = "Jigsaw" + std::to_string(n) + "Level" + std::to_string(k);
+    w.line("<symbol name=\"" + name + "\" kind=\"clip\" stopped=\"true\">", 1);
     w.line("<layer name=\"picture\">", 2);
-    w.line("<keyframe frame=\"1\">", 3);
-    background(w, theme, 4);
+    w.line("<keyframe frame=\"1\"><instance symbol=\"" + name + "Art\" scale=\"" + num(PICTURE_SCALE) +
+               "\"/></keyframe>",
+           3);
+    w.line("</layer>", 2);
+    w.line("</symbol>", 1);
+    w.line("<symbol name=\"" + name + "Art\" kind=\"sprite\">", 1);
+    background(w, theme, 2);
     const double size = n < 10 ? 250 : 190;
     const double top = 225 - size * 0.62;
     const char* ink = theme == 2 ? "#FFFFFF" : "#3949AB";
     const char* shade = theme == 2 ? "#1A237E" : "#FFFFFF";
     w.line("<text x=\"16\" y=\"" + num(top + 6) + "\" w=\"250\" align=\"center\" bold=\"true\" size=\"" + num(size) +
                "\" color=\"" + shade + "\">" + std::to_string(n) + "</text>",
-           4);
+           2);
     w.line("<text x=\"10\" y=\"" + num(top) + "\" w=\"250\" align=\"center\" bold=\"true\" size=\"" + num(size) +
                "\" color=\"" + ink + "\">" + std::to_string(n) + "</text>",
-           4);
+           2);
     // The things to count in a grid in the right part of the picture.
     const int cols = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
     const int rows = (n + cols - 1) / cols;
@@ -98,10 +102,8 @@ void picture(XmlWriter& w, int n, int k)
         w.line("<instance symbol=\"" + std::string(THINGS[theme]) + "\" x=\"" + num(x) + "\" y=\"" + num(y) +
                    "\" scale=\"" + num(scale) + "\"" + (theme == 1 && r % 2 ? " scaleX=\"" + num(-scale) + "\"" : "") +
                    "/>",
-               4);
+               2);
     }
-    w.line("</keyframe>", 3);
-    w.line("</layer>", 2);
     w.line("</symbol>", 1);
 }
 
@@ -166,16 +168,16 @@ void jigsawTemplate(XmlWriter& w, int count)
                    "\" name=\"target_" + std::to_string(i) + "\" x=\"" + num(BOARD_X + cut.centreX(i)) + "\" y=\"" +
                    num(BOARD_Y + cut.centreY(i)) + "\"/>",
                4);
-    w.line("<roundrect name=\"tray\" x=\"760\" y=\"30\" w=\"480\" h=\"580\" r=\"36\" fill=\"#FFF3E0\" "
+    w.line("<roundrect name=\"tray\" x=\"710\" y=\"130\" w=\"380\" h=\"600\" r=\"36\" fill=\"#FFF3E0\" "
            "stroke=\"#FFB74D\" stroke-width=\"6\"/>",
            4);
     // The tray's slots, at the size the pieces wait at.
     const int cols = count == 6 ? 2 : 3;
-    const double x0 = count == 6 ? 900 : 840, dx = count == 6 ? 200 : 160;
+    const double x0 = count == 6 ? 810 : 775, dx = count == 6 ? 170 : 125;
     for (int j = 0; j < count; ++j) {
         const int r = j / cols, c = j % cols;
         w.line("<instance symbol=\"JigsawContainer\" name=\"piece_container_" + std::to_string(j + 1) + "\" x=\"" +
-                   num(x0 + c * dx) + "\" y=\"" + num(130 + r * 185) + "\" scale=\"" + num(SLOT_SCALE) + "\"/>",
+                   num(x0 + c * dx) + "\" y=\"" + num(240 + r * 190) + "\" scale=\"" + num(count == 6 ? SLOT_SCALE_6 : SLOT_SCALE_9) + "\"/>",
                4);
     }
     w.line("</keyframe>", 3);

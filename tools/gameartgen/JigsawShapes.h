@@ -9,8 +9,8 @@ namespace gameartgen {
 struct JigsawCut {
     int columns = 3;
     int rows = 3;
-    double width = 600;  // the picture
-    double height = 450;
+    double width = 480; // the picture
+    double height = 360;
 
     int pieces() const { return columns * rows; }
     double cellWidth() const { return width / columns; }
@@ -25,7 +25,7 @@ struct JigsawCut {
     std::string outline(int piece) const;
 };
 
-// The 6-piece (3 by 2) and 9-piece (3 by 3) cuts of the 600 by 450 pictures.
+// The 6-piece (3 by 2) and 9-piece (3 by 3) cuts of the 480 by 360 pictures.
 JigsawCut cutFor(int pieces);
 
 } // namespace gameartgen

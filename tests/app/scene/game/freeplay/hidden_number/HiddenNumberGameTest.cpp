@@ -304,5 +304,5 @@ TEST_F(HiddenNumberGameTest, HalfFoundPictureForReview)
     settle(1500);
     view()->highlightHidden(true);
     rt.step(4);
-    EXPECT_TRUE(rt.screenshot(testing_support::reviewPicture("hidden-half-found.png").string()));
+    EXPECT_TRUE(rt.screenshot(testing_support::reviewPicture("hidden_number_half_found.png").string()));
 }

@@ -234,6 +234,6 @@ TEST_F(JigsawGameTest, HalfDoneJigsawWithTheGhostForReview)
     pressAt(originOf(*piece(9)));
     moveTo(originOf(*place(6)));
     rt.step(2);
-    EXPECT_TRUE(rt.screenshot(testing_support::reviewPicture("hidden-jigsaw-ghost.png").string()));
+    EXPECT_TRUE(rt.screenshot(testing_support::reviewPicture("jigsaw_ghost_half_done.png").string()));
     releaseAt(originOf(*place(9)));
 }
