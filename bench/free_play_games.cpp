@@ -8,6 +8,7 @@
 // Targets: a drag frame under 4 ms of CPU, a picture build under 50 ms.
 #include "app/loading/AssetProvider.h"
 #include "app/scene/game/freeplay/hidden_number/HiddenNumberGameLevel.h"
+#include "app/scene/game/freeplay/jigsaw/JigsawDragDropManager.h"
 #include "app/scene/game/freeplay/jigsaw/JigsawGameLevel.h"
 #include "app/scene/game/freeplay/jigsaw/JigsawPiece.h"
 #include "platform/display/Sprite.h"

@@ -157,6 +157,14 @@ TEST_F(JigsawGameTest, ADropSnapsOnlyWhileThePieceOverlapsItsOwnPlace)
     settle(400);
     EXPECT_EQ(piece(1)->parent(), slot.get());
     EXPECT_EQ(piece(1)->scaleX(), 1);
+    // Keyboard placement is off: Enter or Space would bypass the own-place rule.
+    for (unsigned key : {13u, 32u}) {
+        rt.keyDown(key);
+        rt.keyUp(key);
+        rt.step();
+        EXPECT_FALSE(level()->dragDropManager()->dragObject()) << key;
+        EXPECT_FALSE(level()->dragDropManager()->isKeyboardMode()) << key;
+    }
     // A press on a placed piece's place picks nothing up.
     pressAt(originOf(*place(5)));
     EXPECT_FALSE(level()->dragDropManager()->dragObject());
