@@ -68,6 +68,27 @@ void house(XmlWriter& w, double x, double y, const char* wall, const char* roof,
     w.line("<rect x=\"" + num(x + 10) + "\" y=\"" + num(y - 70) + "\" w=\"40\" h=\"70\" fill=\"#6D4C41\"/>", indent);
 }
 
+void mushroom(XmlWriter& w, double x, double y, int indent)
+{
+    w.line("<rect x=\"" + num(x - 8) + "\" y=\"" + num(y - 26) + "\" w=\"16\" h=\"26\" fill=\"#FFF8E1\"/>", indent);
+    w.line("<path d=\"M " + num(x - 30) + " " + num(y - 24) + " Q " + num(x) + " " + num(y - 70) + " " + num(x + 30) +
+               " " + num(y - 24) + " Z\" fill=\"#E53935\"/>",
+           indent);
+    w.line("<circle x=\"" + num(x - 8) + "\" y=\"" + num(y - 40) + "\" r=\"5\" fill=\"#FFFFFF\"/>", indent);
+    w.line("<circle x=\"" + num(x + 10) + "\" y=\"" + num(y - 34) + "\" r=\"4\" fill=\"#FFFFFF\"/>", indent);
+}
+
+void butterfly(XmlWriter& w, double x, double y, const char* colour, int indent)
+{
+    w.line("<ellipse x=\"" + num(x - 12) + "\" y=\"" + num(y) + "\" rx=\"12\" ry=\"16\" rotation=\"-20\" fill=\"" +
+               colour + "\"/>",
+           indent);
+    w.line("<ellipse x=\"" + num(x + 12) + "\" y=\"" + num(y) + "\" rx=\"12\" ry=\"16\" rotation=\"20\" fill=\"" +
+               colour + "\"/>",
+           indent);
+    w.line("<rect x=\"" + num(x - 2) + "\" y=\"" + num(y - 12) + "\" w=\"4\" h=\"24\" fill=\"#4E342E\"/>", indent);
+}
+
 void cloud(XmlWriter& w, double x, double y, int indent)
 {
     w.line("<ellipse x=\"" + num(x) + "\" y=\"" + num(y) + "\" rx=\"70\" ry=\"26\" fill=\"#FFFFFF\"/>", indent);
@@ -101,6 +122,15 @@ void meadow(XmlWriter& w, int i)
     w.line(slotLine({560, 560, 20, 1.0, "#AB47BC", 0.5}, 7), i);
     flowers(w, 40, 600, 8, i);
     flowers(w, 900, 605, 9, i);
+    w.line("<ellipse x=\"700\" y=\"690\" rx=\"150\" ry=\"40\" fill=\"#4FC3F7\"/>", i);
+    w.line("<ellipse x=\"660\" y=\"680\" rx=\"40\" ry=\"10\" fill=\"#B3E5FC\"/>", i);
+    mushroom(w, 330, 700, i);
+    mushroom(w, 980, 720, i);
+    mushroom(w, 1150, 300, i);
+    butterfly(w, 560, 180, "#FFB300", i);
+    butterfly(w, 880, 300, "#BA68C8", i);
+    flowers(w, 420, 740, 6, i);
+    flowers(w, 780, 470, 4, i);
 }
 
 // Picture 2: the seaside with a boat, rocks, shells and a palm; eight slots.
@@ -141,6 +171,14 @@ void seaside(XmlWriter& w, int i)
                i);
     w.line(slotLine({400, 640, 6, 1.0, "#FFA000", 0.6}, 8), i);
     w.line("<ellipse x=\"420\" y=\"672\" rx=\"46\" ry=\"20\" fill=\"#BCAAA4\"/>", i);
+    // A crab, a bucket and a starfish on the sand.
+    w.line("<ellipse x=\"620\" y=\"700\" rx=\"30\" ry=\"18\" fill=\"#EF5350\"/>", i);
+    w.line("<polygon points=\"840,650 900,650 890,720 850,720\" fill=\"#42A5F5\"/>", i);
+    w.line("<polygon points=\"1040,700 1050,680 1060,700 1082,702 1064,714 1070,736 1050,724 1030,736 1036,714 1018,702\" "
+           "fill=\"#FFB74D\"/>",
+           i);
+    butterfly(w, 470, 190, "#F06292", i);
+    w.line("<ellipse x=\"1000\" y=\"470\" rx=\"70\" ry=\"30\" fill=\"#A1887F\"/>", i);
 }
 
 // Picture 3: a little town with houses, trees and lamps; nine slots.
@@ -172,6 +210,15 @@ void town(XmlWriter& w, int i)
     bush(w, 620, 630, "#66BB6A", i);
     w.line(slotLine({1010, 650, 8, 1.0, "#FF8A65", 0.55}, 9), i);
     flowers(w, 960, 680, 5, i);
+    // A car, a bench and a cat in the street.
+    w.line("<roundrect x=\"300\" y=\"640\" w=\"170\" h=\"60\" r=\"20\" fill=\"#EF5350\"/>", i);
+    w.line("<circle x=\"340\" y=\"705\" r=\"18\" fill=\"#37474F\"/>", i);
+    w.line("<circle x=\"430\" y=\"705\" r=\"18\" fill=\"#37474F\"/>", i);
+    w.line("<rect x=\"760\" y=\"700\" w=\"120\" h=\"12\" fill=\"#8D6E63\"/>", i);
+    w.line("<rect x=\"770\" y=\"712\" w=\"10\" h=\"30\" fill=\"#6D4C41\"/>", i);
+    w.line("<rect x=\"860\" y=\"712\" w=\"10\" h=\"30\" fill=\"#6D4C41\"/>", i);
+    butterfly(w, 820, 200, "#FFCA28", i);
+    mushroom(w, 1150, 760, i);
 }
 
 void numberSymbols(XmlWriter& w, int n)
