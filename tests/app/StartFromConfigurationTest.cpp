@@ -567,10 +567,20 @@ TEST_F(StartFromConfigurationTest, AChildFindsTheHiddenNumbersAndMakesASixPieceJ
     ASSERT_TRUE(menu);
     auto toggle = menu->freePlayGameSceneView()->jigsawToggleButton();
     ASSERT_TRUE(toggle);
-    if (doc->config->playerModel()->numJigsawPieces() != 6) {
+    // The stored count starts at six: the toggle goes to nine and back, and each switch rebuilds the
+    // jigsaw that is showing with the other template.
+    if (doc->config->playerModel()->numJigsawPieces() == 6) {
         tap(*toggle->skin());
         step();
     }
+    ASSERT_EQ(doc->config->playerModel()->numJigsawPieces(), 9u);
+    auto nine = std::dynamic_pointer_cast<JigsawGameSceneView>(currentLeaf()->currentView());
+    ASSERT_TRUE(nine);
+    EXPECT_EQ(nine->numPieces(), 9u);
+    EXPECT_EQ(nine->currentLevel()->jigsawPieces().size(), 9u);
+    tap(*toggle->skin());
+    step();
+    EXPECT_NE(currentLeaf()->currentView(), nine) << "the toggle rebuilds the jigsaw";
     ASSERT_EQ(doc->config->playerModel()->numJigsawPieces(), 6u);
     auto jigsaw = std::dynamic_pointer_cast<JigsawGameSceneView>(currentLeaf()->currentView());
     ASSERT_TRUE(jigsaw);
