@@ -65,7 +65,8 @@ protected:
         if (beforeActivation)
             beforeActivation();
         root->activate();
-        rt.step();
+        if (stepAfterStart)
+            rt.step();
     }
     void stop()
     {
@@ -155,6 +156,8 @@ protected:
             rt.advance(100);
     }
 
+    // Off: the start leaves the statistics' answers pending.
+    bool stepAfterStart = true;
     platform::TraceCapture trace;
     std::shared_ptr<platform::Sprite> base = std::make_shared<platform::Sprite>();
     std::shared_ptr<app::KobbleScene> root;

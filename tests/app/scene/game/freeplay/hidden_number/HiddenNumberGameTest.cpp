@@ -280,6 +280,18 @@ TEST_F(HiddenNumberGameTest, LeavingDuringTheWaitSendsNothingAndAStatisticsRowSt
     EXPECT_EQ(std::count(events.begin(), events.end(), "numbers_gaming/start_hideseek/4"), 1);
 }
 
+TEST_F(HiddenNumberGameTest, AStatisticsAnswerAfterTheSceneHasGoneIsDropped)
+{
+    stepAfterStart = false;
+    start(TREE, 11);
+    stop();
+    testing_support::settleDatabase();
+    rt.step(3);
+    const auto events = analytics();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "numbers_gaming/start_hideseek/11"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "numbers_gaming/start_hideseek/11/0"), 0);
+}
+
 TEST_F(HiddenNumberGameTest, PauseStopsTheMusicAndTheCopiesStayAsTheyAre)
 {
     start(TREE, 5);

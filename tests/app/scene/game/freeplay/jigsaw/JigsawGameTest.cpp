@@ -229,6 +229,18 @@ TEST_F(JigsawGameTest, LeavingDuringTheWaitLogsNoCompletion)
     EXPECT_FALSE(trace.contains("complete_puzzle"));
 }
 
+TEST_F(JigsawGameTest, AStatisticsAnswerAfterTheSceneHasGoneIsDropped)
+{
+    stepAfterStart = false;
+    start(TREE, 8, 9);
+    stop();
+    testing_support::settleDatabase();
+    rt.step(3);
+    const auto events = analytics();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "numbers_gaming/start_puzzle9/8"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "numbers_gaming/start_puzzle9/8/0"), 0);
+}
+
 TEST_F(JigsawGameTest, HalfDoneJigsawWithTheGhostForReview)
 {
     start(TREE, 5, 9, true);
