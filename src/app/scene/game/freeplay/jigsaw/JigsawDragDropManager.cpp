@@ -3,6 +3,7 @@
 #include "app/scene/game/freeplay/jigsaw/JigsawPiece.h"
 #include "app/scene/game/freeplay/jigsaw/JigsawPieceDropTarget.h"
 #include "app/scene/game/freeplay/jigsaw/JigsawRound.h"
+#include "platform/display/Stage.h"
 
 #include <vector>
 
@@ -13,6 +14,53 @@ JigsawDragDropManager::JigsawDragDropManager(const std::shared_ptr<platform::Dis
                                              bool droponleavestage)
     : hive::DragDropManager(controlSurface, dragcontainer, droponleavestage)
 {
+}
+
+void JigsawDragDropManager::pickUpDraggable(const std::shared_ptr<hive::Draggable>& piece)
+{
+    hive::DragDropManager::pickUpDraggable(piece);
+    platform::Stage* stage = surfaceStage();
+    if (!_dragObject || _dragObject != piece || !stage || piece->parent() != this)
+        return;
+    // The layer's space is the manager's, so the piece keeps its place and its size.
+    _overlay->setTransform(concatenatedMatrix());
+    _overlay->setMouseEnabled(false);
+    stage->addChild(_overlay);
+    _overlay->addChild(piece);
+}
+
+void JigsawDragDropManager::bringHome()
+{
+    if (_dragObject && _dragObject->parent() == _overlay.get())
+        addChild(_dragObject);
+    if (auto* parent = _overlay->parent())
+        parent->removeChild(*_overlay);
+}
+
+void JigsawDragDropManager::dropDraggable()
+{
+    bringHome();
+    hive::DragDropManager::dropDraggable();
+}
+
+void JigsawDragDropManager::forceDropCurrentObjectOverNull()
+{
+    bringHome();
+    hive::DragDropManager::forceDropCurrentObjectOverNull();
+}
+
+void JigsawDragDropManager::disable()
+{
+    if (_dragObject)
+        forceDropCurrentObjectOverNull();
+    hive::DragDropManager::disable();
+}
+
+void JigsawDragDropManager::destroy()
+{
+    bringHome();
+    _overlay->removeChildren();
+    hive::DragDropManager::destroy();
 }
 
 void JigsawDragDropManager::updateMouseMode()

@@ -229,6 +229,33 @@ TEST_F(JigsawGameTest, LeavingDuringTheWaitLogsNoCompletion)
     EXPECT_FALSE(trace.contains("complete_puzzle"));
 }
 
+TEST_F(JigsawGameTest, AHeldPieceIsDrawnAboveEverythingAndAPauseSendsItHome)
+{
+    start(TREE, 9, 9);
+    auto manager = level()->dragDropManager();
+    const auto at = originOf(*place(2));
+    pressAt(originOf(*piece(2)));
+    moveTo(at);
+    ASSERT_EQ(manager->dragObject(), piece(2));
+    EXPECT_EQ(piece(2)->parent(), manager->overlay().get());
+    EXPECT_EQ(rt.stage().getChildIndex(*manager->overlay()), rt.stage().numChildren() - 1) << "on top of the stage";
+    EXPECT_NEAR(originOf(*piece(2)).x, at.x, 0.5) << "the layer stands where the manager does";
+    EXPECT_NEAR(piece(2)->getBounds(rt.stage()).width, piece(1)->getBounds(rt.stage()).width / 0.55, 2)
+        << "held at full size";
+    // The panel comes down mid-drag: the piece goes back to its slot, not frozen over the panel.
+    config->pauseOn();
+    settle(400);
+    EXPECT_FALSE(manager->dragObject());
+    EXPECT_EQ(piece(2)->parent(), piece(2)->placeholder().get());
+    EXPECT_EQ(manager->overlay()->parent(), nullptr);
+    config->pauseOff();
+    releaseAt(at);
+    EXPECT_EQ(level()->piecesPlacedCount(), 0u);
+    placePiece(2);
+    EXPECT_EQ(piece(2)->parent(), manager.get());
+    EXPECT_EQ(level()->piecesPlacedCount(), 1u);
+}
+
 TEST_F(JigsawGameTest, AStatisticsAnswerAfterTheSceneHasGoneIsDropped)
 {
     stepAfterStart = false;
