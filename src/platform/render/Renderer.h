@@ -65,6 +65,12 @@ public:
     const RasterCache& cache() const { return _cache; }
     // The images of subtrees that ask to be cached (cacheAsBitmap).
     const SubtreeCache& subtreeCache() const { return _subtrees; }
+    // Gives up the rasters and subtree images of content the last frame did not show.
+    void releaseUnusedRasters()
+    {
+        _cache.dropUnused();
+        _subtrees.dropUnused();
+    }
     // Forgets the last frame and every raster.
     void reset();
 

@@ -40,4 +40,15 @@ void SubtreeCache::endFrame()
     }
 }
 
+void SubtreeCache::dropUnused()
+{
+    // endFrame has moved the count on: the last frame's entries carry the count before it.
+    for (auto it = _entries.begin(); it != _entries.end();) {
+        if (it->second.owner.expired() || it->second.lastFrame + 1 < _frame)
+            it = _entries.erase(it);
+        else
+            ++it;
+    }
+}
+
 } // namespace platform

@@ -45,6 +45,8 @@ public:
     Entry& store(const DisplayObject& object, std::uint64_t signature);
     // Ends a frame: drops entries of objects that are gone or were not used for KEEP_FRAMES frames.
     void endFrame();
+    // Drops the images of everything the last frame did not draw (a scene just parked).
+    void dropUnused();
     void clear() { _entries.clear(); }
 
     std::uint64_t frame() const { return _frame; }
