@@ -224,7 +224,8 @@ TEST_F(HiddenNumberGameTest, AWholePictureCompletesAfterFourSecondsAndTheNextFol
     EXPECT_TRUE(level()->waitingToComplete());
     rt.advance(3900);
     EXPECT_EQ(view()->currentLevelIndex(), 0u);
-    EXPECT_TRUE(std::none_of(analytics().begin(), analytics().end(),
+    const auto early = analytics();
+    EXPECT_TRUE(std::none_of(early.begin(), early.end(),
                              [](const std::string& e) { return e.find("complete_hideseek") != std::string::npos; }));
     rt.advance(200);
     EXPECT_EQ(view()->currentLevelIndex(), 1u);
