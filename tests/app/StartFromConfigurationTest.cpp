@@ -16,6 +16,13 @@
 #include "app/ui/ScrollWheelButton.h"
 #include "app/scene/root/RootSceneView.h"
 #include "app/scene/root/TitleDropDownPanel.h"
+#include "app/scene/video/SimpleStageVideo.h"
+#include "app/scene/video/cutscene/KobbleCutsceneVideoView.h"
+#include "app/scene/video/freeplay/FreeplayVideoSceneView.h"
+#include "platform/audio/AudioStream.h"
+#include "platform/video/FFmpegVideoStream.h"
+#include "platform/video/Video.h"
+#include "WaitFor.h"
 #include "app/ui/KobbleMobileMovieClipButton.h"
 #include "platform/core/Debug.h"
 #include "platform/timeline/MovieClip.h"
@@ -91,6 +98,8 @@ protected:
         }
         ADD_FAILURE() << "no button for " << key << " at " << currentPath();
     }
+    // A release anywhere skips a cut-scene's video.
+    void skipCutscene() { rt.click(rt.stage().stageWidth() / 2.0, rt.stage().stageHeight() / 2.0); }
     // Holds the parents' area's padlock long enough to open the gate to the store button.
     void unlockStore()
     {
@@ -332,7 +341,7 @@ TEST_F(StartFromConfigurationTest, AChildFindsItsWayFromTheTitleDown)
     tap(*panel()->play());
     EXPECT_EQ(currentPath(), "root/intro_scene");
     rt.step();
-    tapKey("complete");
+    skipCutscene();
     EXPECT_EQ(currentPath(), "root/game_root/number_select_scene");
     rt.step();
 
@@ -398,7 +407,7 @@ TEST_F(StartFromConfigurationTest, AChildPlaysInTheHub)
     launch();
     tap(*panel()->play());
     rt.step();
-    tapKey("complete");
+    skipCutscene();
     rt.step();
     ASSERT_EQ(currentPath(), "root/game_root/number_select_scene");
     auto hubPanel = [&] { return hub()->gameRootSceneView()->uiManager()->numberDropDownPanel(); };
@@ -442,7 +451,7 @@ TEST_F(StartFromConfigurationTest, AChildPlaysInTheHub)
     // saves the progress and goes on by itself into the next round.
     const unsigned t = model->currentDirectedPlayStartValue();
     const std::string range = DirectedPlayGameSceneView::numberTrackingRangeString(static_cast<int>(n));
-    tapKey("complete");
+    skipCutscene();
     step();
     ASSERT_EQ(currentPath(), "root/game_root/one_to_one_game_scene");
     playOneToOne();
@@ -496,4 +505,76 @@ TEST_F(StartFromConfigurationTest, AChildPlaysInTheHub)
     tap(*hubPanel()->pibbetButton());
     step();
     EXPECT_EQ(currentPath(), "root/game_root/one_to_one_game_scene");
+}
+
+// The videos, watched as a child does: Play, the intro to its end, a number traced, its video with
+// sound, another video's button, and the hub's panel pulled down and up over it.
+TEST_F(StartFromConfigurationTest, AChildWatchesTheIntroAndANumbersVideos)
+{
+    using platform::FFmpegVideoStream;
+    launch();
+    tap(*panel()->play());
+    rt.step();
+    ASSERT_EQ(currentPath(), "root/intro_scene");
+    auto intro = std::dynamic_pointer_cast<KobbleCutsceneVideoView>(currentLeaf()->currentView());
+    ASSERT_TRUE(intro);
+    auto introVideo = [&] { return intro->videoPlayer()->video(); };
+    ASSERT_TRUE(testing_support::waitFor([&] { return introVideo() && introVideo()->framesShown() > 90; },
+                                         [&] { rt.step(); }, std::chrono::seconds(120)));
+    EXPECT_TRUE(intro->skin()->visible());
+    EXPECT_TRUE(rt.screenshot(testing_support::reviewPicture("video-intro.png").string()));
+    // It plays to its end and leads to the hub by itself.
+    ASSERT_TRUE(testing_support::waitFor([&] { return currentPath() == "root/game_root/number_select_scene"; },
+                                         [&] { rt.step(); }, std::chrono::seconds(240)));
+    auto step = [&] { rt.advance(2100); };
+    step();
+
+    tap(*numberButton(7));
+    step();
+    ASSERT_EQ(currentPath(), "root/game_root/trace_scene");
+    tapKey("trace_complete");
+    rt.advance(1500);
+    ASSERT_EQ(currentPath(), "root/game_root/video_scene");
+    auto view = std::dynamic_pointer_cast<FreeplayVideoSceneView>(currentLeaf()->currentView());
+    ASSERT_TRUE(view);
+    auto player = view->videoPlayer();
+    auto stream = std::dynamic_pointer_cast<FFmpegVideoStream>(player->stream());
+    ASSERT_TRUE(stream);
+    auto playing = [&](double seconds) {
+        return testing_support::waitFor([&] { return stream->time() > seconds; }, [&] { rt.step(); },
+                                        std::chrono::seconds(120));
+    };
+    ASSERT_TRUE(playing(2.0));
+    EXPECT_TRUE(player->playing());
+    ASSERT_TRUE(stream->hasAudio());
+    EXPECT_GT(stream->audioStream()->consumedFrames(), 44100);
+    const unsigned first = view->currentVideoID();
+    const bool firstWide = view->layoutMode() == FreeplayVideoSceneView::MODE_16x9;
+    EXPECT_TRUE(rt.screenshot(
+        testing_support::reviewPicture(firstWide ? "video-scene-16x9.png" : "video-scene-4x3.png").string()));
+
+    // Another video's button, of the other frame: videos 0 and 1 of every number are 16:9 and 4:3.
+    const unsigned other = first == 0 ? 1 : 0;
+    tap(*view->videoButtons()[other]->clip());
+    rt.step();
+    EXPECT_EQ(view->currentVideoID(), other);
+    ASSERT_TRUE(playing(2.0));
+    EXPECT_NE(view->layoutMode() == FreeplayVideoSceneView::MODE_16x9, firstWide);
+    EXPECT_TRUE(rt.screenshot(
+        testing_support::reviewPicture(firstWide ? "video-scene-4x3.png" : "video-scene-16x9.png").string()));
+
+    // The panel comes down: the video hides and pauses; it goes up: the video goes on from there.
+    auto hubPanel = hub()->gameRootSceneView()->uiManager()->numberDropDownPanel();
+    tap(*hubPanel->dropDownButton()->skin());
+    step();
+    EXPECT_TRUE(player->paused());
+    const double at = stream->time();
+    rt.advance(2000);
+    EXPECT_DOUBLE_EQ(stream->time(), at);
+    tap(*hubPanel->dropDownButton()->skin());
+    step();
+    EXPECT_FALSE(player->paused());
+    EXPECT_TRUE(player->playing());
+    ASSERT_TRUE(playing(at + 0.5));
+    EXPECT_LT(stream->time(), at + 3.0) << "resumed where it was, not from the start";
 }
