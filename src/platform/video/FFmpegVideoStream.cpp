@@ -383,6 +383,8 @@ void FFmpegVideoStream::play(const std::string& path)
     _pausedClock = 0;
     _framesShown = 0;
     _lastDrift = _maxDrift = 0;
+    // The last video's picture is not this one's.
+    _current = nullptr;
 
     std::weak_ptr<EventDispatcher> weak = weak_from_this();
     auto deliver = [weak, session](std::function<void(FFmpegVideoStream&)> f) {
