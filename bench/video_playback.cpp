@@ -5,7 +5,9 @@
 // sound clock when it was shown (ms), the time from the play call (the release that plays it) to
 // the first frame presented (ms), and how much resident memory grew while it played (MB).
 // Targets: cpu_pct < 35, av_drift_ms < 40, first_frame_ms < 150, rss_growth_mb < 40.
-// ZZ_BENCH_VIDEO names the video (default: a number video of the built assets).
+// ZZ_BENCH_VIDEO names the video (default: the shortest number video of the built assets),
+// ZZ_BENCH_ASSETS the built assets (default: this build's). Without a display (a smoke run) it plays
+// headless on the virtual clock; with no sound device named, SDL's dummy one takes the sound.
 #include "app/scene/video/SimpleStageVideo.h"
 #include "platform/backend/Runtime.h"
 #include "platform/display/Sprite.h"
@@ -45,17 +47,20 @@ double rssMB()
 
 void VideoSceneAt1080p(benchmark::State& state)
 {
+    const char* assetsEnv = std::getenv("ZZ_BENCH_ASSETS");
+    const std::string assets = assetsEnv ? assetsEnv : ZZ_ASSETS_DIR;
     const char* env = std::getenv("ZZ_BENCH_VIDEO");
-    const std::string video =
-        env ? env : std::string(ZZ_ASSETS_DIR) + "/video/mp4/freeplay/number_20_0_16x9.mp4";
+    const std::string video = env ? env : assets + "/video/mp4/freeplay/number_1_0_16x9.mp4";
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     platform::RuntimeOptions options;
+    options.headless = std::getenv("DISPLAY") == nullptr;
     options.fullScreen = false;
     options.width = 1920;
     options.height = 1080;
     platform::Runtime runtime(options);
     platform::SymbolLibrary library;
-    library.loadFolder(ZZ_ASSETS_DIR);
-    platform::VideoStream::setAssetsDir(ZZ_ASSETS_DIR);
+    library.loadFolder(assets);
+    platform::VideoStream::setAssetsDir(assets);
 
     // The design area as the app lays it out: 800 units high, centred.
     const double scale = 1080.0 / 800.0;
@@ -83,12 +88,15 @@ void VideoSceneAt1080p(benchmark::State& state)
         const auto start = std::chrono::steady_clock::now();
         player->play();
         double firstFrameMs = -1;
-        while (!ended) {
+        long turns = 0;
+        // A sound device that never takes the sound would hold the clock: give up after a minute.
+        while (!ended && std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) {
             runtime.runTurn();
             if (firstFrameMs < 0 && player->video() && player->video()->framesShown() > 0)
                 firstFrameMs =
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            rssMax = std::max(rssMax, rssMB());
+            if (++turns % 15 == 0)
+                rssMax = std::max(rssMax, rssMB());
         }
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         auto stream = std::dynamic_pointer_cast<platform::FFmpegVideoStream>(player->stream());

@@ -4,27 +4,29 @@
 # frame in a 1920x1080 window under Xvfb (software GL only, no sound card: the sound goes to SDL's
 # dummy device, which consumes it in real time). Prints the benchmark's figures: cpu_pct (% of one
 # core, whole process), av_drift_ms, first_frame_ms, rss_growth_mb.
-# usage: scripts/measure-video.sh [--no-build] [--video NAME]
+# usage: scripts/measure-video.sh [--no-build] [--video NAME] [--preset NAME]   (default preset: bench)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=1
 name=number_20_0_16x9
+preset=bench
 while [ $# -gt 0 ]; do
   case "$1" in
     --no-build) build=0 ;;
     --video) name=$2; shift ;;
-    *) echo "usage: $0 [--no-build] [--video NAME]" >&2; exit 2 ;;
+    --preset) preset=$2; shift ;;
+    *) echo "usage: $0 [--no-build] [--video NAME] [--preset NAME]" >&2; exit 2 ;;
   esac
   shift
 done
 
 if [ "$build" = 1 ]; then
   scripts/setup.sh
-  cmake --preset bench >/dev/null
-  cmake --build --preset bench -j 4 --target bench_video_playback videogen assets >/dev/null
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j 4 --target bench_video_playback videogen assets >/dev/null
 fi
-bin=$PWD/build/bench/bin
+bin=$PWD/build/$preset/bin
 work=$(mktemp -d)
 xvfb_pid=""
 cleanup() {
@@ -32,7 +34,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-"$bin/videogen" --description assets/videos/videos.json --video "$name" --sounds build/bench/assets/sounds/vox \
+"$bin/videogen" --description assets/videos/videos.json --video "$name" --sounds "build/$preset/assets/sounds/vox" \
   --out "$work/$name.mp4" --fps 30
 ffprobe -v error -select_streams v:0 -show_entries stream=width,height,r_frame_rate -of csv=p=0 "$work/$name.mp4"
 

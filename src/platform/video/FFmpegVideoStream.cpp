@@ -60,7 +60,46 @@ struct FFmpegVideoStream::Shared {
     // The worker has returned: at the end, after a failure or when stopped.
     std::atomic<bool> done{false};
     float gain = 1;
+    // Pictures no longer shown, kept for the next ones of their size: a picture is megabytes, and
+    // allocating one a frame costs more than decoding it.
+    std::vector<std::unique_ptr<VideoFrame>> spare;
 };
+
+namespace {
+
+constexpr std::size_t SPARE_PICTURES = 4;
+
+// A picture of that size and time, from the spares when one fits; it goes back to them when released.
+std::shared_ptr<VideoFrame> takePicture(const std::shared_ptr<FFmpegVideoStream::Shared>& s, int w, int h, double pts)
+{
+    std::unique_ptr<VideoFrame> picture;
+    {
+        std::lock_guard lock(s->mutex);
+        for (auto it = s->spare.begin(); it != s->spare.end(); ++it)
+            if ((*it)->width() == w && (*it)->height() == h) {
+                picture = std::move(*it);
+                s->spare.erase(it);
+                break;
+            }
+    }
+    if (picture)
+        picture->reuse(pts);
+    else
+        picture = std::make_unique<VideoFrame>(w, h, pts);
+    std::weak_ptr<FFmpegVideoStream::Shared> home = s;
+    return std::shared_ptr<VideoFrame>(picture.release(), [home](VideoFrame* f) {
+        if (auto s = home.lock()) {
+            std::lock_guard lock(s->mutex);
+            if (s->spare.size() < SPARE_PICTURES) {
+                s->spare.emplace_back(f);
+                return;
+            }
+        }
+        delete f;
+    });
+}
+
+} // namespace
 
 namespace {
 
@@ -242,7 +281,7 @@ private:
                                    AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!sws)
             return false;
-        auto picture = std::make_shared<VideoFrame>(w, h, pts);
+        auto picture = takePicture(s, w, h, pts);
         uint8_t* dst[4] = {picture->data(), nullptr, nullptr, nullptr};
         int dstStride[4] = {picture->stride(), 0, 0, 0};
         sws_scale(sws, frame->data, frame->linesize, 0, frame->height, dst, dstStride);
@@ -259,7 +298,7 @@ private:
             const bool soundLow = s->audio && s->audio->bufferedFrames() < AUDIO_LOW_FRAMES;
             if (queued < FFmpegVideoStream::QUEUE_FRAMES || (soundLow && queued < FFmpegVideoStream::QUEUE_LIMIT))
                 break;
-            s->cv.wait_for(lock, std::chrono::milliseconds(5));
+            s->cv.wait_for(lock, std::chrono::milliseconds(20));
         }
         s->frames.push_back(std::move(picture));
         return true;
@@ -307,7 +346,7 @@ private:
             std::unique_lock lock(s->mutex);
             if (s->stop)
                 return;
-            s->cv.wait_for(lock, std::chrono::milliseconds(5));
+            s->cv.wait_for(lock, std::chrono::milliseconds(20));
         }
     }
 
@@ -517,7 +556,10 @@ void FFmpegVideoStream::onTick(Event&)
 {
     if (!_playing || _paused || !_shared || _ended || _failed)
         return;
-    bool eof = false, empty = false;
+    bool eof = false, empty = false, popped = false;
+    // Pictures taken from the queue; the ones passed over are released after the lock, since a
+    // released picture goes back to the spares under it.
+    std::vector<std::shared_ptr<VideoFrame>> taken;
     {
         std::lock_guard lock(_shared->mutex);
         if (!_wallStarted && !_shared->audio && !_shared->frames.empty()) {
@@ -527,24 +569,28 @@ void FFmpegVideoStream::onTick(Event&)
             _wallBeforeMs = 0;
         }
         const double clock = clockSeconds();
-        std::shared_ptr<VideoFrame> due;
         // The first picture shows at once; later ones when the clock reaches them.
         while (!_shared->frames.empty() &&
-               (!_current && !due ? true : _shared->frames.front()->pts() <= clock + DUE_SLACK)) {
-            due = std::move(_shared->frames.front());
+               ((!_current && taken.empty()) || _shared->frames.front()->pts() <= clock + DUE_SLACK)) {
+            taken.push_back(std::move(_shared->frames.front()));
             _shared->frames.pop_front();
         }
-        if (due) {
-            _lastDrift = due->pts() - clock;
+        if (!taken.empty()) {
+            _lastDrift = taken.back()->pts() - clock;
             if (_framesShown > 0)
                 _maxDrift = std::max(_maxDrift, std::abs(_lastDrift));
-            _current = std::move(due);
             ++_framesShown;
         }
         eof = _shared->eof;
         empty = _shared->frames.empty();
+        popped = !taken.empty();
     }
-    _shared->cv.notify_all();
+    if (popped)
+        _current = std::move(taken.back());
+    taken.clear();
+    // Room in the queue: the worker may go on.
+    if (popped)
+        _shared->cv.notify_all();
     if (!eof || !empty)
         return;
     const bool soundDone = !_shared->audio || _shared->audio->bufferedFrames() == 0;

@@ -29,7 +29,7 @@ public:
     // Pictures decoded ahead of the clock.
     static constexpr int QUEUE_FRAMES = 4;
     // The most pictures held while the sound runs behind.
-    static constexpr int QUEUE_LIMIT = 10;
+    static constexpr int QUEUE_LIMIT = 8;
     // Sound decoded ahead, in mixer frames.
     static constexpr int AUDIO_BUFFER_FRAMES = 44100;
 

@@ -16,6 +16,12 @@ VideoFrame::VideoFrame(int width, int height, double pts)
 {
 }
 
+void VideoFrame::reuse(double pts)
+{
+    _pts = pts;
+    _serial = nextSerial.fetch_add(1);
+}
+
 VideoFrame::~VideoFrame()
 {
     cairo_surface_destroy(_surface);

@@ -18,6 +18,8 @@ public:
     int height() const { return _height; }
     double pts() const { return _pts; }
     std::uint64_t serial() const { return _serial; }
+    // The same pixels' memory for a new picture at another time.
+    void reuse(double pts);
     cairo_surface_t* surface() const { return _surface; }
     unsigned char* data() const;
     int stride() const;
