@@ -81,14 +81,15 @@ protected:
     static constexpr int SCREEN_H = 1000;
     static constexpr double BAND = 128;
 
-    SceneFixture() : rt(SCREEN_W, SCREEN_H)
+    // Another screen size: the design fills its height, with bands (or cut sides) beside it.
+    SceneFixture(int screenW = SCREEN_W, int screenH = SCREEN_H) : rt(screenW, screenH)
     {
         platform::PrivateDirectory::setOverride(dir.path());
         platform::SharedObject::forgetAll();
         hive::SoundManager::reset();
         app::KobbleSceneFactory::reset();
         app::RemoteAnalyticsLogger2::reset();
-        app::ScreenPositioningHelper::init(1280, 800, SCREEN_W, SCREEN_H, SCREEN_H / 800.0);
+        app::ScreenPositioningHelper::init(1280, 800, screenW, screenH, screenH / 800.0);
         app::StageHelper::initialise(rt.stage());
         hive::MobileMovieClipButton::defaultEnabledLabel = "up";
         hive::MobileMovieClipButton::overLabel = "over";
