@@ -4,6 +4,7 @@
 #include "app/definitions/DirectedPlayDefinitions.h"
 #include "app/definitions/ModeDefinitions.h"
 #include "app/definitions/SceneDefinitions.h"
+#include "app/loading/DirectedPlaySheets.h"
 #include "app/loading/EmbeddedAsset.h"
 #include "app/model/Config.h"
 #include "app/scene/core/KobbleSceneManager.h"
@@ -150,6 +151,8 @@ void GameRootScene::navigateTo(const std::string& requested)
         if (playerModel)
             playerModel->setCurrentMode(ModeDefinitions::DIRECTED_PLAY);
         initDirectedPlay(false);
+        if (!directedPlayArtUsable())
+            return;
         // The first entry of the run goes through the intro; every later one straight to the games.
         if (_directedPlayIntroPlayed)
             key = "directed_play_start";
@@ -157,7 +160,11 @@ void GameRootScene::navigateTo(const std::string& requested)
             _directedPlayIntroPlayed = true;
     } else if (hasText(key, "directed_play_start")) {
         initDirectedPlay(false);
-    } else if (hasText(key, "colour_1") || hasText(key, "colour_2")) {
+        if (!directedPlayArtUsable())
+            return;
+    }
+    if ((hasText(key, "pibbet") || hasText(key, "directed_play_start")) && !directedPlayArtUsable())
+        return; else if (hasText(key, "colour_1") || hasText(key, "colour_2")) {
         logActivityChosen(LocalStatsLogging::ACTIVITY_COLOURING);
     } else if (hasText(key, "video_1") || hasText(key, "video_2")) {
         logActivityChosen(LocalStatsLogging::ACTIVITY_VIDEO);
@@ -165,6 +172,13 @@ void GameRootScene::navigateTo(const std::string& requested)
     KobbleScene::navigateTo(key);
     if (view)
         view->updateBitmapView();
+}
+
+bool GameRootScene::directedPlayArtUsable() const
+{
+    // A round whose creatures' sheets were reported unusable would show an empty belt: it is not
+    // entered (the report said why).
+    return !playerModel || DirectedPlaySheets::narrativeUsable(playerModel->currentDirectedPlayNarrative());
 }
 
 void GameRootScene::onSceneStateChanged(std::shared_ptr<hive::IScene> scene, unsigned state)
