@@ -133,8 +133,8 @@ TEST_F(PlayedRoundRecordTest, AWholeRoundLeavesTheRecordedRowsAndAnalytics)
         "additionData: number=4 numCorrect=1 numIncorrect=1 numAttempts=2",
         "subtractionData: number=3 numIncorrect=1 numCorrect=1 numAttempts=2",
     };
+    // The first back-button tracking of a run is not sent, so the launch comes first.
     const std::vector<std::string> recordedAnalytics = {
-        "parents/utilityclick/backbutton",
         "launch/launch/applaunch",
         "numbers/buttonclick/enter",
         "numbers/launch/7",
