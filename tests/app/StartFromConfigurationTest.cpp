@@ -244,6 +244,8 @@ TEST_F(StartFromConfigurationTest, AChildPlaysInTheHub)
     step();
     EXPECT_EQ(hubPanel()->currentState(), DropDownPanel::STATE_FULLY_ON_SCREEN);
     EXPECT_TRUE(doc->config->paused());
+    EXPECT_TRUE(hubPanel()->dropDownButton()->skin()->visible()) << "the toggle that puts the panel back up";
+    EXPECT_TRUE(rt.screenshot(testing_support::reviewPicture("hub_panel_down_in_play.png").string()));
     tap(*hubPanel()->pibbetButton());
     step();
     EXPECT_EQ(currentPath(), "root/game_root/directed_play_intro_scene");
