@@ -12,6 +12,7 @@ packages=(
   fonts-comic-neue fonts-dejavu-core
   xvfb xauth x11-utils
   flite
+  appstream desktop-file-utils
 )
 
 missing=()
