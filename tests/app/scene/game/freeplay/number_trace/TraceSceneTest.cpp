@@ -77,6 +77,8 @@ TEST_F(TraceFixture, CompletionSequenceOnTheClock)
 {
     start(1);
     auto v = view();
+    EXPECT_FALSE(config->backButtonTrackingToken.has_value()) << "tracing sets no back-button token";
+    EXPECT_EQ(v->backgroundMusic(), nullptr) << "and plays no music";
     const Point spot = spotCentres().front();
     const Point at = onStage(spot);
     rt.press(at.x, at.y);
@@ -154,6 +156,16 @@ TEST_F(TraceFixture, TheNumberAppearsOnlyOnceThePanelIsUp)
     rt.step();
     EXPECT_TRUE(v->animationStarted());
     EXPECT_EQ(playing("sfx_trace_number_appear_loop"), 1);
+}
+
+TEST_F(TraceFixture, DestroyedBeforeTheNumberAppears)
+{
+    start(9);
+    EXPECT_TRUE(view()->appearPending());
+    root->destroy();
+    root.reset();
+    rt.advance(3000);
+    EXPECT_EQ(playing("sfx_trace_number_appear_loop"), 0);
 }
 
 TEST_F(TraceFixture, DestroyedWithEveryTimerPending)
