@@ -231,4 +231,26 @@ TEST_F(TraceFixture, HotSpotsAnswerThePointerInTheClipsUnits)
         EXPECT_EQ(manager->numHotspotsTouched() == 1, c.touched) << c.dx << "," << c.dy;
         manager->destroy();
     }
+
+    // The held pointer counts off the number too, where every stamp is refused.
+    auto manager = std::make_shared<app::TraceGameDrawManager>(rt.stagePtr(), v);
+    auto zone = std::make_shared<platform::Sprite>();
+    zone->graphics().beginFill(0, 0);
+    zone->graphics().drawRect(0, 0, 40, 30);
+    clip->addChild(zone);
+    manager->registerHotSpot(zone);
+    manager->registerHotSpot(std::make_shared<platform::Sprite>()); // a second, far away: no completion
+    manager->setCanvas(v->canvas());
+    manager->setTool(v->drawingTool());
+    manager->enable();
+    const Point at = clip->localToGlobal({20, 15});
+    rt.press(at.x, at.y);
+    rt.move(at.x + 3, at.y);
+    manager->update();
+    rt.move(at.x + 6, at.y);
+    manager->update();
+    EXPECT_EQ(manager->numHotspotsTouched(), 1u);
+    EXPECT_FALSE(v->canvas()->withinBounds());
+    rt.release(at.x, at.y);
+    manager->destroy();
 }
