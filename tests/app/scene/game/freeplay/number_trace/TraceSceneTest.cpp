@@ -28,7 +28,9 @@ TEST_F(TraceFixture, TracingSevenThroughTheInputLeadsToTheVideos)
     rt.advance(1300);
     EXPECT_TRUE(view()->animationStarted());
     EXPECT_EQ(playing("sfx_trace_number_appear_loop"), 1);
-    rt.advance(3000);
+    rt.advance(400);
+    EXPECT_TRUE(rt.screenshot(testing_support::reviewPicture("trace_appearing.png").string()));
+    rt.advance(2600);
     EXPECT_TRUE(view()->animationComplete());
     EXPECT_EQ(playing("sfx_trace_number_appear_loop"), 0);
 
