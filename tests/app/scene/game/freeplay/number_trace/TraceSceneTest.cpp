@@ -143,6 +143,14 @@ TEST_F(TraceFixture, APauseStopsTheAppearingNumberAndItsSound)
     EXPECT_TRUE(v->drawManager()->isEnabled());
     rt.advance(200);
     EXPECT_GT(v->traceAnimation()->currentFrame(), frame);
+
+    // The time to completion counts from activation, the paused half second included.
+    v->drawManager()->drawingComplete.dispatch();
+    const auto sent = analytics();
+    auto done = std::find_if(sent.begin(), sent.end(),
+                             [](const std::string& s) { return s.rfind("numbers/complete_trace/5/", 0) == 0; });
+    ASSERT_NE(done, sent.end());
+    EXPECT_NEAR(std::stod(done->substr(std::string("numbers/complete_trace/5/").size())), 2.05, 0.1);
 }
 
 // The usual entry: the hub switches scenes while its panel is still going up.
