@@ -99,6 +99,11 @@ TEST_F(TraceFixture, CompletionSequenceOnTheClock)
     rt.step();
     EXPECT_FALSE(v->drawManager()->isDrawing()) << "no stroke after the end of drawing";
     rt.release(at.x, at.y);
+    v->enable(); // as the scene's enable would
+    rt.press(at.x, at.y);
+    rt.step();
+    EXPECT_FALSE(v->drawManager()->isDrawing()) << "not even after the view is enabled again";
+    rt.release(at.x, at.y);
     rt.advance(1000);
     EXPECT_FALSE(v->animationStarted()) << "the pending start never fires";
     EXPECT_EQ(playing("sfx_trace_number_appear_loop"), 0);
