@@ -134,7 +134,6 @@ TEST_F(PlayedRoundRecordTest, AWholeRoundLeavesTheRecordedRowsAndAnalytics)
         "subtractionData: number=3 numIncorrect=1 numCorrect=1 numAttempts=2",
     };
     const std::vector<std::string> recordedAnalytics = {
-        "parents/utilityclick/backbutton",
         "launch/launch/applaunch",
         "numbers/buttonclick/enter",
         "numbers/launch/7",
