@@ -81,7 +81,7 @@ TEST_F(PlayedRoundRecordTest, AWholeRoundLeavesTheRecordedRowsAndAnalytics)
     launch();
     tap(*panel()->play());
     rt.step();
-    skipCutscene();
+    tapKey("complete");
     rt.step();
     ASSERT_EQ(currentPath(), "root/game_root/number_select_scene");
     auto hubPanel = [&] { return hub()->gameRootSceneView()->uiManager()->numberDropDownPanel(); };
@@ -100,7 +100,7 @@ TEST_F(PlayedRoundRecordTest, AWholeRoundLeavesTheRecordedRowsAndAnalytics)
     tap(*hubPanel()->pibbetButton());
     step();
     ASSERT_EQ(currentPath(), "root/game_root/directed_play_intro_scene");
-    skipCutscene();
+    tapKey("complete");
     step();
     ASSERT_EQ(currentPath(), "root/game_root/one_to_one_game_scene");
     playOneToOne(true);
@@ -124,14 +124,16 @@ TEST_F(PlayedRoundRecordTest, AWholeRoundLeavesTheRecordedRowsAndAnalytics)
     const auto analytics = analyticsLines();
     const auto events = statisticsEvents();
 
-    EXPECT_EQ(round, "2/Monster/4");
+    // Tracing, visited for a moment on the way, sends its start and its instruction line, and its
+    // voice-over's pick moves the fixed draw: the round is 4 with 3 to start, and the next one 1.
+    EXPECT_EQ(round, "1/Penguin/3");
     const std::vector<std::string> recordedRows = {
-        "sessionData: sessionID=1 startTime=1767225600000 endTime=1767225631000 timePlayed=31000",
+        "sessionData: sessionID=1 startTime=1767225600000 endTime=1767225635000 timePlayed=35000",
         "numberData: number=7 numTimesSelected=1",
         "activityData: name=Video number=7 numTimesSelected=1 numTimesSuccessfullyCompleted=0",
-        "oneToOneData: number=1 numIncorrect=1 numCorrect=1 numAttempts=2",
-        "additionData: number=4 numCorrect=1 numIncorrect=1 numAttempts=2",
-        "subtractionData: number=1 numIncorrect=1 numCorrect=1 numAttempts=2",
+        "oneToOneData: number=4 numIncorrect=1 numCorrect=1 numAttempts=2",
+        "additionData: number=7 numCorrect=1 numIncorrect=1 numAttempts=2",
+        "subtractionData: number=4 numIncorrect=1 numCorrect=1 numAttempts=2",
     };
     // Recorded before the launch stopped sending the title's first back-button tracking, which
     // came first here.
@@ -139,7 +141,7 @@ TEST_F(PlayedRoundRecordTest, AWholeRoundLeavesTheRecordedRowsAndAnalytics)
         "launch/launch/applaunch",
         "numbers/buttonclick/enter",
         "numbers/launch/7",
-        "video/utilityclick/backbutton_7",
+        "numbers/start_trace/7",
         "directplay/pibbet/enter",
         "directplay/launch/launch",
         "1:1/launch/1-5",
@@ -151,7 +153,7 @@ TEST_F(PlayedRoundRecordTest, AWholeRoundLeavesTheRecordedRowsAndAnalytics)
         "subtraction/launch/1-5",
         "subtraction/launch/1-5/1",
         "subtraction/completed_2/1-5",
-        "fullround/completed_6/1",
+        "fullround/completed_6/4",
         "1:1/launch/1-5",
         "1:1/launch/1-5/2",
     };
@@ -159,22 +161,23 @@ TEST_F(PlayedRoundRecordTest, AWholeRoundLeavesTheRecordedRowsAndAnalytics)
         "params obj id =  vo.play  0",
         "params obj id =  game.start  0",
         "params obj id =  NUMBER_CHOSEN  7",
+        "params obj id =  vo.play  0",
         "params obj id = Video ACTIVITY_CHOSEN Video 7",
+        "params obj id = One-to-One Correspondence ACTIVITY_CHOSEN One-to-One Correspondence 4",
+        "params obj id =  vo.play  0",
+        "params obj id =  vo.play  0",
+        "params obj id =  vo.play  0",
+        "params obj id = One-to-One Correspondence answer.selected One-to-One Correspondence 4",
+        "params obj id = One-to-One Correspondence answer.selected One-to-One Correspondence 4",
+        "params obj id = Addition round.start Addition 4",
+        "params obj id =  vo.play  0",
+        "params obj id = Addition answer.selected Addition 7",
+        "params obj id = Addition answer.selected Addition 7",
+        "params obj id =  vo.play  0",
+        "params obj id = Subtraction round.start Subtraction 4",
+        "params obj id = Subtraction answer.selected Subtraction 4",
+        "params obj id = Subtraction answer.selected Subtraction 4",
         "params obj id = One-to-One Correspondence ACTIVITY_CHOSEN One-to-One Correspondence 1",
-        "params obj id =  vo.play  0",
-        "params obj id =  vo.play  0",
-        "params obj id =  vo.play  0",
-        "params obj id = One-to-One Correspondence answer.selected One-to-One Correspondence 1",
-        "params obj id = One-to-One Correspondence answer.selected One-to-One Correspondence 1",
-        "params obj id = Addition round.start Addition 1",
-        "params obj id =  vo.play  0",
-        "params obj id = Addition answer.selected Addition 4",
-        "params obj id = Addition answer.selected Addition 4",
-        "params obj id =  vo.play  0",
-        "params obj id = Subtraction round.start Subtraction 1",
-        "params obj id = Subtraction answer.selected Subtraction 1",
-        "params obj id = Subtraction answer.selected Subtraction 1",
-        "params obj id = One-to-One Correspondence ACTIVITY_CHOSEN One-to-One Correspondence 2",
         "params obj id =  vo.play  0",
         "params obj id =  vo.play  0",
         "params obj id =  vo.play  0",

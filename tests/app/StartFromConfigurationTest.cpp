@@ -161,7 +161,7 @@ TEST_F(StartFromConfigurationTest, AChildFindsItsWayFromTheTitleDown)
     tap(*numberButton(4));
     step();
     EXPECT_EQ(currentPath(), "root/game_root/trace_scene");
-    tapKey("trace_complete");
+    traceTheNumber();
     step();
     EXPECT_EQ(currentPath(), "root/game_root/video_scene");
     // Over the videos the wheel shows; one tap below its centre turns it by one item, which it sends.
