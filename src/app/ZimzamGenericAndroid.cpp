@@ -33,6 +33,7 @@
 #include "app/utils/logging/RemoteAnalyticsLogging.h"
 #include "hive/sound/SoundManager.h"
 #include "hive/ui/MobileMovieClipButton.h"
+#include "platform/video/VideoStream.h"
 #include "platform/backend/NativeApplication.h"
 #include "platform/core/Debug.h"
 #include "platform/display/KeyboardEvent.h"
@@ -250,6 +251,8 @@ void ZimzamGenericAndroid::init()
     // Files that scenes read by name (the voice-over files, the built-in privacy page, the sheets),
     // for either edition's model.
     EmbeddedAsset::setAssetsDir(rootLoaderInfo.assetsDir);
+    // Videos the configuration names by relative path are among the built assets too.
+    platform::VideoStream::setAssetsDir(rootLoaderInfo.assetsDir.string());
     initConfig();
     LocalStatsLogging::init();
     // The logger starts after the title's activation: the panel's showing then is no back-button
@@ -325,11 +328,9 @@ void ZimzamGenericAndroid::handleActivateApplication(platform::Event&)
     DebugHelper::log("Activating application");
     NativeApplication::instance().setSystemIdleMode(NativeApplication::IDLE_KEEP_AWAKE);
     if (LocalStatsLogging::gameStarted()) {
-        date = utils::LocalDateTime::now();
-        statsParams.emplace();
-        statsParams->eventType = LocalStatsLogging::EVENT_GAME_START;
-        statsParams->timeStamp = date;
-        LocalStatsLogging::log(LocalStatsLogging::EVENT_GAME_START, *statsParams);
+        statsParams = StatsRecord::now(StatsEvent::GameStart);
+        date = statsParams->timeStamp;
+        LocalStatsLogging::log(*statsParams);
     }
     if (didMuteOnSuspend) {
         hive::SoundManager::unmute();
@@ -393,11 +394,9 @@ void ZimzamGenericAndroid::onGameOver()
 
 void ZimzamGenericAndroid::logGameEnd()
 {
-    date = utils::LocalDateTime::now();
-    statsParams.emplace();
-    statsParams->eventType = LocalStatsLogging::EVENT_GAME_END;
-    statsParams->timeStamp = date;
-    LocalStatsLogging::log(LocalStatsLogging::EVENT_GAME_END, *statsParams);
+    statsParams = StatsRecord::now(StatsEvent::GameEnd);
+    date = statsParams->timeStamp;
+    LocalStatsLogging::log(*statsParams);
 }
 
 void ZimzamGenericAndroid::destroy()

@@ -38,7 +38,6 @@
 #include <functional>
 #include <map>
 
-
 namespace startup_testing {
 
 // Tests only: the fixture names the app's classes as its own code does.
@@ -97,6 +96,8 @@ protected:
         }
         ADD_FAILURE() << "no button for " << key << " at " << currentPath();
     }
+    // A release anywhere skips a cut-scene's video.
+    void skipCutscene() { rt.click(rt.stage().stageWidth() / 2.0, rt.stage().stageHeight() / 2.0); }
     // Holds the parents' area's padlock long enough to open the gate to the store button.
     void unlockStore()
     {

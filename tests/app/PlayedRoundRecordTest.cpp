@@ -81,7 +81,7 @@ TEST_F(PlayedRoundRecordTest, AWholeRoundLeavesTheRecordedRowsAndAnalytics)
     launch();
     tap(*panel()->play());
     rt.step();
-    tapKey("complete");
+    skipCutscene();
     rt.step();
     ASSERT_EQ(currentPath(), "root/game_root/number_select_scene");
     auto hubPanel = [&] { return hub()->gameRootSceneView()->uiManager()->numberDropDownPanel(); };
@@ -100,7 +100,7 @@ TEST_F(PlayedRoundRecordTest, AWholeRoundLeavesTheRecordedRowsAndAnalytics)
     tap(*hubPanel()->pibbetButton());
     step();
     ASSERT_EQ(currentPath(), "root/game_root/directed_play_intro_scene");
-    tapKey("complete");
+    skipCutscene();
     step();
     ASSERT_EQ(currentPath(), "root/game_root/one_to_one_game_scene");
     playOneToOne(true);
@@ -124,19 +124,22 @@ TEST_F(PlayedRoundRecordTest, AWholeRoundLeavesTheRecordedRowsAndAnalytics)
     const auto analytics = analyticsLines();
     const auto events = statisticsEvents();
 
-    EXPECT_EQ(round, "4/Penguin/3");
+    EXPECT_EQ(round, "2/Monster/4");
     const std::vector<std::string> recordedRows = {
-        "sessionData: sessionID=1 startTime=1767225600000 endTime=1767225633000 timePlayed=33000",
+        "sessionData: sessionID=1 startTime=1767225600000 endTime=1767225631000 timePlayed=31000",
         "numberData: number=7 numTimesSelected=1",
         "activityData: name=Video number=7 numTimesSelected=1 numTimesSuccessfullyCompleted=0",
-        "oneToOneData: number=3 numIncorrect=1 numCorrect=1 numAttempts=2",
+        "oneToOneData: number=1 numIncorrect=1 numCorrect=1 numAttempts=2",
         "additionData: number=4 numCorrect=1 numIncorrect=1 numAttempts=2",
-        "subtractionData: number=3 numIncorrect=1 numCorrect=1 numAttempts=2",
+        "subtractionData: number=1 numIncorrect=1 numCorrect=1 numAttempts=2",
     };
+    // Recorded before the launch stopped sending the title's first back-button tracking, which
+    // came first here.
     const std::vector<std::string> recordedAnalytics = {
         "launch/launch/applaunch",
         "numbers/buttonclick/enter",
         "numbers/launch/7",
+        "video/utilityclick/backbutton_7",
         "directplay/pibbet/enter",
         "directplay/launch/launch",
         "1:1/launch/1-5",
@@ -148,7 +151,7 @@ TEST_F(PlayedRoundRecordTest, AWholeRoundLeavesTheRecordedRowsAndAnalytics)
         "subtraction/launch/1-5",
         "subtraction/launch/1-5/1",
         "subtraction/completed_2/1-5",
-        "fullround/completed_6/3",
+        "fullround/completed_6/1",
         "1:1/launch/1-5",
         "1:1/launch/1-5/2",
     };
@@ -157,20 +160,21 @@ TEST_F(PlayedRoundRecordTest, AWholeRoundLeavesTheRecordedRowsAndAnalytics)
         "params obj id =  game.start  0",
         "params obj id =  NUMBER_CHOSEN  7",
         "params obj id = Video ACTIVITY_CHOSEN Video 7",
-        "params obj id = One-to-One Correspondence ACTIVITY_CHOSEN One-to-One Correspondence 3",
+        "params obj id = One-to-One Correspondence ACTIVITY_CHOSEN One-to-One Correspondence 1",
         "params obj id =  vo.play  0",
         "params obj id =  vo.play  0",
-        "params obj id = One-to-One Correspondence answer.selected One-to-One Correspondence 3",
-        "params obj id = One-to-One Correspondence answer.selected One-to-One Correspondence 3",
-        "params obj id = Addition round.start Addition 3",
+        "params obj id =  vo.play  0",
+        "params obj id = One-to-One Correspondence answer.selected One-to-One Correspondence 1",
+        "params obj id = One-to-One Correspondence answer.selected One-to-One Correspondence 1",
+        "params obj id = Addition round.start Addition 1",
         "params obj id =  vo.play  0",
         "params obj id = Addition answer.selected Addition 4",
         "params obj id = Addition answer.selected Addition 4",
         "params obj id =  vo.play  0",
-        "params obj id = Subtraction round.start Subtraction 3",
-        "params obj id = Subtraction answer.selected Subtraction 3",
-        "params obj id = Subtraction answer.selected Subtraction 3",
-        "params obj id = One-to-One Correspondence ACTIVITY_CHOSEN One-to-One Correspondence 4",
+        "params obj id = Subtraction round.start Subtraction 1",
+        "params obj id = Subtraction answer.selected Subtraction 1",
+        "params obj id = Subtraction answer.selected Subtraction 1",
+        "params obj id = One-to-One Correspondence ACTIVITY_CHOSEN One-to-One Correspondence 2",
         "params obj id =  vo.play  0",
         "params obj id =  vo.play  0",
         "params obj id =  vo.play  0",

@@ -227,7 +227,7 @@ void drawContent(Pass& p, const DisplayObject& o, const Matrix& device, double a
         drawBitmap(p, *bm, device, alpha);
         return;
     }
-    if (p.cache) {
+    if (p.cache && o.rasterCacheable()) {
         RasterCache::Placement pl;
         switch (p.cache->place(o, device, p.quality, pl)) {
         case RasterCache::Result::Empty:

@@ -14,6 +14,7 @@
 
 #include <any>
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
 
 namespace app {
@@ -25,6 +26,7 @@ constexpr const char* SFX_PARENTS = "sfx_title_parent_menu";
 constexpr const char* SFX_NUMBER = "sfx_number_select";
 constexpr const char* SFX_PIBBET = "sfx_pibbetkobble_toggle";
 constexpr double TOGGLE_EDGE_OFFSET = 14;
+constexpr double DESIGN_HEIGHT = 800;
 
 std::shared_ptr<platform::DisplayObject> requirePart(const platform::DisplayObjectContainer& skin,
                                                      const std::string& name)
@@ -86,11 +88,14 @@ void NumberDropDownPanel::init()
             if (auto clip = std::dynamic_pointer_cast<platform::MovieClip>(child))
                 numberClips.push_back(std::move(clip));
     }
+    // Each button's number is read from its name once, here; a press hands on the number itself.
     for (auto& clip : numberClips) {
-        const std::string name = clip->name();
+        const int number = numberFromButtonName(clip->name());
+        if (number == 0)
+            platform::trace("NumberDropDownPanel: the button \"" + clip->name() + "\" names no number from 1 to 20");
         _numberButtons.push_back(makeButton(
-            std::move(clip), [this, name](const hive::MobileMovieClipButton::ClickParams&) { onNumberPressed(name); },
-            SFX_NUMBER));
+            std::move(clip),
+            [this, number](const hive::MobileMovieClipButton::ClickParams&) { onNumberPressed(number); }, SFX_NUMBER));
     }
     _pibbetButton = makeButton(
         requireClip(*numberPanelSkin, "pibbet_button"),
@@ -99,6 +104,11 @@ void NumberDropDownPanel::init()
     SPH::alignToScreenEdge(requirePart(*skin, "leftEdgeBorder"), SPH::BOUNDS_LEFT);
     SPH::alignToScreenEdge(requirePart(*skin, "rightEdgeBorder"), SPH::BOUNDS_RIGHT);
     SPH::alignToScreenEdge(panelToggleButton->skin(), SPH::BOUNDS_LEFT, TOGGLE_EDGE_OFFSET);
+    // The toggle stands on the strip while the panel is up and as far above the screen's bottom while
+    // it is down, so the child can always put the panel back.
+    const double screenHeight = std::isnan(SPH::appHeight) ? DESIGN_HEIGHT : SPH::appHeight;
+    _toggleUpY = panelToggleButton->skin()->y();
+    _toggleDownY = screenHeight - fullyOnScreenY - (_toggleUpY + retractedY);
     // The parents' button keeps its authored distance from the design's right edge on every screen.
     SPH::alignToScreenEdge(parentsButton, SPH::BOUNDS_RIGHT, parentsButton->x() - SPH::appWidth);
 
@@ -141,7 +151,22 @@ void NumberDropDownPanel::show(bool snap)
 {
     if (numberPanelSkin)
         numberPanelSkin->setVisible(true);
+    // Placed before the slide's picture is taken, so it rides down at the panel's foot.
+    placeToggle(true);
     DropDownPanel::show(snap);
+}
+
+void NumberDropDownPanel::retract(bool snap)
+{
+    if (state != STATE_RETRACTED)
+        placeToggle(false);
+    DropDownPanel::retract(snap);
+}
+
+void NumberDropDownPanel::placeToggle(bool down)
+{
+    if (panelToggleButton && panelToggleButton->skin())
+        panelToggleButton->skin()->setY(down ? _toggleDownY : _toggleUpY);
 }
 
 void NumberDropDownPanel::mode(unsigned value)
@@ -187,25 +212,21 @@ void NumberDropDownPanel::onTweenComplete()
     DropDownPanel::onTweenComplete();
 }
 
-void NumberDropDownPanel::onNumberPressed(const std::string& instanceName)
+void NumberDropDownPanel::onNumberPressed(int n)
 {
     for (auto& b : _numberButtons)
         b->highlightOff();
-    const int n = numberFromButtonName(instanceName);
-    if (n == 0) {
-        platform::trace("NumberDropDownPanel: the button \"" + instanceName + "\" names no number from 1 to 20");
+    if (n < FIRST_NUMBER || n > LAST_NUMBER) {
+        platform::trace("NumberDropDownPanel: a button that names no number from 1 to 20 was pressed");
         return;
     }
     // The panel may be destroyed by the navigation the number starts; it lives until this returns.
     auto self = shared_from_this();
     RemoteAnalyticsLogger2::log("numbers", "launch", std::to_string(n));
     numberSelected.dispatch(static_cast<unsigned>(n));
-    date = utils::LocalDateTime::now();
-    statsParams = LoggingParams();
-    statsParams.eventType = LocalStatsLogging::EVENT_NUMBER_CHOSEN;
-    statsParams.number = n;
-    statsParams.timeStamp = date;
-    LocalStatsLogging::log(LocalStatsLogging::EVENT_NUMBER_CHOSEN, statsParams);
+    statsParams = StatsRecord::now(StatsEvent::NumberChosen, StatsActivity::None, n);
+    date = statsParams.timeStamp;
+    LocalStatsLogging::log(statsParams);
     if (skin)
         retract();
 }
