@@ -19,6 +19,8 @@ public:
     static constexpr int CAPTION_HEIGHT = 40;
     static constexpr int GAP = 12;
     static constexpr int COLUMNS = 6;
+    // Cairo's limit on an image's width and height.
+    static constexpr int MAX_IMAGE_SIDE = 32767;
 
     // Every symbol of the library: a clip once per frame label (frame 1 when it has none), sounds
     // as a caption only.
