@@ -3,7 +3,8 @@
 // wandering creatures among 10 push zones and the jar (each creature's frame, its wander step, then
 // the collision pass over every pair). draggedFrame: one whole frame of a level of twenty creatures
 // and ten wrong ones on a 1920x1080 stage while a creature is carried about: input, the level's
-// update, the drag, and the repaint.
+// update, the drag, and the repaint; at the quality the app plays at ("low", /0) and at "high" (/1),
+// which only the number panel's slides and its shown state use.
 // Targets: the step under 0.5 ms; the frame's CPU under 8 ms.
 #include "app/loading/EmbeddedAsset.h"
 #include "app/loading/SpriteSheetClip.h"
@@ -39,6 +40,13 @@ struct QuietTrace {
     platform::TraceSink previous;
 };
 
+platform::SymbolLibrary& library()
+{
+    static const bool loaded = (platform::SymbolLibrary::defaultLibrary().loadFolder(ZZ_ASSETS_DIR), true);
+    (void)loaded;
+    return platform::SymbolLibrary::defaultLibrary();
+}
+
 void physicsStep(benchmark::State& state)
 {
     QuietTrace quiet;
@@ -52,7 +60,7 @@ void physicsStep(benchmark::State& state)
     zone->setY(400);
     meadow->addChild(zone);
     CollisionManager manager;
-    auto jarClip = platform::SymbolLibrary::defaultLibrary().createMovieClip("CollectItemsJar");
+    auto jarClip = library().createMovieClip("CollectItemsJar");
     jarClip->setX(640);
     jarClip->setY(650);
     meadow->addChild(jarClip);
@@ -104,17 +112,16 @@ void draggedFrame(benchmark::State& state)
     EmbeddedAsset::setAssetsDir(ZZ_ASSETS_DIR);
     CollectItemsAssetFactory::isRetina = true;
     platform::TestRuntime rt(1920, 1080);
-    auto& library = platform::SymbolLibrary::defaultLibrary();
-    static const bool loaded = (library.loadFolder(ZZ_ASSETS_DIR), true);
-    (void)loaded;
+    // The app plays at its default quality, "low"; the panel raises it only while it moves or is down.
+    rt.stage().setQuality(state.range(0) ? "high" : "low");
     auto area = std::make_shared<platform::Sprite>();
     const double scale = 1080 / 800.0;
     area->setScaleX(scale);
     area->setScaleY(scale);
     area->setX((1920 - 1280 * scale) / 2);
     rt.stage().addChild(area);
-    auto counter = std::make_shared<MovieClipCounter>(library.createMovieClip("CollectItemsCounter"));
-    auto level = CollectItemsGameLevel::create(library.createMovieClip("CollectItemsGameLevel1"), counter, 20,
+    auto counter = std::make_shared<MovieClipCounter>(library().createMovieClip("CollectItemsCounter"));
+    auto level = CollectItemsGameLevel::create(library().createMovieClip("CollectItemsGameLevel1"), counter, 20,
                                                std::make_shared<CollectItemsGameLevel::CorrectPlacementSignal>(),
                                                std::make_shared<CollectItemsGameLevel::CompleteSignal>(), nullptr);
     area->addChild(level);
@@ -136,6 +143,6 @@ void draggedFrame(benchmark::State& state)
     counter->destroy();
     SpriteSheetClip::purgeFrameCache();
 }
-BENCHMARK(draggedFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(draggedFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -12,12 +12,16 @@
 #include "app/scene/game/freeplay/collect_items/IncorrectItem.h"
 #include "app/scene/game/freeplay/collect_items/RectConstraintDragDropManager.h"
 #include "hive/sound/SoundManager.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
+#include "platform/graphics/BitmapData.h"
+#include "platform/render/Renderer.h"
 #include "platform/events/Event.h"
 #include "platform/time/Scheduler.h"
 #include "platform/timeline/MovieClip.h"
 #include "utils/RuntimeValues.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace app {
@@ -150,8 +154,53 @@ void CollectItemsGameLevel::build()
 
     addChild(_dragDropManager);
     _payoffAnimationBounds = payoffRect->getBounds(clip);
+    flattenArt();
     reset();
     enable();
+}
+
+// The still art under the level's parts (everything below "wanderZone") is drawn once into one
+// bitmap at the screen's resolution, over the part of it the screen shows: each frame then copies
+// pixels where creatures moved instead of filling the gradients and paths again.
+void CollectItemsGameLevel::flattenArt()
+{
+    auto& clip = *_skin;
+    auto* stage = this->stage();
+    if (!stage || !wanderZone || wanderZone->parent() != &clip)
+        return;
+    const int below = clip.getChildIndex(*wanderZone);
+    std::vector<std::shared_ptr<platform::DisplayObject>> art(clip.children().begin(),
+                                                              clip.children().begin() + below);
+    if (art.empty())
+        return;
+    const platform::Point origin = clip.localToGlobal({0, 0});
+    const double scale = clip.localToGlobal({1, 0}).x - origin.x;
+    if (!(scale > 0))
+        return;
+    platform::Rectangle bounds;
+    for (const auto& piece : art)
+        bounds = bounds.united(piece->getBounds(clip));
+    const platform::Point topLeft = clip.globalToLocal({0, 0});
+    const platform::Point bottomRight = clip.globalToLocal(
+        {static_cast<double>(stage->stageWidth()), static_cast<double>(stage->stageHeight())});
+    bounds = bounds.intersection({topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y});
+    if (bounds.isEmpty())
+        return;
+    const int w = static_cast<int>(std::ceil(bounds.width * scale));
+    const int h = static_cast<int>(std::ceil(bounds.height * scale));
+    auto data = platform::BitmapData::create(w, h, true, 0x00000000);
+    const auto place = platform::Matrix(scale, 0, 0, scale, -bounds.x * scale, -bounds.y * scale);
+    for (const auto& piece : art) {
+        platform::Renderer::drawInto(*data, *piece, piece->transform().then(place), nullptr,
+                                     platform::StageQuality::High, true);
+        clip.removeChild(*piece);
+    }
+    auto picture = std::make_shared<platform::Bitmap>(data, platform::PixelSnapping::Always, false);
+    picture->setX(bounds.x);
+    picture->setY(bounds.y);
+    picture->setScaleX(1 / scale);
+    picture->setScaleY(1 / scale);
+    clip.addChildAt(picture, 0);
 }
 
 void CollectItemsGameLevel::addCollectable(const std::shared_ptr<platform::DisplayObject>& placeholder,

@@ -89,6 +89,7 @@ public:
 
 private:
     void onAddedToStage(platform::Event& e);
+    void flattenArt();
     void addCollectable(const std::shared_ptr<platform::DisplayObject>& placeholder, const std::string& kind);
     void addIncorrect(const std::shared_ptr<platform::DisplayObject>& placeholder, const std::string& kind);
     void onItemCollected();

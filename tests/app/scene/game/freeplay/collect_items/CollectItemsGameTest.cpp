@@ -105,3 +105,29 @@ TEST_F(CollectItemsGameTest, LeavingDuringTheCountOutStopsIt)
     EXPECT_FALSE(hive::SoundManager::isChannelBusy(hive::SoundManager::CHANNEL_VOX));
     EXPECT_EQ(menu->sceneManager()->currentScene(), nullptr);
 }
+
+TEST_F(CollectItemsGameTest, TheCountOutEndsTheRoundThroughAPauseAndWhenCutOff)
+{
+    for (int cutOff = 0; cutOff < 2; ++cutOff) {
+        enterGame(1);
+        ASSERT_TRUE(view());
+        auto lvl = level();
+        dragIntoJar(*freeCreature());
+        ASSERT_TRUE(runUntil([&] { return view()->voxController()->countingOut(); }, 3000));
+        auto vox = view()->voxController();
+        if (cutOff) {
+            // Another line cuts in: the count-out never ends by itself, the round still does.
+            vox->voxManager()->playVox("correct", true);
+        } else {
+            // The panel down and up again: the count-out goes on, no instructions over it.
+            trace.clear();
+            config->pauseOn();
+            config->pauseOff();
+            EXPECT_FALSE(trace.contains(" vo.play ")) << "no instructions over the count-out";
+            EXPECT_TRUE(vox->countingOut());
+        }
+        ASSERT_TRUE(runUntil([&] { return view()->getCurrentGameLevel() != lvl; })) << "cut off " << cutOff;
+        root->navigateTo("away");
+        rt.step();
+    }
+}
