@@ -1,68 +1,93 @@
-// bench-deps: platform_render platform_library platform_timeline PkgConfig::CAIRO
-// One frame of the title card at 1920x1080, headless: the host's clip advances one frame and the
-// renderer repaints what changed. The card is laid out as the launcher does (design height 800 scaled
-// to the stage, centred): the sun's rays turn, the button pulses, the clouds drift, the host bobs and
-// waves, about a quarter of the screen in all. stillFrame is the same screen with the playheads held.
-// Targets: <= 3 ms per title frame at 1920x1080 on one core (so the windowed app at 30 frames a second
-// stays under a tenth of a core), < 1 us for a still one.
-#include "platform/display/Sprite.h"
+// bench-deps: launcher platform_testing
+// One turn of the real title screen at 1920x1080 and 1280x800, headless: the app is started as the
+// launcher starts it (plain edition, a fresh data directory), left to settle on the title, and then each
+// iteration is one turn of the loop: timers, the per-frame update of the scene tree, the clips' playheads
+// and the repaint of what changed (the sun's rays, the pulsing button, the host). A screen where nothing
+// moves is measured by scripts/measure-idle-cpu.sh.
+// Target: <= 3 ms per title turn at 1920x1080 on one core (so the windowed app at 30 frames a second
+// stays under a tenth of a core).
+#include "app/ZimzamGenericAndroid.h"
+#include "hive/sound/SoundManager.h"
+#include "platform/core/Debug.h"
+#include "platform/database/SqlConnection.h"
 #include "platform/display/Stage.h"
 #include "platform/library/SymbolLibrary.h"
-#include "platform/render/Renderer.h"
-#include "platform/timeline/MovieClip.h"
+#include "platform/storage/FileWorker.h"
+#include "platform/storage/PrivateDirectory.h"
+#include "platform/testing/ScriptedDevice.h"
+#include "platform/testing/TestRuntime.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cairo.h>
-
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
-
-using namespace platform;
+#include <string>
 
 namespace {
 
-struct TitleScene {
-    std::shared_ptr<Stage> stage;
-    cairo_surface_t* target;
-    Renderer renderer;
-
-    TitleScene(int width, int height)
-        : stage(std::make_shared<Stage>(width, height)),
-          target(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height))
-    {
-        static const bool loaded = (SymbolLibrary::defaultLibrary().loadFolder(ZZ_ASSETS_DIR), true);
-        (void)loaded;
-        auto card = stage->addChild(std::make_shared<Sprite>());
-        card->addChild(SymbolLibrary::defaultLibrary().createMovieClip("TitleCardSkin"));
-        const double scale = height / 800.0;
-        card->setScaleX(scale);
-        card->setScaleY(scale);
-        card->setX((width - 1280 * scale) / 2);
-        renderer.render(*stage, target);
-    }
-    ~TitleScene() { cairo_surface_destroy(target); }
-};
-
-void titleFrame(benchmark::State& state)
+platform::SymbolLibrary& appLibrary()
 {
-    TitleScene scene(int(state.range(0)), int(state.range(1)));
-    double repainted = 0;
-    for (auto _ : state) {
-        MovieClip::advancePlayheads();
-        benchmark::DoNotOptimize(scene.renderer.render(*scene.stage, scene.target));
-        repainted += scene.renderer.lastRepaintedArea();
+    static bool loaded = false;
+    auto& library = platform::SymbolLibrary::defaultLibrary();
+    if (!loaded) {
+        library.loadFolder(ZZ_ASSETS_DIR);
+        loaded = true;
     }
-    state.counters["repainted"] = repainted / double(state.iterations()) / double(state.range(0) * state.range(1));
+    return library;
 }
 
-void stillFrame(benchmark::State& state)
+// The app on a headless runtime, on its title screen.
+struct RealTitle {
+    std::filesystem::path dir;
+    platform::TraceSink previousSink;
+    std::unique_ptr<platform::TestRuntime> rt;
+    std::shared_ptr<app::ZimzamGenericAndroid> document;
+
+    RealTitle(int width, int height)
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zimzam-bench-XXXXXX").string();
+        dir = ::mkdtemp(pattern.data());
+        platform::PrivateDirectory::setOverride(dir.string());
+        previousSink = platform::setTraceSink([](const std::string&) {});
+        rt = std::make_unique<platform::TestRuntime>(width, height);
+        platform::ScriptedDevice::install(
+            std::make_shared<platform::ScriptedDevice>(std::string("Acme|Tab 10|acme|tab10|tab10_eu|19")));
+        hive::SoundManager::setSoundResolver([](const std::string& id) { return appLibrary().createSound(id); });
+        document = app::ZimzamGenericAndroid::create<app::ZimzamGenericAndroid>(
+            app::LoaderInfo{rt->stagePtr(), &appLibrary(), ZZ_ASSETS_DIR});
+        rt->stage().addChild(document);
+        // Start-up, the database's first answers and the title's entrance.
+        rt->advance(4000);
+        platform::SqlConnection::waitUntilAllIdle();
+        rt->step(30);
+    }
+
+    ~RealTitle()
+    {
+        document->destroy();
+        if (document->parent())
+            document->parent()->removeChild(*document);
+        platform::SqlConnection::waitUntilAllIdle();
+        rt->step(2);
+        hive::SoundManager::reset();
+        platform::FileWorker::waitUntilIdle();
+        document.reset();
+        rt.reset();
+        platform::setTraceSink(previousSink);
+        platform::PrivateDirectory::clearOverride();
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
+};
+
+void titleTurn(benchmark::State& state)
 {
-    TitleScene scene(int(state.range(0)), int(state.range(1)));
+    RealTitle title(int(state.range(0)), int(state.range(1)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(scene.renderer.render(*scene.stage, scene.target));
+        title.rt->step(1);
 }
 
 } // namespace
 
-BENCHMARK(titleFrame)->Args({1920, 1080})->Args({1280, 800})->Unit(benchmark::kMillisecond);
-BENCHMARK(stillFrame)->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+BENCHMARK(titleTurn)->Args({1920, 1080})->Args({1280, 800})->Unit(benchmark::kMillisecond);

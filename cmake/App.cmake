@@ -49,3 +49,9 @@ if(ZZ_BUILD_TESTS)
   add_test(NAME scripts_xvfb COMMAND ${CMAKE_SOURCE_DIR}/cmake/xvfb-test.sh ${CMAKE_SOURCE_DIR})
   set_tests_properties(scripts_xvfb PROPERTIES TIMEOUT ${ZZ_TEST_TIMEOUT})
 endif()
+if(ZZ_BUILD_TESTS AND TARGET zimzam)
+  # The installed app, as a family's desktop would have it.
+  add_test(NAME install_and_start
+    COMMAND ${CMAKE_SOURCE_DIR}/cmake/install-test.sh ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/install-test)
+  set_tests_properties(install_and_start PROPERTIES TIMEOUT ${ZZ_TEST_TIMEOUT})
+endif()

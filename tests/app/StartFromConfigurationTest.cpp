@@ -245,8 +245,15 @@ TEST_F(StartFromConfigurationTest, TheShippedConfigurationIsCheckedAndBuildsTheW
     walk(doc->config->rootSceneNode());
     EXPECT_EQ(scenes, 21);
     EXPECT_EQ(currentPath(), "root");
-    // The analytics logger was ready before the root's activation: the title's first event is recorded.
-    EXPECT_TRUE(lines.contains("REMOTE LOGGER 2 :: Tracking event :: SUCCESS : parents/utilityclick/backbutton"));
+    // The title's first showing is no back-button press: its event is not sent, and the launch is
+    // the first event of the run.
+    EXPECT_FALSE(lines.contains("REMOTE LOGGER 2 :: Tracking event :: SUCCESS : parents/utilityclick/backbutton"));
+    std::vector<std::string> sent;
+    for (const auto& line : lines.lines())
+        if (line.rfind("REMOTE LOGGER 2 :: Tracking event :: SUCCESS : ", 0) == 0)
+            sent.push_back(line.substr(line.rfind(' ') + 1));
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.front(), "launch/launch/applaunch");
 }
 
 TEST_F(StartFromConfigurationTest, TheWheelsItemsAreHubKeysThatMeanWhatTheirWordsSay)
