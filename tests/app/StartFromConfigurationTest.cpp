@@ -585,10 +585,13 @@ TEST_F(StartFromConfigurationTest, AChildCountsCreaturesIntoTheJarFromTheHub)
         rt.advance(900);
     }
     EXPECT_EQ(level->collectedCount(), 2u);
+    auto dropDown = hub()->gameRootSceneView()->uiManager()->numberDropDownPanel()->dropDownButton();
+    EXPECT_FALSE(dropDown->isEnabled()) << "the panel's button is off once all are in";
     for (int t = 0; t < 30000 && view->getCurrentGameLevel() == level; t += 100)
         rt.advance(100);
     EXPECT_EQ(level->payoffCount(), 2u);
     EXPECT_NE(view->getCurrentGameLevel(), level) << "the level finished and the next began";
+    EXPECT_TRUE(dropDown->isEnabled()) << "and on again with the next level";
     std::vector<ActivityItem> rows;
     bool answered = false;
     auto request = LocalStatsLogging::requestActivityData([&](const std::vector<ActivityItem>& r) {

@@ -68,6 +68,7 @@ void CollectableItem::reset()
     killTweens();
     _docking = false;
     _isInBucket = false;
+    _out = false;
     _isDragging = false;
     setX(_home.x);
     setY(_home.y);
@@ -115,7 +116,7 @@ void CollectableItem::disable()
 
 bool CollectableItem::canPickUp() const
 {
-    return _isEnabled && !_docking && !_isInBucket;
+    return _isEnabled && !_docking && !_isInBucket && !_out;
 }
 
 void CollectableItem::onPickUp()
@@ -235,6 +236,7 @@ void CollectableItem::animatePayoff()
     if (spriteSheetClip)
         spriteSheetClip->setVisible(true);
     _isInBucket = false;
+    _out = true;
     playIdle();
     std::weak_ptr<CollectableItem> weak = sharedAs<CollectableItem>();
     platform::TweenVars vars;

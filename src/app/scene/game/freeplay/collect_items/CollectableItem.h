@@ -102,6 +102,8 @@ private:
     platform::TweenHandle _shrink;
     bool _isInBucket = false;
     bool _docking = false;
+    // Popped out in the count-out: it stays in its place until the next reset, even if enabled.
+    bool _out = false;
     bool detectCollisions = true;
 };
 

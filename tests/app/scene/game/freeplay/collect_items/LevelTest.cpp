@@ -187,9 +187,12 @@ TEST_F(LevelTest, TheRoundEndsInAGridAndTheCountOutPopsEachCreatureOnce)
     EXPECT_NEAR(first.y(), b.y + b.height / 2, 1e-6);
     EXPECT_TRUE(first.getClip()->visible());
 
-    // After the count-out presses on the creatures or the jar do nothing.
+    // After the count-out presses on the creatures or the jar do nothing, even once the level is
+    // enabled again (a pause ending).
     done();
     EXPECT_EQ(levelDone, 1);
+    level->disable();
+    level->enable();
     const auto at = onStage(first);
     rt.press(at.x, at.y);
     frame();
