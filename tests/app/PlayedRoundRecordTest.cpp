@@ -133,6 +133,8 @@ TEST_F(PlayedRoundRecordTest, AWholeRoundLeavesTheRecordedRowsAndAnalytics)
         "additionData: number=4 numCorrect=1 numIncorrect=1 numAttempts=2",
         "subtractionData: number=3 numIncorrect=1 numCorrect=1 numAttempts=2",
     };
+    // Recorded before the launch stopped sending the title's first back-button tracking, which
+    // came first here.
     const std::vector<std::string> recordedAnalytics = {
         "launch/launch/applaunch",
         "numbers/buttonclick/enter",

@@ -263,6 +263,17 @@ TEST_F(StartFromConfigurationTest, AChildPlaysInTheHub)
     tapKey("complete");
     step();
     ASSERT_EQ(currentPath(), "root/game_root/one_to_one_game_scene");
+    {
+        // Saved at the game's launch, in mid-round: a child who quits now finds the number again.
+        ProgressRecord saved;
+        saved.open();
+        PlayerModel stored;
+        saved.loadInto(stored);
+        int held = 0;
+        for (const auto& set : stored.currentDirectedPlaySet())
+            held += static_cast<int>(std::count(set.begin(), set.end(), static_cast<int>(n)));
+        EXPECT_EQ(held, 1);
+    }
     playOneToOne();
     step();
     ASSERT_EQ(currentPath(), "root/game_root/addition_game_scene");
@@ -280,6 +291,8 @@ TEST_F(StartFromConfigurationTest, AChildPlaysInTheHub)
         EXPECT_EQ(stored.trackingPatch[range]["Subtraction"], 1) << "saved at the payoff";
         EXPECT_EQ(stored.trackingPatch[range]["Addition"], 1);
         EXPECT_EQ(stored.trackingPatch[range]["One-to-One Correspondence"], 1);
+        for (const auto& set : stored.currentDirectedPlaySet())
+            EXPECT_EQ(std::count(set.begin(), set.end(), static_cast<int>(n)), 0) << "the won number is saved as done";
     }
     EXPECT_TRUE(hubPanel()->isEnabled());
     EXPECT_TRUE(hubPanel()->pibbetButton()->isEnabled());
