@@ -81,7 +81,7 @@ TEST_F(PlayedRoundRecordTest, AWholeRoundLeavesTheRecordedRowsAndAnalytics)
     launch();
     tap(*panel()->play());
     rt.step();
-    tapKey("complete");
+    skipCutscene();
     rt.step();
     ASSERT_EQ(currentPath(), "root/game_root/number_select_scene");
     auto hubPanel = [&] { return hub()->gameRootSceneView()->uiManager()->numberDropDownPanel(); };
@@ -100,7 +100,7 @@ TEST_F(PlayedRoundRecordTest, AWholeRoundLeavesTheRecordedRowsAndAnalytics)
     tap(*hubPanel()->pibbetButton());
     step();
     ASSERT_EQ(currentPath(), "root/game_root/directed_play_intro_scene");
-    tapKey("complete");
+    skipCutscene();
     step();
     ASSERT_EQ(currentPath(), "root/game_root/one_to_one_game_scene");
     playOneToOne(true);

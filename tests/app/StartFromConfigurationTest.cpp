@@ -10,6 +10,11 @@
 #include "WaitFor.h"
 
 #include "app/scene/game/freeplay/FreePlayGameScene.h"
+#include "app/scene/game/freeplay/collect_items/CollectItemsGameLevel.h"
+#include "app/scene/game/freeplay/collect_items/CollectItemsGameScene.h"
+#include "app/scene/game/freeplay/collect_items/CollectItemsGameSceneView.h"
+#include "app/scene/game/freeplay/collect_items/CollectableItem.h"
+#include "app/scene/game/freeplay/collect_items/CollectableItemDropTarget.h"
 #include "app/scene/game/freeplay/FreePlayGameSceneView.h"
 #include "app/scene/game/freeplay/hidden_number/HiddenNumber.h"
 #include "app/scene/game/freeplay/hidden_number/HiddenNumberGameLevel.h"
@@ -199,15 +204,18 @@ TEST_F(StartFromConfigurationTest, AChildFindsItsWayFromTheTitleDown)
     EXPECT_EQ(currentPath().rfind("root/game_root/free_play_game_scene/", 0), 0u) << currentPath();
     const Hop hops[] = {
         {"jigsaw", "root/game_root/free_play_game_scene/jigsaw_game_scene"},
-        {"hidden_number", "root/game_root/free_play_game_scene/hidden_number_game_scene"},
         {"collect_items", "root/game_root/free_play_game_scene/collect_items_game_scene"},
-        {"complete", "root/game_root/video_scene"},
+        {"hidden_number", "root/game_root/free_play_game_scene/hidden_number_game_scene"},
     };
     for (const auto& h : hops) {
         tapKey(h.key);
         step();
         EXPECT_EQ(currentPath(), h.path) << h.key;
     }
+    // Out of the games by the wheel's keys again.
+    hub()->navigationSignal->dispatch("video_1");
+    step();
+    EXPECT_EQ(currentPath(), "root/game_root/video_scene");
 }
 
 TEST_F(StartFromConfigurationTest, AChildPlaysInTheHub)
@@ -355,7 +363,7 @@ TEST_F(StartFromConfigurationTest, AChildWatchesTheIntroAndANumbersVideos)
     tap(*numberButton(7));
     step();
     ASSERT_EQ(currentPath(), "root/game_root/trace_scene");
-    tapKey("trace_complete");
+    traceTheNumber();
     rt.advance(1500);
     ASSERT_EQ(currentPath(), "root/game_root/video_scene");
     auto view = std::dynamic_pointer_cast<FreeplayVideoSceneView>(currentLeaf()->currentView());
@@ -408,6 +416,102 @@ TEST_F(StartFromConfigurationTest, AChildWatchesTheIntroAndANumbersVideos)
     EXPECT_TRUE(player->playing());
     ASSERT_TRUE(playing(at + 0.5));
     EXPECT_LT(stream->time(), at + 3.0) << "resumed where it was, not from the start";
+}
+
+TEST_F(StartFromConfigurationTest, AChildCountsCreaturesIntoTheJarFromTheHub)
+{
+    launch();
+    tap(*panel()->play());
+    rt.step();
+    skipCutscene();
+    rt.step();
+    ASSERT_EQ(currentPath(), "root/game_root/number_select_scene");
+    auto step = [&] { rt.advance(2100); };
+    step();
+
+    // A number, then its tracing and on to the videos, where the wheel shows.
+    tap(*numberButton(2));
+    step();
+    traceTheNumber();
+    step();
+    ASSERT_EQ(currentPath(), "root/game_root/video_scene");
+    auto wheel = hub()->gameRootSceneView()->uiManager()->activitySelectorWheel();
+    ASSERT_TRUE(wheel->skin()->visible());
+    // The wheel dragged up by three items, to the second game.
+    {
+        const auto centre = wheel->skin()->localToGlobal(platform::Point(-148, 60));
+        const double up = (wheel->skin()->localToGlobal(platform::Point(0, 264)).y -
+                           wheel->skin()->localToGlobal(platform::Point(0, 0)).y);
+        rt.press(centre.x, centre.y);
+        rt.step();
+        for (int i = 1; i <= 20; ++i) {
+            rt.move(centre.x, centre.y - up * i / 20);
+            rt.step();
+        }
+        rt.advance(300);
+        rt.release(centre.x, centre.y - up);
+        rt.advance(3000);
+    }
+    ASSERT_EQ(currentPath().rfind("root/game_root/free_play_game_scene/", 0), 0u) << currentPath();
+    EXPECT_TRUE(rt.screenshot(testing_support::reviewPicture("games_menu.png").string()));
+
+    // The counting game from its button in the menu.
+    auto menu = std::dynamic_pointer_cast<FreePlayGameScene>(hub()->sceneManager()->currentScene());
+    ASSERT_TRUE(menu);
+    tapKey("collect_items");
+    step();
+    ASSERT_EQ(currentPath(), "root/game_root/free_play_game_scene/collect_items_game_scene");
+    auto game = std::dynamic_pointer_cast<CollectItemsGameScene>(menu->sceneManager()->currentScene());
+    auto view = std::dynamic_pointer_cast<CollectItemsGameSceneView>(game->currentView());
+    ASSERT_TRUE(view);
+    auto level = view->getCurrentGameLevel();
+    ASSERT_EQ(level->collectableItems().size(), 2u);
+    rt.advance(3000);
+
+    // Both creatures carried into the jar, the count-out, and the next level comes.
+    auto onStage = [](const platform::DisplayObject& o) { return o.parent()->localToGlobal({o.x(), o.y()}); };
+    for (int k = 0; k < 2; ++k) {
+        std::shared_ptr<CollectableItem> item;
+        for (const auto& c : level->collectableItems())
+            if (!c->isInBucket() && !c->isDocking())
+                item = c;
+        ASSERT_TRUE(item);
+        const auto from = onStage(*item);
+        const auto to = onStage(*level->dropTargetBucket());
+        rt.press(from.x, from.y);
+        rt.step();
+        for (int i = 1; i <= 8; ++i) {
+            rt.move(from.x + (to.x - from.x) * i / 8, from.y + (to.y - from.y) * i / 8);
+            rt.step();
+            if (k == 1 && i == 5) {
+                EXPECT_TRUE(rt.screenshot(testing_support::reviewPicture("collect_items_drag.png").string()));
+            }
+        }
+        rt.release(to.x, to.y);
+        rt.advance(900);
+    }
+    EXPECT_EQ(level->collectedCount(), 2u);
+    auto dropDown = hub()->gameRootSceneView()->uiManager()->numberDropDownPanel()->dropDownButton();
+    EXPECT_FALSE(dropDown->isEnabled()) << "the panel's button is off once all are in";
+    for (int t = 0; t < 30000 && view->getCurrentGameLevel() == level; t += 100)
+        rt.advance(100);
+    EXPECT_EQ(level->payoffCount(), 2u);
+    EXPECT_NE(view->getCurrentGameLevel(), level) << "the level finished and the next began";
+    EXPECT_TRUE(dropDown->isEnabled()) << "and on again with the next level";
+    std::vector<ActivityItem> rows;
+    bool answered = false;
+    auto request = LocalStatsLogging::requestActivityData([&](const std::vector<ActivityItem>& r) {
+        rows = r;
+        answered = true;
+    });
+    for (int i = 0; i < 50 && !answered; ++i)
+        testing_support::settleDatabase();
+    ActivityItem counting;
+    for (const auto& r : rows)
+        if (r.name == LocalStatsLogging::ACTIVITY_COLLECT_ITEMS && r.number == 2)
+            counting = r;
+    EXPECT_EQ(counting.numTimesSelected, 1u);
+    EXPECT_EQ(counting.numTimesSuccessfullyCompleted, 1u);
 }
 
 TEST_F(StartFromConfigurationTest, AChildFindsTheHiddenNumbersAndMakesASixPieceJigsawFromTheGamesMenu)

@@ -71,6 +71,7 @@ std::shared_ptr<CachedSpriteSheetClip> CachedSpriteSheetClip::parse(std::string_
     entry->spriteSheet = std::move(sheet);
     entry->frameLabels = std::make_shared<const Labels>(labelsFromFrameNames(names));
     entry->frameRects = std::move(rects);
+    entry->frameBitmaps = std::make_shared<FrameBitmaps>(entry->frameRects->size());
     return entry;
 }
 
@@ -90,6 +91,7 @@ void CachedSpriteSheetClip::destroy()
     spriteSheet.reset();
     frameLabels.reset();
     frameRects.reset();
+    frameBitmaps.reset();
 }
 
 } // namespace app

@@ -25,10 +25,14 @@ class CachedSpriteSheetClip {
 public:
     using Labels = std::vector<SpriteSheetFrameLabel>;
     using Rects = std::vector<platform::Rectangle>;
+    using FrameBitmaps = std::vector<std::shared_ptr<platform::BitmapData>>;
 
     std::shared_ptr<platform::BitmapData> spriteSheet;
     std::shared_ptr<const Labels> frameLabels;
     std::shared_ptr<const Rects> frameRects;
+    // Each frame cut out of the sheet the first time a clip shows it, then shared: a frame change
+    // copies no pixels.
+    std::shared_ptr<FrameBitmaps> frameBitmaps;
 
     // Reads the frame list and decodes the image. A frame list that is no JSON, lacks a member, has
     // no frames or a frame without area, or an image that cannot be read, throws std::runtime_error

@@ -38,6 +38,7 @@ SpriteSheetClip::SpriteSheetClip(const EmbeddedAsset& BitmapClass, const Embedde
     spriteSheet = entry.spriteSheet;
     _frameLabels = entry.frameLabels;
     frameRects = entry.frameRects;
+    frameBitmaps = entry.frameBitmaps;
     _numFrames = static_cast<int>(frameRects->size());
     _currentEndFrame = _numFrames;
 }
@@ -162,12 +163,20 @@ void SpriteSheetClip::showFrame(int frame)
 {
     if (!frameRects || !spriteSheet || frame < 1 || frame > static_cast<int>(frameRects->size()))
         return;
-    sourceRect = (*frameRects)[static_cast<std::size_t>(frame - 1)];
+    const auto index = static_cast<std::size_t>(frame - 1);
+    sourceRect = (*frameRects)[index];
     int w = static_cast<int>(sourceRect.width);
     int h = static_cast<int>(sourceRect.height);
-    auto bitmap = platform::BitmapData::create(w, h, true, 0x00000000);
-    bitmap->copyPixels(*spriteSheet, sourceRect, platform::Point(0, 0));
-    setBitmapData(std::move(bitmap));
+    std::shared_ptr<platform::BitmapData> cut = frameBitmaps ? (*frameBitmaps)[index] : nullptr;
+    if (!cut) {
+        auto bitmap = platform::BitmapData::create(w, h, true, 0x00000000);
+        bitmap->copyPixels(*spriteSheet, sourceRect, platform::Point(0, 0));
+        cut = bitmap;
+        if (frameBitmaps)
+            (*frameBitmaps)[index] = cut;
+    }
+    if (bitmapData() != cut)
+        setBitmapData(cut);
     setSmoothing(true);
     setX(-w * 0.5 * _scale);
     setY(-h * 0.5 * _scale);
@@ -187,6 +196,7 @@ void SpriteSheetClip::destroy()
     spriteSheet.reset();
     _frameLabels.reset();
     frameRects.reset();
+    frameBitmaps.reset();
     callback = {};
 }
 

@@ -100,6 +100,7 @@ private:
     platform::Rectangle sourceRect;
     std::shared_ptr<const CachedSpriteSheetClip::Labels> _frameLabels;
     std::shared_ptr<const CachedSpriteSheetClip::Rects> frameRects;
+    std::shared_ptr<CachedSpriteSheetClip::FrameBitmaps> frameBitmaps;
     bool _destroyed = false;
 };
 

@@ -23,7 +23,11 @@
 
 namespace freeplaytest {
 
-inline constexpr const char* MENU_TREE = R"(<config>
+// The menu's tree, with the collect-items scene given (a stand-in unless a test plays the game).
+inline std::string menuTree(const std::string& collectItemsScene =
+                                R"(<scene sceneID="collect_items_game_scene" class="app.scene.core.KobbleScene"/>)")
+{
+    return R"(<config>
   <scene sceneID="root" class="app.scene.core.KobbleScene">
     <navigation signal="games" to="free_play_game_scene"/>
     <navigation signal="away" to="elsewhere"/>
@@ -33,19 +37,21 @@ inline constexpr const char* MENU_TREE = R"(<config>
       <navigation signal="collect_items" to="collect_items_game_scene"/>
       <navigation signal="hidden_number" to="hidden_number_game_scene"/>
       <navigation signal="jigsaw" to="jigsaw_game_scene"/>
-      <scene sceneID="collect_items_game_scene" class="app.scene.core.KobbleScene"/>
+      )" + collectItemsScene +
+           R"(
       <scene sceneID="hidden_number_game_scene" class="app.scene.core.KobbleScene"/>
       <scene sceneID="jigsaw_game_scene" class="app.scene.core.KobbleScene"/>
     </scene>
   </scene>
 </config>)";
+}
 
 class MenuTest : public scenetest::SceneFixture {
 protected:
     MenuTest()
     {
         app::KobbleSceneFactory::activate({&app::KobbleScene::sceneClass(), &app::FreePlayGameScene::sceneClass()});
-        root = buildTree<app::KobbleScene>(MENU_TREE);
+        root = buildTree<app::KobbleScene>(menuTree());
         area->addChild(root->view());
         root->prepare();
         root->activate();
