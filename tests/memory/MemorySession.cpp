@@ -91,7 +91,7 @@ TEST_F(MemorySession, ATitleToParentsSession)
 
     tap(*panel()->play());
     rt.step();
-    tapKey("complete");
+    skipCutscene();
     rt.step();
     ASSERT_EQ(currentPath(), "root/game_root/number_select_scene");
     step();
@@ -106,7 +106,7 @@ TEST_F(MemorySession, ATitleToParentsSession)
     tap(*hubPanel()->pibbetButton());
     step();
     ASSERT_EQ(currentPath(), "root/game_root/directed_play_intro_scene");
-    tapKey("complete");
+    skipCutscene();
     step();
 
     const int rounds = std::getenv("ZZ_MEMORY_ROUNDS") ? std::atoi(std::getenv("ZZ_MEMORY_ROUNDS")) : 10;
