@@ -1,10 +1,26 @@
 #include "app/scene/game/freeplay/FreePlayGameScene.h"
 
-#include "app/scene/core/SceneClass.h"
+#include "app/data/LocalStatsLogging.h"
+#include "app/definitions/SceneDefinitions.h"
+#include "app/model/Config.h"
 #include "app/scene/core/KobbleSceneManager.h"
+#include "app/scene/core/SceneClass.h"
+#include "app/scene/game/freeplay/FreePlayGameSceneView.h"
+#include "app/ui/MobileToggleButton.h"
 #include "hive/scene/SpriteSurfaceController.h"
+#include "hive/scene/interfaces/SceneStates.h"
+#include "utils/LocalDateTime.h"
 
 namespace app {
+
+namespace {
+
+bool hasText(const std::string& text, const char* part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+} // namespace
 
 const SceneClass& FreePlayGameScene::sceneClass()
 {
@@ -17,6 +33,102 @@ void FreePlayGameScene::initSceneManager()
 {
     _sceneManager = std::make_shared<KobbleSceneManager>(config);
     _sceneManager->setSurface(std::make_shared<hive::SpriteSurfaceController>(sceneContainer));
+}
+
+std::shared_ptr<hive::ISceneView> FreePlayGameScene::factorySceneView()
+{
+    return KobbleSceneView::create<FreePlayGameSceneView>(
+        KobbleSceneView::Args{assets, navigationSignal, navigationTable, config, sceneContainer, _skinID});
+}
+
+void FreePlayGameScene::build()
+{
+    KobbleScene::build();
+    _freePlayGameSceneView = std::dynamic_pointer_cast<FreePlayGameSceneView>(sceneView);
+}
+
+void FreePlayGameScene::activate()
+{
+    KobbleScene::activate();
+    if (config)
+        config->backButtonTrackingToken = sceneID();
+    if (auto view = _freePlayGameSceneView)
+        view->prepare();
+}
+
+void FreePlayGameScene::park()
+{
+    // The next visit opens a game afresh.
+    if (_sceneManager)
+        _sceneManager->unsetCurrentScene();
+    KobbleScene::park();
+    _freePlayGameSceneView.reset();
+}
+
+void FreePlayGameScene::enable()
+{
+    // The games are registered without the enablable flag: this is how they follow the menu.
+    if (auto current = _sceneManager ? _sceneManager->currentScene() : nullptr)
+        current->enable();
+    KobbleScene::enable();
+}
+
+void FreePlayGameScene::disable()
+{
+    if (auto current = _sceneManager ? _sceneManager->currentScene() : nullptr)
+        current->disable();
+    KobbleScene::disable();
+}
+
+void FreePlayGameScene::navigateTo(const std::string& requested)
+{
+    std::string key = requested;
+    statsParams = LoggingParams();
+    statsParams.eventType = LocalStatsLogging::EVENT_ACTIVITY_CHOSEN;
+    statsParams.timeStamp = utils::LocalDateTime::now();
+    auto model = config ? config->playerModel() : nullptr;
+    statsParams.number = model ? static_cast<int>(model->currentFreePlayNumber()) : 0;
+    if (hasText(key, JIGSAW_KEY)) {
+        const char* pieces = nullptr;
+        if (hasText(key, NINE_PIECE)) {
+            if (model)
+                model->setNumJigsawPieces(9);
+            pieces = LocalStatsLogging::ACTIVITY_JIGSAW_NINE_PIECE;
+        } else if (hasText(key, SIX_PIECE)) {
+            if (model)
+                model->setNumJigsawPieces(6);
+            pieces = LocalStatsLogging::ACTIVITY_JIGSAW_SIX_PIECE;
+        }
+        if (pieces) {
+            key = JIGSAW_KEY;
+            statsParams.eventType = LocalStatsLogging::EVENT_JIGSAW_CHOSEN;
+            statsParams.activity = pieces;
+            LocalStatsLogging::log(LocalStatsLogging::EVENT_JIGSAW_CHOSEN, statsParams);
+        }
+        if (config)
+            config->saveProgress();
+    }
+    KobbleScene::navigateTo(key);
+}
+
+void FreePlayGameScene::onSceneStateChanged(std::shared_ptr<hive::IScene> scene, unsigned state)
+{
+    KobbleScene::onSceneStateChanged(scene, state);
+    if (!_isEnabled || state != hive::SceneStates::STATE_PREPARED || !scene || !_freePlayGameSceneView)
+        return;
+    auto toggle = _freePlayGameSceneView->jigsawToggleButton();
+    if (!toggle)
+        return;
+    if (scene->sceneID() == SceneDefinitions::JIGSAW_GAME_SCENE)
+        toggle->show();
+    else
+        toggle->hide();
+}
+
+void FreePlayGameScene::destroy()
+{
+    _freePlayGameSceneView.reset();
+    KobbleScene::destroy();
 }
 
 } // namespace app
