@@ -8,7 +8,7 @@ packages=(
   libpugixml-dev nlohmann-json3-dev libsndfile1-dev libsqlite3-dev
   libzip-dev libcurl4-openssl-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcurl4-openssl-dev liblitehtml-dev
+  libcurl4-openssl-dev liblitehtml-dev libgumbo-dev
   fonts-comic-neue fonts-dejavu-core
   xvfb xauth x11-utils
   flite

@@ -252,9 +252,8 @@ void ZimzamGenericAndroid::init()
     EmbeddedAsset::setAssetsDir(rootLoaderInfo.assetsDir);
     initConfig();
     LocalStatsLogging::init();
-    // The title panel sends an event as the root scene activates; a logger not yet started would drop
-    // it. initTracking's own start then finds it running.
-    RemoteAnalyticsLogger2::init();
+    // The logger starts after the title's activation: the panel's showing then is no back-button
+    // press, and its event goes unsent, so "applaunch" is the run's first.
     initRootScene();
     initTracking();
 }

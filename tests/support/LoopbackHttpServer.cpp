@@ -35,6 +35,8 @@ std::string statusText(int status)
         return "Range Not Satisfiable";
     case 500:
         return "Internal Server Error";
+    case 503:
+        return "Service Unavailable";
     default:
         return "Status";
     }
@@ -68,6 +70,7 @@ void LoopbackHttpServer::serve(const std::string& path, File file)
     std::lock_guard lock(_mutex);
     _files[path] = std::move(file);
     _cutDone[path] = false;
+    _rangeAnswersUsed[path] = 0;
 }
 
 std::string LoopbackHttpServer::url(const std::string& path) const
@@ -120,6 +123,7 @@ void LoopbackHttpServer::handle(int fd)
     File file;
     bool found = false;
     bool cut = false;
+    std::optional<int> scripted;
     {
         std::lock_guard lock(_mutex);
         _requests.push_back(request);
@@ -127,10 +131,22 @@ void LoopbackHttpServer::handle(int fd)
         if (it != _files.end()) {
             found = true;
             file = it->second;
-            cut = file.cutAt && !_cutDone[request.path];
+            cut = file.cutAt && (file.cutEveryTime || !_cutDone[request.path]);
             if (cut)
                 _cutDone[request.path] = true;
+            std::size_t& used = _rangeAnswersUsed[request.path];
+            if (request.range && used < file.rangeAnswers.size())
+                scripted = file.rangeAnswers[used++];
         }
+    }
+    if (scripted) {
+        if (*scripted != 0) {
+            std::string answer = "HTTP/1.1 " + std::to_string(*scripted) + " " + statusText(*scripted) +
+                                 "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+            sendAll(fd, answer.data(), answer.size());
+        }
+        ::shutdown(fd, SHUT_WR);
+        return;
     }
 
     std::string headers;

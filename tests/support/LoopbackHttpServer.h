@@ -22,7 +22,11 @@ public:
         int status = 200;                            // anything but 200 is sent with the body as is
         bool honourRange = true;                     // false: a range request gets the whole file (200)
         std::optional<std::uint64_t> cutAt;          // the first response closes after this file offset
+        bool cutEveryTime = false;                   // every response closes there, not only the first
         std::optional<std::uint64_t> declaredLength; // a Content-Length that differs from the body
+        // The first requests with a Range get these answers in turn, without a body: a status, or 0
+        // for a connection closed before any answer.
+        std::vector<int> rangeAnswers;
     };
     struct Request {
         std::string path;
@@ -51,6 +55,7 @@ private:
     mutable std::mutex _mutex;
     std::map<std::string, File> _files;
     std::map<std::string, bool> _cutDone;
+    std::map<std::string, std::size_t> _rangeAnswersUsed;
     std::vector<Request> _requests;
 };
 

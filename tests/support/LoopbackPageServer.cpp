@@ -68,9 +68,13 @@ void LoopbackPageServer::run()
             if (auto it = _answers.find(path); it != _answers.end())
                 a = it->second;
         }
-        std::string head = "HTTP/1.0 " + std::to_string(a.status) + " Answer\r\nContent-Type: " + a.contentType +
-                           "\r\nContent-Length: " + std::to_string(a.body.size()) + "\r\nConnection: close\r\n\r\n";
-        std::string out = head + a.body;
+        std::string head = "HTTP/1.0 " + std::to_string(a.status) + " Answer\r\nContent-Type: " + a.contentType + "\r\n";
+        if (!a.withoutLength)
+            head += "Content-Length: " + std::to_string(a.body.size()) + "\r\n";
+        if (!a.location.empty())
+            head += "Location: " + a.location + "\r\n";
+        head += "Connection: close\r\n\r\n";
+        std::string out = head + (a.cutAt ? a.body.substr(0, *a.cutAt) : a.body);
         for (std::size_t sent = 0; sent < out.size();) {
             ssize_t n = ::send(c, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);
             if (n <= 0)

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -19,6 +20,9 @@ public:
         int status = 200;
         std::string contentType = "text/html; charset=utf-8";
         std::string body;
+        std::string location;       // a Location header (for a redirect)
+        bool withoutLength = false; // no Content-Length: the body ends where the connection does
+        std::optional<std::size_t> cutAt; // the connection closes after this many bytes of the body
     };
 
     LoopbackPageServer();

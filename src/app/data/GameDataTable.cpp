@@ -30,6 +30,18 @@ void GameDataTable::appendCreation(std::vector<platform::SqlCommand>& commands) 
     insertInitialValues(commands);
 }
 
+platform::SqlConnection::TableSpec GameDataTable::schemaTable() const
+{
+    // Every DROP text is "DROP TABLE IF EXISTS main." and the name.
+    const std::string prefix = "main.";
+    const auto at = _resetRequest.rfind(prefix);
+    platform::SqlConnection::TableSpec spec;
+    spec.name = at == std::string::npos ? _resetRequest : _resetRequest.substr(at + prefix.size());
+    spec.probe = _selectAllRequest;
+    appendCreation(spec.creation);
+    return spec;
+}
+
 void GameDataTable::insertInitialValues(std::vector<platform::SqlCommand>&) const {}
 
 void GameDataTable::handleSelectStatementResult(const platform::SqlResult& result)

@@ -11,9 +11,11 @@ namespace app {
 
 // The base of the seven statistics tables. Only LocalStatsLogging makes and calls them.
 //
-// A table does not build itself: the facade collects every table's DROP, CREATE and seed rows
-// (appendCreation) into one transaction, which runs only when the file's schema version says the
-// database is new, so an interrupted first run never leaves a table half made.
+// A table does not build itself: the facade hands every table's description (schemaTable) to one
+// transaction, which runs only when the file's schema version is below ours. There a table that is
+// missing is made with its seed rows, and one that is there and has every column is kept with its
+// rows (a restored backup has no version), so an interrupted first run never leaves a table half
+// made and an existing table is never cleared.
 //
 // Writes are queued with their own values and all of them run, in order. Reads answer their own
 // callback exactly once: with the rows, or with an empty result when the statement failed or the
@@ -36,6 +38,9 @@ public:
 
     // The DROP and CREATE of the table, then its seed rows.
     void appendCreation(std::vector<platform::SqlCommand>& commands) const;
+    // The table's name, what it must have to be kept (its select-all names every column), and
+    // how it is made.
+    platform::SqlConnection::TableSpec schemaTable() const;
 
     // A failed statement's message and details, as two debug lines.
     static void logSQLError(const platform::SqlError& error);

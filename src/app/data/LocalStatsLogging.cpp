@@ -106,13 +106,18 @@ void LocalStatsLogging::init()
         DebugHelper::log("Database not found!");
     s.run = std::make_shared<int>(0);
     std::weak_ptr<int> run = s.run;
-    s.connection = platform::SqlConnection::openAsync(path, [run](const platform::SqlConnection::OpenResult& r) {
+    s.connection = platform::SqlConnection::openAsync(path, [run, path](const platform::SqlConnection::OpenResult& r) {
         if (!run.lock())
             return;
         if (r.setAsideAs)
             platform::trace("The statistics file was no database; it was kept as " + r.setAsideAs->string() +
                             " and a new one was made");
+        if (r.readOnly)
+            platform::trace("The statistics file " + path.string() +
+                            " can only be read: its figures show, but nothing new is kept");
         if (!r.opened) {
+            platform::trace("The statistics file " + path.string() + " could not be opened: " + r.error.message +
+                            " (" + r.error.details + ")");
             GameDataTable::logSQLError(r.error);
             state().open = false;
         }
@@ -130,18 +135,28 @@ void LocalStatsLogging::init()
     s.subtractionDataTable = std::make_shared<SubtractionDataTable>(s.connection);
     s.gameDataTables = {s.sessionDataTable,  s.numberDataTable,   s.activityDataTable,   s.jigsawDataTable,
                         s.oneToOneDataTable, s.additionDataTable, s.subtractionDataTable};
-    std::vector<platform::SqlCommand> creation;
+    std::vector<platform::SqlConnection::TableSpec> schema;
     for (const auto& t : s.gameDataTables)
-        t->appendCreation(creation);
-    s.connection->ensureSchema(
-        SCHEMA_VERSION, std::move(creation),
-        [](bool created) {
-            if (created)
+        schema.push_back(t->schemaTable());
+    s.connection->ensureTables(
+        SCHEMA_VERSION, std::move(schema),
+        [run](const platform::SqlConnection::SchemaOutcome& o) {
+            if (!run.lock())
+                return;
+            if (o.setAsideAs)
+                platform::trace("The statistics file could not be used: " + o.setAsideReason + "; it was kept as " +
+                                o.setAsideAs->string() + " and a new one was made");
+            if (o.created)
                 DebugHelper::log("Database created");
+            else if (o.adopted)
+                DebugHelper::log("Database adopted: its tables and rows are kept");
         },
         [run](const platform::SqlError& e) {
-            if (run.lock())
-                GameDataTable::logSQLError(e);
+            if (!run.lock())
+                return;
+            if (state().open)
+                platform::trace("The statistics tables could not be checked: " + e.message + " (" + e.details + ")");
+            GameDataTable::logSQLError(e);
         });
     for (const auto& t : s.gameDataTables)
         t->init();

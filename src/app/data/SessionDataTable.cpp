@@ -12,31 +12,16 @@ SessionDataTable::SessionDataTable(std::shared_ptr<platform::SqlConnection> conn
 void SessionDataTable::addStartTime(std::int64_t time)
 {
     DebugHelper::log("INSERTING START TIME:", time);
-    auto session = std::make_shared<Session>();
-    _session = session;
-    write(INSERT_REQUEST, {{":startTime", time}}, [this, session](const platform::SqlResult& r) {
-        session->id = r.lastInsertRowId;
-        if (auto waiting = session->waitingEndTime) {
-            session->waitingEndTime.reset();
-            writeEndTime(*session->id, *waiting);
-        }
-    });
+    _sessionStart = time;
+    write(INSERT_REQUEST, {{":startTime", time}});
 }
 
 void SessionDataTable::addEndTime(std::int64_t time)
 {
-    if (!_session)
+    if (!_sessionStart)
         return;
-    if (_session->id)
-        writeEndTime(*_session->id, time);
-    else
-        _session->waitingEndTime = time;
-}
-
-void SessionDataTable::writeEndTime(std::int64_t id, std::int64_t time)
-{
     DebugHelper::log("INSERTING END TIME:", time);
-    write(UPDATE_REQUEST, {{":endTime", time}, {":sessionID", id}},
+    write(UPDATE_REQUEST, {{":endTime", time}, {":startTime", *_sessionStart}},
           [](const platform::SqlResult&) { DebugHelper::log("THIS IS THE END..."); });
 }
 

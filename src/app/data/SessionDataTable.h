@@ -8,10 +8,11 @@
 namespace app {
 
 // Play sessions: one row per session start, whose end time every later event and the session tick
-// move. The end time goes to the row that this table's own start insert made, named by the id the
-// insert gave back. Until that id is known the session's latest end time waits, and it is written
-// once the id arrives, also when a newer session has started meanwhile (so a read asked in that
-// moment may not see it yet). An end time with no session started in this run changes nothing.
+// move. The end time goes to the row that this table's own start insert made: the latest row with
+// the session's start time when the update runs. Statements run in issue order, so that is the row
+// of this session even when a newer one started in the same second, and the update needs no answer
+// from the insert first: it is queued at once, and a quick exit or a kill right after the event
+// still finds it written. An end time with no session started in this run changes nothing.
 class SessionDataTable : public GameDataTable {
 public:
     static constexpr const char* CREATE_REQUEST =
@@ -20,8 +21,8 @@ public:
     static constexpr const char* RESET_REQUEST = "DROP TABLE IF EXISTS main.sessionData";
     static constexpr const char* INSERT_REQUEST = "INSERT INTO main.sessionData ( startTime ) VALUES ( :startTime )";
     static constexpr const char* UPDATE_REQUEST =
-        "UPDATE main.sessionData SET endTime = :endTime, timePlayed = ( SELECT :endTime - startTime FROM "
-        "main.sessionData WHERE sessionID = :sessionID ) WHERE sessionID = :sessionID";
+        "UPDATE main.sessionData SET endTime = :endTime, timePlayed = :endTime - startTime WHERE sessionID = ( "
+        "SELECT MAX( sessionID ) FROM main.sessionData WHERE startTime = :startTime )";
     static constexpr const char* LAST_TIME_PLAYED_REQUEST = "SELECT MAX( startTime ) AS last FROM main.sessionData ";
     static constexpr const char* AVERAGE_TIME_PLAYED_REQUEST =
         "SELECT AVG( timePlayed ) AS average FROM main.sessionData";
@@ -39,18 +40,9 @@ public:
     // The mean time played per session in ms, 0 with no session.
     void requestAverageTimePlayed(std::function<void(double)> callback);
 
-    // The row of the latest start of this run, once its insert has answered.
-    std::optional<std::int64_t> sessionID() const { return _session ? _session->id : std::nullopt; }
-
 private:
-    struct Session {
-        std::optional<std::int64_t> id;
-        std::optional<std::int64_t> waitingEndTime;
-    };
-    void writeEndTime(std::int64_t id, std::int64_t time);
-
-    // The session of the latest start in this run.
-    std::shared_ptr<Session> _session;
+    // The start time of the latest session of this run.
+    std::optional<std::int64_t> _sessionStart;
 };
 
 } // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/utils/ServerSettings.h"
 #include "platform/device/ExpansionFiles.h"
 #include "platform/storage/PrivateDirectory.h"
 
@@ -7,19 +8,11 @@
 
 namespace app {
 
-// Settings of the store edition's expansion file, supplied with the build. Change them here for a
-// release.
+// Settings of the store edition's expansion file. The address, length and checksum are the settings
+// file's or the environment's (ServerSettings), the built-in ones unless a packager sets them.
 struct ExpansionFileSettings {
     // The app's package name, part of the expansion files' names.
     static constexpr const char* PACKAGE_NAME = "net.fernhollow.marrowguild.zimzam";
-    // Where the main expansion file is downloaded from: https, or http on a loopback address. The
-    // placeholder's domain never resolves, so a build without a real address reports no connection.
-    static constexpr const char* DOWNLOAD_URL =
-        "https://downloads.zimzam.invalid/obb/main.1006001.net.fernhollow.marrowguild.zimzam.obb";
-    // The main file's length in bytes and its SHA-256 in hex; 0 and "" leave them unchecked beyond
-    // what the server says.
-    static constexpr std::uint64_t MAIN_FILE_SIZE = 0;
-    static constexpr const char* MAIN_FILE_SHA256 = "";
     // The store's public key for the app: base64 of a 2048-bit RSA public key in DER form, handed
     // to the download. A placeholder key until the store's own is filled in.
     static constexpr const char* STORE_PUBLIC_KEY =
@@ -30,9 +23,10 @@ struct ExpansionFileSettings {
         platform::ExpansionFilesConfig c;
         c.directory = platform::PrivateDirectory::path();
         c.packageName = PACKAGE_NAME;
-        c.downloadUrl = DOWNLOAD_URL;
-        c.expectedSize = MAIN_FILE_SIZE;
-        c.sha256 = MAIN_FILE_SHA256;
+        ServerSettings settings = ServerSettings::current();
+        c.downloadUrl = settings.downloadUrl;
+        c.expectedSize = settings.expansionFileSize;
+        c.sha256 = settings.expansionFileSha256;
         return c;
     }
 };

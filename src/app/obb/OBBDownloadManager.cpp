@@ -6,6 +6,7 @@
 #include "platform/core/Debug.h"
 #include "platform/device/ExpansionFiles.h"
 #include "platform/device/ExpansionFilesEvent.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 #include "platform/library/SymbolLibrary.h"
 #include "platform/timeline/MovieClip.h"
@@ -65,6 +66,16 @@ OBBDownloadManager::OBBDownloadManager(std::shared_ptr<platform::ExpansionFiles>
                                                ScreenPositioningHelper::BOUNDS_LEFT, 0, 0);
     ScreenPositioningHelper::alignToScreenEdge(view->getChildByName("rightEdgeBorder"),
                                                ScreenPositioningHelper::BOUNDS_RIGHT, 0, 0);
+    _failurePanel = view->getChildByName("failurePanel");
+    if (auto panel = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(_failurePanel)) {
+        panel->setVisible(false);
+        _retryButton = std::dynamic_pointer_cast<platform::Sprite>(panel->getChildByName("retryButton"));
+    }
+    if (_retryButton) {
+        _retryButton->setButtonMode(true);
+        _retryButton->setMouseChildren(false);
+        _retryButton->addEventListener(platform::MouseEvent::CLICK, this, &OBBDownloadManager::onRetryPressed);
+    }
 }
 
 OBBDownloadManager::~OBBDownloadManager()
@@ -103,6 +114,7 @@ void OBBDownloadManager::onProgress(ExpansionFilesEvent& e)
     auto whole = leadingWholeNumber(e.percent);
     if (!whole)
         return;
+    hideFailure();
     showProgress(*whole / 100, e.timeremaining);
 }
 
@@ -124,21 +136,57 @@ void OBBDownloadManager::onState(ExpansionFilesEvent& e)
     }
 }
 
-// The alert's first button only acknowledges; the second starts the download again, so a failure
-// is never a dead end. It does nothing once the screen has completed or been destroyed.
+// The alert's first button only acknowledges; the second starts the download again, and so does the
+// screen's own button once the alert is gone, so a failure is never a dead end. Neither does anything
+// once the screen has completed or been destroyed.
 void OBBDownloadManager::alertWithRetry(const char* title, const char* message)
 {
+    showFailure(title, message);
     std::weak_ptr<OBBDownloadManager> weak = sharedAs<OBBDownloadManager>();
     auto retry = [weak] {
-        auto self = weak.lock();
-        if (self && self->_listening)
-            self->expansionFiles->startDownload(self->_publicKey);
+        if (auto self = weak.lock())
+            self->retry();
     };
     try {
         AndroidExtensions::getInstance()->showAlert(title, message, OK_BUTTON, {}, std::string(RETRY_BUTTON), retry);
     } catch (const std::exception& error) {
         platform::trace(std::string("OBBDownloadManager: cannot show the alert \"") + title + "\": " + error.what());
     }
+}
+
+void OBBDownloadManager::showFailure(const char* title, const char* message)
+{
+    if (!_failurePanel)
+        return;
+    auto panel = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(_failurePanel);
+    if (auto field = std::dynamic_pointer_cast<platform::TextField>(panel->getChildByName("failureTitle")))
+        field->setText(title);
+    if (auto field = std::dynamic_pointer_cast<platform::TextField>(panel->getChildByName("failureMessage")))
+        field->setText(message);
+    // The panel takes the time left's place: there is no time left to tell.
+    if (auto timeLeft = std::dynamic_pointer_cast<platform::TextField>(view->getChildByName("timeLeft")))
+        timeLeft->setText({});
+    _failurePanel->setVisible(true);
+}
+
+void OBBDownloadManager::hideFailure()
+{
+    if (_failurePanel)
+        _failurePanel->setVisible(false);
+}
+
+void OBBDownloadManager::retry()
+{
+    if (!_listening)
+        return;
+    hideFailure();
+    expansionFiles->startDownload(_publicKey);
+}
+
+void OBBDownloadManager::onRetryPressed(platform::MouseEvent&)
+{
+    if (_failurePanel && _failurePanel->visible())
+        retry();
 }
 
 void OBBDownloadManager::stopListening()
@@ -154,6 +202,10 @@ void OBBDownloadManager::destroy()
 {
     completeSignal.removeAll();
     stopListening();
+    if (_retryButton)
+        _retryButton->removeEventListener(platform::MouseEvent::CLICK, this, &OBBDownloadManager::onRetryPressed);
+    _retryButton.reset();
+    _failurePanel.reset();
     if (view) {
         if (view->parent() == this)
             removeChild(view);

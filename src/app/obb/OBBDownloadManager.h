@@ -9,6 +9,7 @@
 namespace platform {
 class ExpansionFiles;
 class ExpansionFilesEvent;
+class MouseEvent;
 class MovieClip;
 class TextField;
 } // namespace platform
@@ -17,8 +18,10 @@ namespace app {
 
 // The store edition's download screen for the main expansion file: a progress bar, the percentage
 // and the time left, driven by the expansion-file service's reports. A failed download shows an
-// alert that offers a retry; the screen stays and keeps listening, so a later "Completed" still
-// completes. The owner removes the screen from the display list before destroy.
+// alert that offers a retry, and the screen's own panel ("failurePanel") keeps saying why with a
+// retry button ("retryButton") once the alert is gone, until the download goes on again. The screen
+// stays and keeps listening, so a later "Completed" still completes. The owner removes the screen from
+// the display list before destroy.
 class OBBDownloadManager : public platform::Sprite {
 public:
     static constexpr const char* SKIN = "OBBDownloadManangerView";
@@ -50,9 +53,15 @@ private:
     void onState(platform::ExpansionFilesEvent& e);
     void stopListening();
     void alertWithRetry(const char* title, const char* message);
+    void showFailure(const char* title, const char* message);
+    void hideFailure();
+    void retry();
+    void onRetryPressed(platform::MouseEvent& e);
 
     std::string _publicKey;
     bool _listening = false;
+    std::shared_ptr<platform::DisplayObject> _failurePanel;
+    std::shared_ptr<platform::Sprite> _retryButton;
 };
 
 } // namespace app

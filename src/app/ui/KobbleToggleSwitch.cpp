@@ -5,6 +5,7 @@
 #include "platform/display/Stage.h"
 #include "platform/tween/Tweener.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace app {
@@ -77,11 +78,13 @@ void KobbleToggleSwitch::destroy()
     movementMarker.reset();
 }
 
-void KobbleToggleSwitch::handleMouseDown(platform::MouseEvent&)
+void KobbleToggleSwitch::handleMouseDown(platform::MouseEvent& e)
 {
     platform::Stage* stage = skin ? skin->stage() : nullptr;
     if (!stage || !draggableToggle)
         return;
+    pressedAt = skin->globalToLocal(platform::Point(e.stageX(), e.stageY()));
+    knobAtPress = platform::Point(draggableToggle->x(), draggableToggle->y());
     // The knob keeps the offset at which it was grabbed.
     draggableToggle->startDrag(false, draggableRect);
     // Heard in the capture phase, so no button under the finger can keep it from the switch.
@@ -100,9 +103,19 @@ bool KobbleToggleSwitch::endDrag()
     return true;
 }
 
-void KobbleToggleSwitch::handleMouseUp(platform::MouseEvent&)
+bool KobbleToggleSwitch::wasTap(const platform::MouseEvent& release) const
 {
-    if (endDrag())
+    const auto at = skin->globalToLocal(platform::Point(release.stageX(), release.stageY()));
+    return std::hypot(at.x - pressedAt.x, at.y - pressedAt.y) < TAP_TRAVEL;
+}
+
+void KobbleToggleSwitch::handleMouseUp(platform::MouseEvent& e)
+{
+    if (!endDrag())
+        return;
+    if (wasTap(e))
+        switchState(!(knobAtPress.y <= movementMarker->y()));
+    else
         switchState(draggableToggle->y() <= movementMarker->y());
 }
 

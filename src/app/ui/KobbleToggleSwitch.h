@@ -2,6 +2,7 @@
 
 #include "hive/core/IEnablable.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/geom/Point.h"
 #include "platform/geom/Rectangle.h"
 #include "platform/signals/Signal.h"
 
@@ -18,13 +19,16 @@ namespace app {
 
 // A vertical sliding switch over a skin with the children "draggable_toggle" (the knob) and
 // "movement_marker" (the track, its origin at the middle of the travel). The knob follows the finger
-// along the track; on release it springs to the end it is nearer to: up is on. stateChanged carries
-// true for on.
+// along the track; on release it springs to the end it is nearer to: up is on. A tap (a release
+// with the knob moved less than TAP_TRAVEL) flips the switch instead. stateChanged carries true for
+// on.
 //
 // Made in two steps: create() builds the object and then runs init(), which subclasses replace.
 class KobbleToggleSwitch : public platform::EventDispatcher, public hive::IEnablable {
 public:
     static constexpr double TWEEN_SECONDS = 0.2;
+    // Below this travel of the finger (in the skin's units) a press and release is a tap.
+    static constexpr double TAP_TRAVEL = 6;
 
     explicit KobbleToggleSwitch(std::shared_ptr<platform::Sprite> skin);
     ~KobbleToggleSwitch() override;
@@ -62,6 +66,8 @@ protected:
     bool endDrag();
     // Springs the knob to a place on one axis.
     void tweenKnob(const char* property, double to);
+    // Whether the finger travelled less than TAP_TRAVEL between the press and this release.
+    bool wasTap(const platform::MouseEvent& release) const;
 
     std::shared_ptr<platform::Sprite> skin;
     std::shared_ptr<platform::Sprite> draggableToggle;
@@ -71,6 +77,9 @@ protected:
     bool _isEnabled = true;
     // Half the knob's free travel.
     double yVal = 0;
+    // Where the finger (in the skin's space) and the knob stood at the press.
+    platform::Point pressedAt;
+    platform::Point knobAtPress;
 
 private:
     std::weak_ptr<platform::Stage> _releaseStage;

@@ -63,10 +63,12 @@ void OptionsPanelToggleSwitch::unselect()
         draggableToggle->setX(xVal);
 }
 
-void OptionsPanelToggleSwitch::handleMouseUp(platform::MouseEvent&)
+void OptionsPanelToggleSwitch::handleMouseUp(platform::MouseEvent& e)
 {
-    if (endDrag())
-        switchState(draggableToggle->x() <= movementMarker->x());
+    if (!endDrag())
+        return;
+    // A parent taps as often as slides: a tap flips the switch.
+    switchState(wasTap(e) ? !_selected : draggableToggle->x() <= movementMarker->x());
 }
 
 void OptionsPanelToggleSwitch::switchState(bool isOn)

@@ -10,8 +10,9 @@ namespace app {
 
 // The horizontal switch of the options panel. Besides the knob and the track (hidden here) its skin
 // has "button_state_skin", a clip that shows the side; it and the knob carry the labels "_selected"
-// and "_unselected". Left is selected. Every release sends stateChanged, also when the side did not
-// change; its argument is the new selected flag, and listeners read selected().
+// and "_unselected". Left is selected. A tap flips the side; a slide ends on the side the knob is
+// nearer to. Every release sends stateChanged, also when a slide leaves the side as it was; its
+// argument is the new selected flag, and listeners read selected().
 class OptionsPanelToggleSwitch : public KobbleToggleSwitch {
 public:
     explicit OptionsPanelToggleSwitch(std::shared_ptr<platform::Sprite> skin);

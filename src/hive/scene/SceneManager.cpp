@@ -5,6 +5,7 @@
 #include "hive/scene/interfaces/SceneStates.h"
 #include "hive/transition/BasicTransitionEffector2D.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Memory.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -278,8 +279,11 @@ void SceneManager::onTransitionEnd(const TransitionObject& transition)
     // Activation and the next request may re-enter this manager: work on locals from here on.
     auto previous = _currentScene;
     _prevScene = previous;
-    if (previous)
+    if (previous) {
         previous->park();
+        // What the parked scene decoded goes back to the system, not only to the heap.
+        platform::releaseFreedMemory();
+    }
     auto current = _nextScene;
     _currentScene = current;
     _nextScene.reset();

@@ -73,6 +73,13 @@ std::shared_ptr<const SoundData> SoundCache::load(const std::string& path)
     return data;
 }
 
+std::size_t SoundCache::retainedBytes()
+{
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    return s.retainedBytes;
+}
+
 int SoundCache::decodeCount()
 {
     auto& s = state();

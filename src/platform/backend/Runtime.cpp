@@ -1,5 +1,7 @@
 #include "platform/backend/Runtime.h"
 
+#include "platform/core/Memory.h"
+
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/backend/HeadlessBackend.h"
@@ -33,6 +35,7 @@ Runtime::Runtime(const RuntimeOptions& options) : _options(options)
     if (g_current)
         throw std::logic_error("only one runtime can run at a time");
     g_current = this;
+    tuneAllocator();
     // A runtime that fails to start (no window) must not keep the next one from starting.
     struct Claim {
         bool kept = false;
@@ -78,10 +81,12 @@ Runtime::Runtime(const RuntimeOptions& options) : _options(options)
     _stage->setDisplayStateHandler(
         [backend](const std::string& state) { backend->setFullScreen(state != Stage::DISPLAY_NORMAL); });
     claim.kept = true;
+    setCacheReleaser([this] { _renderer->releaseUnusedRasters(); });
 }
 
 Runtime::~Runtime()
 {
+    setCacheReleaser({});
     _stage->setDisplayStateHandler(nullptr);
     _stage->removeChildren();
     _stage.reset();

@@ -1,9 +1,11 @@
 #include "platform/database/SqlConnection.h"
 
+#include "platform/core/Debug.h"
 #include "platform/core/MainQueue.h"
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -23,39 +25,92 @@ public:
 
     bool isOpen() const { return _db != nullptr; }
 
+    void setOptions(const SqlConnection::Options& options) { _options = options; }
+    bool readOnly() const { return _readOnly; }
+    const std::filesystem::path& path() const { return _path; }
+
     SqlConnection::OpenResult open(const std::filesystem::path& path)
     {
         SqlConnection::OpenResult r;
+        _path = path;
         std::error_code ec;
         r.existed = std::filesystem::exists(path, ec);
-        if (!openFile(path, r.error))
+        if (!openFile(path.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, r.error))
             return r;
-        if (!usable()) {
+        int probe = probeContents();
+        if (probe == SQLITE_NOTADB || probe == SQLITE_CORRUPT) {
             // Not a database (or not one we can read): keep it under another name, start afresh.
             closeFile();
             auto aside = setAside(path, r.error);
             if (!aside)
                 return r;
             r.setAsideAs = *aside;
-            if (!openFile(path, r.error))
+            if (!openFile(path.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, r.error))
                 return r;
-            if (!usable()) {
-                r.error = lastError("checking the new file");
+            probe = probeContents();
+        }
+        // A file that cannot be written (or whose directory cannot take the log files) is read as
+        // it stands, rather than not at all.
+        SqlError failure;
+        bool writable = probe == SQLITE_OK && sqlite3_db_readonly(_db, "main") == 0;
+        if (probe != SQLITE_OK)
+            failure = lastError("reading " + path.string());
+        if (writable && !configure(failure))
+            writable = false;
+        if (!writable) {
+            closeFile();
+            if (!openReadOnly(path)) {
+                r.error = failure.message.empty() ? lastError("reading " + path.string()) : failure;
                 closeFile();
                 return r;
             }
+            r.readOnly = true;
         }
-        if (!configure(r.error)) {
-            closeFile();
-            return r;
-        }
+        _readOnly = r.readOnly;
         r.opened = true;
         return r;
     }
 
+    // Moves the open file aside and makes a fresh one in its place; the name it was moved to.
+    std::optional<std::filesystem::path> reopenFresh(SqlError& error)
+    {
+        closeFile();
+        auto aside = setAside(_path, error);
+        if (!aside)
+            return std::nullopt;
+        if (!openFile(_path.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error))
+            return std::nullopt;
+        if (probeContents() != SQLITE_OK) {
+            error = lastError("checking the new file");
+            closeFile();
+            return std::nullopt;
+        }
+        if (!configure(error)) {
+            closeFile();
+            return std::nullopt;
+        }
+        return aside;
+    }
+
+    // Whether the text is one statement that changes the file; false when it does not compile.
+    bool isWrite(const std::string& text)
+    {
+        SqlError ignored;
+        sqlite3_stmt* stmt = _db ? prepared(text, ignored) : nullptr;
+        return stmt && !sqlite3_stmt_readonly(stmt);
+    }
+
+    // Whether the text compiles here; the engine's reason when it does not.
+    bool compiles(const std::string& text, SqlError& error) { return prepared(text, error) != nullptr; }
+
+    // The primary result code of the last failure of run.
+    int lastCode() const { return _failCode & 0xff; }
+
     // Runs one statement to its end; false with the error on failure.
     bool run(const SqlCommand& c, SqlResult& result, SqlError& error)
     {
+        // Refusals of our own (a missing value, two statements in one text) have no engine code.
+        _failCode = SQLITE_MISUSE;
         if (!_db) {
             error = {"database is not open", "statement: " + c.text};
             return false;
@@ -86,25 +141,55 @@ public:
     }
 
 private:
-    bool openFile(const std::filesystem::path& path, SqlError& error)
+    bool openFile(const std::string& name, int flags, SqlError& error)
     {
-        int rc = sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                 nullptr);
+        int rc = sqlite3_open_v2(name.c_str(), &_db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
         if (rc != SQLITE_OK) {
-            error = lastError("opening " + path.string());
+            error = lastError("opening " + name);
             closeFile();
             return false;
         }
         sqlite3_extended_result_codes(_db, 1);
+        sqlite3_busy_timeout(_db, static_cast<int>(_options.busyTimeout.count()));
         return true;
     }
 
-    // Reading the schema is the first thing that touches the file's contents.
-    bool usable()
+    // For reading only: first with the usual locking (which works while the log files are there),
+    // then as a file nobody changes, which needs no files beside it.
+    bool openReadOnly(const std::filesystem::path& path)
     {
-        int rc = sqlite3_exec(_db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
-        int primary = rc & 0xff;
-        return primary != SQLITE_NOTADB && primary != SQLITE_CORRUPT;
+        const std::string uri = "file:" + uriPath(path.string());
+        for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+            SqlError ignored;
+            if (!openFile(uri + mode, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, ignored))
+                continue;
+            if (probeContents() == SQLITE_OK)
+                return true;
+            closeFile();
+        }
+        return false;
+    }
+
+    static std::string uriPath(const std::string& path)
+    {
+        static const char* HEX = "0123456789ABCDEF";
+        std::string out;
+        for (unsigned char c : path) {
+            if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+                out += static_cast<char>(c);
+            } else {
+                out += '%';
+                out += HEX[c >> 4];
+                out += HEX[c & 15];
+            }
+        }
+        return out;
+    }
+
+    // Reading the schema is the first thing that touches the file's contents.
+    int probeContents()
+    {
+        return sqlite3_exec(_db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) & 0xff;
     }
 
     bool configure(SqlError& error)
@@ -144,6 +229,7 @@ private:
     SqlError lastError(const std::string& what) const
     {
         int code = _db ? sqlite3_extended_errcode(_db) : SQLITE_CANTOPEN;
+        _failCode = code;
         std::string message = _db ? sqlite3_errmsg(_db) : "out of memory";
         return {message, std::string(sqlite3_errstr(code)) + " (" + std::to_string(code) + ") " + what};
     }
@@ -267,13 +353,19 @@ private:
 
     sqlite3* _db = nullptr;
     std::map<std::string, sqlite3_stmt*, std::less<>> _prepared;
+    std::filesystem::path _path;
+    SqlConnection::Options _options;
+    bool _readOnly = false;
+    mutable int _failCode = SQLITE_OK;
 };
 
 // A queued job: run() works on the worker and returns what to hand to the app's thread. It moves its
 // handlers into that hand-over, so that they are destroyed on the app's thread, not on the worker.
+struct ExecuteJob;
 struct Job {
     virtual ~Job() = default;
     virtual std::function<void()> run(Database& db) = 0;
+    virtual ExecuteJob* asExecute() { return nullptr; }
 };
 
 // Wraps a delivery so that it is dropped once its receiver has gone.
@@ -306,11 +398,20 @@ struct ExecuteJob : Job {
     std::weak_ptr<const void> receiver;
     SqlConnection::ResultHandler onResult;
     SqlConnection::ErrorHandler onError;
+
+    ExecuteJob* asExecute() override { return this; }
+
     std::function<void()> run(Database& db) override
     {
         SqlResult result;
         SqlError error;
         bool ok = db.run(command, result, error);
+        return answer(ok, std::move(result), std::move(error));
+    }
+
+    // The hand-over of the job's one answer.
+    std::function<void()> answer(bool ok, SqlResult result, SqlError error)
+    {
         // Both handlers go along, the one not called too.
         std::function<void()> deliver = [ok, result = std::move(result), error = std::move(error),
                                          onResult = std::move(onResult), onError = std::move(onError)] {
@@ -367,6 +468,122 @@ struct SchemaJob : Job {
     }
 };
 
+struct TableSchemaJob : Job {
+    int version = 0;
+    std::vector<SqlConnection::TableSpec> tables;
+    std::function<void(const SqlConnection::SchemaOutcome&)> onDone;
+    SqlConnection::ErrorHandler onError;
+
+    std::function<void()> run(Database& db) override
+    {
+        SqlError error;
+        SqlConnection::SchemaOutcome outcome;
+        bool ok = db.readOnly() ? inspect(db, outcome, error) : apply(db, outcome, error);
+        return [ok, outcome = std::move(outcome), error = std::move(error), onDone = std::move(onDone),
+                onError = std::move(onError)] {
+            if (ok && onDone)
+                onDone(outcome);
+            else if (!ok && onError)
+                onError(error);
+        };
+    }
+
+    static std::int64_t userVersion(Database& db, SqlError& error, bool& ok)
+    {
+        SqlResult r;
+        ok = db.run({"PRAGMA user_version", {}}, r, error);
+        return ok && !r.rows.empty() ? r.rows[0].integer("user_version").value_or(0) : 0;
+    }
+
+    // Sorts the tables into missing ones and, at the first that is there but unfit, its reason.
+    bool survey(Database& db, std::vector<const SqlConnection::TableSpec*>& missing, std::string& unfit,
+                SqlError& error)
+    {
+        for (const auto& t : tables) {
+            SqlResult r;
+            if (!db.run({"SELECT count(*) AS n FROM sqlite_schema WHERE type = 'table' AND name = :name",
+                         {{":name", t.name}}},
+                        r, error))
+                return false;
+            if (r.rows.empty() || r.rows[0].integer("n").value_or(0) == 0) {
+                missing.push_back(&t);
+                continue;
+            }
+            SqlError why;
+            if (!db.compiles(t.probe, why)) {
+                unfit = "the table " + t.name + " is not as expected (" + why.message + ")";
+                return true;
+            }
+        }
+        return true;
+    }
+
+    bool apply(Database& db, SqlConnection::SchemaOutcome& outcome, SqlError& error)
+    {
+        for (int pass = 0; pass < 2; ++pass) {
+            if (!db.exec("BEGIN IMMEDIATE", error))
+                return false;
+            bool ok = true;
+            const auto current = userVersion(db, error, ok);
+            std::vector<const SqlConnection::TableSpec*> missing;
+            std::string unfit;
+            if (ok && current < version)
+                ok = survey(db, missing, unfit, error);
+            if (ok && current < version && !unfit.empty()) {
+                SqlError ignored;
+                db.exec("ROLLBACK", ignored);
+                if (pass > 0) {
+                    error = {"the new file is unfit too", unfit};
+                    return false;
+                }
+                auto aside = db.reopenFresh(error);
+                if (!aside)
+                    return false;
+                outcome.setAsideAs = *aside;
+                outcome.setAsideReason = unfit;
+                continue;
+            }
+            if (ok && current < version) {
+                for (const auto* t : missing)
+                    for (const auto& c : t->creation) {
+                        SqlResult ignored;
+                        if (!(ok = db.run(c, ignored, error)))
+                            break;
+                    }
+                ok = ok && db.exec("PRAGMA user_version = " + std::to_string(version), error);
+                outcome.created = ok && missing.size() == tables.size();
+                outcome.adopted = ok && !outcome.created;
+            }
+            if (ok && db.exec("COMMIT", error))
+                return true;
+            SqlError ignored;
+            db.exec("ROLLBACK", ignored);
+            outcome.created = outcome.adopted = false;
+            return false;
+        }
+        return false;
+    }
+
+    // On a file opened for reading only: the schema is usable as it stands, or not at all.
+    bool inspect(Database& db, SqlConnection::SchemaOutcome& outcome, SqlError& error)
+    {
+        bool ok = true;
+        if (userVersion(db, error, ok) >= version || !ok)
+            return ok;
+        std::vector<const SqlConnection::TableSpec*> missing;
+        std::string unfit;
+        if (!survey(db, missing, unfit, error))
+            return false;
+        if (!unfit.empty() || !missing.empty()) {
+            error = {"the file can only be read and its tables are not complete",
+                     unfit.empty() ? "no table " + missing.front()->name : unfit};
+            return false;
+        }
+        outcome.adopted = true;
+        return true;
+    }
+};
+
 } // namespace
 
 struct SqlConnection::Worker {
@@ -381,6 +598,14 @@ struct SqlConnection::Worker {
     std::chrono::steady_clock::time_point deadline;
     std::thread thread;
     Database db;
+    Options options;
+
+    // Worker side only: writes that failed for a reason that can pass, and those behind them.
+    std::deque<std::unique_ptr<ExecuteJob>> kept;
+    // Writes given up (at the bound, or at the close).
+    std::size_t givenUp = 0;
+    // The reason of the last failure reported; cleared when a write goes through again.
+    std::string reported;
 
     void post(std::unique_ptr<Job> job)
     {
@@ -401,26 +626,153 @@ struct SqlConnection::Worker {
     {
         std::unique_lock lock(mutex);
         for (;;) {
-            wake.wait(lock, [this] { return closing || !jobs.empty(); });
+            auto ready = [this] { return closing || !jobs.empty(); };
+            if (kept.empty()) {
+                wake.wait(lock, ready);
+            } else if (!wake.wait_for(lock, options.retryInterval, ready)) {
+                lock.unlock();
+                retryKept();
+                lock.lock();
+                continue;
+            }
             if (jobs.empty() || (closing && std::chrono::steady_clock::now() >= deadline))
                 break;
             auto job = std::move(jobs.front());
             jobs.pop_front();
             busy = true;
             lock.unlock();
-            auto deliver = job->run(db);
-            job.reset();
-            postToMain(std::move(deliver));
+            runJob(std::move(job));
             lock.lock();
             busy = false;
             if (jobs.empty())
                 idle.notify_all();
         }
         lock.unlock();
+        // A last try for what is kept; what still fails is given up with its error.
+        retryKept();
+        while (!kept.empty()) {
+            giveUp(std::move(kept.front()));
+            kept.pop_front();
+        }
         db.closeFile();
         lock.lock();
         finished = true;
         idle.notify_all();
+    }
+
+    void runJob(std::unique_ptr<Job> job)
+    {
+        ExecuteJob* execute = job->asExecute();
+        if (!execute) {
+            postToMain(job->run(db));
+            return;
+        }
+        std::unique_ptr<ExecuteJob> owned(execute);
+        job.release();
+        retryKept();
+        // Writes run in issue order: one behind a kept write waits with it.
+        if (!kept.empty() && db.isWrite(owned->command.text)) {
+            keep(std::move(owned));
+            return;
+        }
+        attempt(std::move(owned));
+    }
+
+    static bool canPass(int code)
+    {
+        switch (code) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_NOMEM:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PROTOCOL:
+        case SQLITE_READONLY:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    // Runs a job once. A write that fails for a reason that can pass is kept (false); every other
+    // outcome is answered.
+    bool attempt(std::unique_ptr<ExecuteJob> job)
+    {
+        SqlResult result;
+        SqlError error;
+        const bool write = db.isWrite(job->command.text);
+        if (db.run(job->command, result, error)) {
+            if (write)
+                wentThrough();
+            postToMain(job->answer(true, std::move(result), std::move(error)));
+            return true;
+        }
+        // A file opened for reading only stays so: its writes cannot go through later.
+        const bool keepIt = write && canPass(db.lastCode()) && !db.readOnly();
+        report(error, write, keepIt);
+        if (keepIt) {
+            keep(std::move(job));
+            return false;
+        }
+        postToMain(job->answer(false, std::move(result), std::move(error)));
+        return true;
+    }
+
+    // Tries the kept writes again in order, up to the first that still fails.
+    void retryKept()
+    {
+        while (!kept.empty()) {
+            auto job = std::move(kept.front());
+            kept.pop_front();
+            if (!attempt(std::move(job))) {
+                // attempt kept it again, at the back: put it back in front.
+                kept.push_front(std::move(kept.back()));
+                kept.pop_back();
+                return;
+            }
+        }
+    }
+
+    void keep(std::unique_ptr<ExecuteJob> job)
+    {
+        kept.push_back(std::move(job));
+        if (kept.size() > options.maxKeptWrites) {
+            giveUp(std::move(kept.front()));
+            kept.pop_front();
+        }
+    }
+
+    void giveUp(std::unique_ptr<ExecuteJob> job)
+    {
+        ++givenUp;
+        const std::string what = "a write to " + db.path().string() + " was given up";
+        if (givenUp == 1)
+            postToMain([what] { trace("SQLite: " + what + " after failing again; later ones too may be lost"); });
+        postToMain(job->answer(false, {}, {what, "statement: " + job->command.text}));
+    }
+
+    // One line per reason, on the app's thread.
+    void report(const SqlError& error, bool write, bool kept)
+    {
+        // A failed open is its opener's to report; the statements after it only repeat it.
+        if (error.message == reported || !db.isOpen())
+            return;
+        reported = error.message;
+        std::string line = "SQLite: " + db.path().string() + ": " + (write ? "a write" : "a statement") +
+                           " failed: " + error.message + " (" + error.details + ")";
+        if (kept)
+            line += "; it is kept and tried again";
+        postToMain([line] { trace(line); });
+    }
+
+    void wentThrough()
+    {
+        if (reported.empty())
+            return;
+        reported.clear();
+        std::string line = "SQLite: " + db.path().string() + ": writes go through again";
+        postToMain([line] { trace(line); });
     }
 
     void waitUntilIdle()
@@ -444,13 +796,22 @@ Registry& registry()
 }
 } // namespace
 
-SqlConnection::SqlConnection(std::filesystem::path path) : _path(std::move(path)), _worker(std::make_shared<Worker>())
+SqlConnection::SqlConnection(std::filesystem::path path, Options options)
+    : _path(std::move(path)), _worker(std::make_shared<Worker>())
 {
+    _worker->options = options;
+    _worker->db.setOptions(options);
 }
 
 std::shared_ptr<SqlConnection> SqlConnection::openAsync(const std::filesystem::path& path, OpenHandler onOpen)
 {
-    std::shared_ptr<SqlConnection> c(new SqlConnection(path));
+    return openAsync(path, std::move(onOpen), Options{});
+}
+
+std::shared_ptr<SqlConnection> SqlConnection::openAsync(const std::filesystem::path& path, OpenHandler onOpen,
+                                                        Options options)
+{
+    std::shared_ptr<SqlConnection> c(new SqlConnection(path, options));
     auto job = std::make_unique<OpenJob>();
     job->path = path;
     job->onOpen = std::move(onOpen);
@@ -499,6 +860,17 @@ void SqlConnection::ensureSchema(int version, std::vector<SqlCommand> commands, 
     _worker->post(std::move(job));
 }
 
+void SqlConnection::ensureTables(int version, std::vector<TableSpec> tables,
+                                 std::function<void(const SchemaOutcome&)> onDone, ErrorHandler onError)
+{
+    auto job = std::make_unique<TableSchemaJob>();
+    job->version = version;
+    job->tables = std::move(tables);
+    job->onDone = std::move(onDone);
+    job->onError = std::move(onError);
+    _worker->post(std::move(job));
+}
+
 bool SqlConnection::close(std::chrono::milliseconds bound)
 {
     Worker& w = *_worker;
@@ -519,7 +891,7 @@ bool SqlConnection::close(std::chrono::milliseconds bound)
     }
     std::lock_guard lock(registry().mutex);
     registry().workers.erase(_worker);
-    return dropped.empty();
+    return dropped.empty() && w.givenUp == 0;
 }
 
 void SqlConnection::waitUntilIdle()

@@ -4,6 +4,7 @@
 #include "platform/core/MainQueue.h"
 #include "platform/device/ExpansionFilesEvent.h"
 #include "platform/net/FileDownload.h"
+#include "platform/time/Scheduler.h"
 
 #include <zip.h>
 
@@ -115,6 +116,28 @@ void ArchiveExpansionFiles::startDownload(const std::string& publicKey)
     (void)publicKey;
     if (_download)
         return;
+    // A fresh start (the person's retry): no back-off, and the bounds begin again.
+    _resumeTimer.disconnect();
+    _resumeWaiting = false;
+    _fruitlessResumes = 0;
+    _restarted = false;
+    std::error_code ec;
+    _mostReceived = std::filesystem::file_size(FileDownload::partPath(mainFile()), ec);
+    if (ec)
+        _mostReceived = 0;
+    begin();
+}
+
+double ArchiveExpansionFiles::resumeDelayMs() const
+{
+    double delay = FIRST_RESUME_DELAY_MS;
+    for (int i = 0; i < _fruitlessResumes && delay < LONGEST_RESUME_DELAY_MS; ++i)
+        delay *= 2;
+    return std::min(delay, LONGEST_RESUME_DELAY_MS);
+}
+
+void ArchiveExpansionFiles::begin()
+{
     std::error_code ec;
     std::filesystem::create_directories(_config.directory, ec);
     DownloadRequest request;
@@ -122,6 +145,7 @@ void ArchiveExpansionFiles::startDownload(const std::string& publicKey)
     request.destination = mainFile();
     request.expectedSize = _config.expectedSize;
     request.sha256 = _config.sha256;
+    request.restartAllowed = !_restarted;
     request.verify = [](const std::filesystem::path& part) {
         std::string error;
         auto archive = openArchive(part, error);
@@ -134,8 +158,19 @@ void ArchiveExpansionFiles::startDownload(const std::string& publicKey)
 
 void ArchiveExpansionFiles::resumeDownload()
 {
-    // Starting again resumes from what the ".part" file holds.
-    startDownload({});
+    if (_download || _resumeWaiting)
+        return;
+    // Starting again resumes from what the ".part" file holds, after the back-off.
+    std::weak_ptr<ArchiveExpansionFiles> weak = sharedAs<ArchiveExpansionFiles>();
+    _resumeWaiting = true;
+    _resumeTimer = callAfter(resumeDelayMs(), [weak] {
+        auto self = weak.lock();
+        if (self && self->_resumeWaiting) {
+            self->_resumeWaiting = false;
+            if (!self->_download)
+                self->begin();
+        }
+    });
 }
 
 void ArchiveExpansionFiles::onProgress(const DownloadProgress& p)
@@ -172,6 +207,19 @@ void ArchiveExpansionFiles::onDone(const DownloadResult& result)
         break;
     case DownloadOutcome::Failed:
         break;
+    }
+    _restarted = _restarted || result.restarted;
+    if (result.outcome == DownloadOutcome::Interrupted) {
+        // A start over brings bytes again that were there before: only bytes past the most the file
+        // ever held are progress.
+        if (result.received > _mostReceived) {
+            _mostReceived = result.received;
+            _fruitlessResumes = 0;
+        } else if (++_fruitlessResumes > MAX_FRUITLESS_RESUMES) {
+            state = ExpansionFilesEvent::STATE_FAILED;
+            trace("expansion file download: " + std::to_string(MAX_FRUITLESS_RESUMES) +
+                  " resumes in a row brought nothing new; giving up until asked again");
+        }
     }
     if (!result.reason.empty())
         trace("expansion file download: " + result.reason);

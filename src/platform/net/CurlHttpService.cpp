@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
 #include <mutex>
 
 namespace platform {
@@ -18,7 +19,21 @@ struct Transfer {
     const HttpRequest::State* state;
     std::string body;
     bool tooLarge = false;
+    bool chunked = false; // of the last response's headers
 };
+
+size_t onHeader(char* data, size_t size, size_t count, void* user)
+{
+    auto* t = static_cast<Transfer*>(user);
+    std::string line(data, size * count);
+    for (char& c : line)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (line.rfind("http/", 0) == 0)
+        t->chunked = false; // a new response (after a redirect or a 100)
+    else if (line.rfind("transfer-encoding:", 0) == 0 && line.find("chunked") != std::string::npos)
+        t->chunked = true;
+    return size * count;
+}
 
 size_t onData(char* data, size_t size, size_t count, void* user)
 {
@@ -101,7 +116,7 @@ HttpResponse CurlHttpService::fetch(const HttpRequest::State& state)
         r.error = "cannot start a transfer";
         return r;
     }
-    Transfer t{&state, {}, false};
+    Transfer t{&state, {}, false, false};
     char errorText[CURL_ERROR_SIZE] = {0};
     curl_easy_setopt(curl, CURLOPT_URL, state.url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -115,6 +130,8 @@ HttpResponse CurlHttpService::fetch(const HttpRequest::State& state)
     curl_easy_setopt(curl, CURLOPT_USERAGENT, "Zimzam");
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onData);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &t);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
@@ -130,6 +147,11 @@ HttpResponse CurlHttpService::fetch(const HttpRequest::State& state)
         if (curl_easy_getinfo(curl, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
             r.effectiveUrl = effective;
         r.body = std::move(t.body);
+        curl_off_t length = -1;
+        long version = 0;
+        curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        curl_easy_getinfo(curl, CURLINFO_HTTP_VERSION, &version);
+        r.bodyWhole = length >= 0 || t.chunked || version >= CURL_HTTP_VERSION_2_0;
     } else if (t.tooLarge) {
         r.error = "the answer is larger than " + std::to_string(MAX_BODY_BYTES) + " bytes";
     } else {

@@ -114,6 +114,9 @@ struct Attempt {
     long status = 0;
     bool statusRefused = false; // the response was not one to write down
     bool rangeUnsatisfiable = false;
+    bool restartAllowed = true;
+    bool restarted = false;    // a 200 answered the range request and the file started over
+    bool rangeIgnored = false; // a 200 answered the range request and starting over was not allowed
     int writeErrno = 0;
     std::string refusal;
     bool hasContentRange = false;
@@ -158,11 +161,18 @@ bool acceptBody(Attempt& a)
     curl_easy_getinfo(a.curl, CURLINFO_RESPONSE_CODE, &a.status);
     if (a.status == 200) {
         if (a.offset > 0) {
+            // The server ignores the range: the part can only be kept by not writing this answer down.
+            if (!a.restartAllowed) {
+                a.rangeIgnored = true;
+                a.refusal = "the server answers a resume with the whole file again";
+                return false;
+            }
             if (::ftruncate(a.fd, 0) != 0 || ::lseek(a.fd, 0, SEEK_SET) != 0) {
                 a.writeErrno = errno;
                 return false;
             }
             a.offset = 0;
+            a.restarted = true;
         }
         curl_off_t length = -1;
         curl_easy_getinfo(a.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
@@ -196,7 +206,7 @@ std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user)
         if (!acceptBody(*a))
             return 0;
     }
-    if (a->statusRefused)
+    if (a->statusRefused || a->rangeIgnored)
         return 0;
     std::size_t done = 0;
     while (done < bytes) {
@@ -238,16 +248,36 @@ int onTransferInfo(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     return a->cancelled->load() ? 1 : 0;
 }
 
+DownloadResult wrongFile(std::string why)
+{
+    DownloadResult r{DownloadOutcome::Failed, std::move(why)};
+    r.dropPart = true;
+    return r;
+}
+
+DownloadResult notWritable(const std::filesystem::path& part, int error)
+{
+    return wrongFile("cannot write " + part.string() + ": " + std::strerror(error));
+}
+
+// Answers that say the server has trouble for now, not that the file is not there: worth resuming.
+bool isPassingTrouble(long status)
+{
+    return status >= 500 || status == 408 || status == 429;
+}
+
 // What ended an attempt that did not bring the file, or nothing when it did.
 std::optional<DownloadResult> failureOf(const Attempt& a, CURLcode rc, const std::filesystem::path& part)
 {
     using O = DownloadOutcome;
     if (a.writeErrno)
-        return DownloadResult{O::Failed, "cannot write " + part.string() + ": " + std::strerror(a.writeErrno)};
+        return notWritable(part, a.writeErrno);
     if (a.rangeUnsatisfiable)
         return DownloadResult{O::Failed, "HTTP 416"};
-    if (a.statusRefused)
+    if (a.rangeIgnored)
         return DownloadResult{O::Failed, a.refusal};
+    if (a.statusRefused)
+        return DownloadResult{isPassingTrouble(a.status) ? O::Interrupted : O::Failed, a.refusal};
     if (rc != CURLE_OK) {
         std::string why = curl_easy_strerror(rc);
         switch (rc) {
@@ -261,9 +291,8 @@ std::optional<DownloadResult> failureOf(const Attempt& a, CURLcode rc, const std
         case CURLE_RECV_ERROR:
         case CURLE_SEND_ERROR:
         case CURLE_GOT_NOTHING:
-            // Only a cut after progress is worth resuming; one with nothing is a failure, so
-            // a server that keeps cutting cannot keep the download going round.
-            return DownloadResult{a.written > 0 ? O::Interrupted : O::Failed, why};
+            // Worth resuming, even with nothing this time: the caller bounds resumes that bring nothing.
+            return DownloadResult{O::Interrupted, why};
         default:
             return DownloadResult{O::Failed, why};
         }
@@ -271,7 +300,8 @@ std::optional<DownloadResult> failureOf(const Attempt& a, CURLcode rc, const std
     if (!a.started) {
         // No body at all: only an empty file with a success answer counts.
         if (a.status != 200)
-            return DownloadResult{O::Failed, "HTTP " + std::to_string(a.status)};
+            return DownloadResult{isPassingTrouble(a.status) ? O::Interrupted : O::Failed,
+                                  "HTTP " + std::to_string(a.status)};
     }
     return std::nullopt;
 }
@@ -342,12 +372,20 @@ void FileDownload::run()
     DownloadResult result = transfer();
     if (_cancelled)
         return;
-    // A failed file cannot be trusted to go on from; an empty one is not worth keeping.
+    result.restarted = _restarted;
+    // Only a file known to be wrong is thrown away (and an empty one is not worth keeping): passing
+    // trouble leaves what came for the next resume.
     const auto part = partPath(_request.destination);
     std::error_code ec;
-    if (result.outcome == DownloadOutcome::Failed ||
-        (result.outcome != DownloadOutcome::Completed && std::filesystem::file_size(part, ec) == 0 && !ec))
-        std::filesystem::remove(part, ec);
+    if (result.outcome == DownloadOutcome::Completed) {
+        result.received = std::filesystem::file_size(_request.destination, ec);
+    } else {
+        auto size = std::filesystem::file_size(part, ec);
+        if (result.dropPart || (!ec && size == 0))
+            std::filesystem::remove(part, ec);
+        else if (!ec)
+            result.received = size;
+    }
     finish(result);
 }
 
@@ -366,12 +404,13 @@ DownloadResult FileDownload::transfer()
     // more attempt from nothing.
     for (int round = 0; round < 2; ++round) {
         Attempt a;
+        a.restartAllowed = _request.restartAllowed && !_restarted;
         a.curl = curl.get();
         a.cancelled = &_cancelled;
         a.report = [this](const DownloadProgress& p) { report(p); };
         a.fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
         if (a.fd < 0)
-            return {O::Failed, "cannot write " + part.string() + ": " + std::strerror(errno)};
+            return notWritable(part, errno);
         struct FdCloser {
             int& fd;
             ~FdCloser()
@@ -407,6 +446,7 @@ DownloadResult FileDownload::transfer()
             curl_easy_setopt(h, CURLOPT_RANGE, range.c_str());
 
         CURLcode rc = curl_easy_perform(h);
+        _restarted = _restarted || a.restarted;
         if (_cancelled)
             return {O::Failed, "cancelled"};
         if (!a.started)
@@ -419,7 +459,7 @@ DownloadResult FileDownload::transfer()
             a.total = a.offset;
         } else if (a.status == 416 && a.offset > 0 && round == 0) {
             if (::ftruncate(a.fd, 0) != 0)
-                return {O::Failed, "cannot write " + part.string() + ": " + std::strerror(errno)};
+                return notWritable(part, errno);
             continue;
         }
         if (!partIsWhole)
@@ -427,28 +467,28 @@ DownloadResult FileDownload::transfer()
                 return *failed;
 
         if (::fsync(a.fd) != 0)
-            return {O::Failed, "cannot write " + part.string() + ": " + std::strerror(errno)};
+            return notWritable(part, errno);
         struct stat st {};
         ::fstat(a.fd, &st);
         auto size = static_cast<std::uint64_t>(st.st_size);
         if (a.total > 0 && size != a.total)
-            return {O::Failed,
-                    "the file has " + std::to_string(size) + " bytes, the server said " + std::to_string(a.total)};
+            return wrongFile("the file has " + std::to_string(size) + " bytes, the server said " +
+                             std::to_string(a.total));
         if (_request.expectedSize > 0 && size != _request.expectedSize)
-            return {O::Failed,
-                    "the file has " + std::to_string(size) + " bytes, not " + std::to_string(_request.expectedSize)};
+            return wrongFile("the file has " + std::to_string(size) + " bytes, not " +
+                             std::to_string(_request.expectedSize));
         if (!_request.sha256.empty()) {
             std::string error;
             std::string digest = fileSha256(part, error);
             if (!error.empty())
                 return {O::Failed, error};
             if (digest != lowerHex(_request.sha256))
-                return {O::Failed, "the file's SHA-256 is " + digest + ", not " + lowerHex(_request.sha256)};
+                return wrongFile("the file's SHA-256 is " + digest + ", not " + lowerHex(_request.sha256));
         }
         if (_request.verify) {
             std::string why = _request.verify(part);
             if (!why.empty())
-                return {O::Failed, why};
+                return wrongFile(why);
         }
         std::error_code ec;
         std::filesystem::rename(part, _request.destination, ec);

@@ -20,6 +20,9 @@ struct DownloadRequest {
     std::string sha256;             // hex; empty: not checked
     // Runs on the worker over the complete temporary file; returns "" when it is good, else why not.
     std::function<std::string(const std::filesystem::path&)> verify;
+    // Whether a whole-file answer (200) to a range request may empty the ".part" file and start over.
+    // Without it such an answer fails the download and the ".part" file stays as it was.
+    bool restartAllowed = true;
 };
 
 struct DownloadProgress {
@@ -30,14 +33,21 @@ struct DownloadProgress {
 
 enum class DownloadOutcome {
     Completed,    // the destination holds the verified file
-    Interrupted,  // cut after some bytes came; the ".part" file stays, and a new download resumes it
+    Interrupted,  // cut, or passing server trouble (a 5xx answer, a connection closed before any answer);
+                  // the ".part" file stays, and a new download resumes it
     NoConnection, // the server could not be reached; a ".part" file stays
-    Failed,       // refused, wrong, or not writable; the ".part" file is removed
+    Failed,       // refused, wrong, or not writable; the ".part" file is removed only when it is known
+                  // to be wrong or cannot be written (dropPart)
 };
 
 struct DownloadResult {
     DownloadOutcome outcome = DownloadOutcome::Failed;
-    std::string reason; // for the debug output
+    std::string reason;       // for the debug output
+    std::uint64_t received = 0; // bytes the ".part" file (or the destination) holds at the end
+    bool restarted = false;   // a whole-file answer to a range request emptied the ".part" file
+    // The ".part" file goes: the whole file came and its length or checksum is wrong, or the part cannot
+    // be written (a full disk gets its space back).
+    bool dropPart = false;
 };
 
 // One HTTP(S) download of a file on a worker thread, resumed from an existing ".part" file with a
@@ -76,6 +86,7 @@ private:
     std::shared_ptr<Callbacks> _callbacks;
     std::weak_ptr<Callbacks> _weakCallbacks;
     std::atomic<bool> _cancelled{false};
+    bool _restarted = false; // on the worker
     std::thread _worker;
 };
 

@@ -17,6 +17,9 @@ struct HttpResponse {
     std::string contentType; // as the server sent it, e.g. "text/html; charset=utf-8"
     std::string body;
     std::string error;
+    // The server marked where the body ends (a Content-Length, chunks, or an HTTP/2 stream), so a body
+    // that came without an error is whole; one that ends with the connection may have been cut.
+    bool bodyWhole = false;
 
     bool isSuccess() const { return transportOk && status >= 200 && status < 300; }
     // The content type names an HTML page.

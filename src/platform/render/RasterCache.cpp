@@ -216,4 +216,16 @@ void RasterCache::endFrame()
     }
 }
 
+void RasterCache::dropUnused()
+{
+    for (auto it = _entries.begin(); it != _entries.end();) {
+        if (it->second.owner.expired() || it->second.lastFrame + 1 < _frame) {
+            release(it->second);
+            it = _entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 } // namespace platform

@@ -29,7 +29,7 @@ public:
     // Largest raster kept (pixels); anything larger is drawn straight from its vectors.
     static constexpr double MAX_PIXELS = 4096.0 * 4096.0;
     // Entries unused for this many frames are dropped.
-    static constexpr std::uint64_t KEEP_FRAMES = 90;
+    static constexpr std::uint64_t KEEP_FRAMES = 30;
     // How far, in raster pixels, a filtered (not blitted) raster can paint past its own box.
     static constexpr double FILTER_REACH = 2.0;
 
@@ -60,6 +60,9 @@ public:
 
     // Ends a frame: drops entries of objects that are gone or were not used for KEEP_FRAMES frames.
     void endFrame();
+    // Drops the rasters of everything the last frame did not draw (a scene just parked): they are
+    // made again if their objects come back.
+    void dropUnused();
     // Some content of the last frame was drawn in an interim form (turning, or a raster of another
     // scale): the next frame must look again, even if nothing changed, to show it settled.
     bool unsettled() const { return _unsettled; }

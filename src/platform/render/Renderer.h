@@ -68,6 +68,8 @@ public:
     // whole): what a presenter has to copy to the screen.
     const std::vector<Rectangle>& lastRepaintedRegions() const { return _lastRegions; }
     const RasterCache& cache() const { return _cache; }
+    // Gives up the rasters of content the last frame did not show.
+    void releaseUnusedRasters() { _cache.dropUnused(); }
     // Forgets the last frame and every raster.
     void reset();
 

@@ -53,6 +53,24 @@ bool closesItsKind(const std::string& tag)
     return std::find(names.begin(), names.end(), tag) != names.end();
 }
 
+// The elements a stray end tag of another name cannot close through: the parser ignores an end tag of
+// an ordinary element (span, a, b...) when one of these lies between it and the open element.
+bool isSpecial(const std::string& tag)
+{
+    static const std::array<std::string_view, 83> names{
+        "address", "applet",   "area",    "article",  "aside",      "base",     "basefont", "bgsound", "blockquote",
+        "body",    "br",       "button",  "caption",  "center",     "col",      "colgroup", "dd",      "details",
+        "dir",     "div",      "dl",      "dt",       "embed",      "fieldset", "figcaption", "figure", "footer",
+        "form",    "frame",    "frameset", "h1",      "h2",         "h3",       "h4",       "h5",      "h6",
+        "head",    "header",   "hgroup",  "hr",       "html",       "iframe",   "img",      "input",   "keygen",
+        "li",      "link",     "listing", "main",     "marquee",    "menu",     "meta",     "nav",     "noembed",
+        "noframes", "noscript", "object", "ol",       "p",          "param",    "plaintext", "pre",    "script",
+        "section", "select",   "source",  "style",    "summary",    "table",    "tbody",    "td",      "template",
+        "textarea", "tfoot",   "th",      "thead",    "title",      "tr",       "track",    "ul",      "wbr",
+        "xmp",     "search"};
+    return std::find(names.begin(), names.end(), tag) != names.end();
+}
+
 bool isScopeBoundary(const std::string& tag)
 {
     return tag == "ul" || tag == "ol" || tag == "dl" || tag == "table" || tag == "div" || tag == "body";
@@ -67,22 +85,48 @@ std::string lowerName(std::string_view s, std::size_t& i)
     return name;
 }
 
-// The end of a tag that starts at i ('<'), past its '>' (quotes respected), or the text's end.
+// The end of a tag that starts at i ('<'), past its '>', or the text's end. As the parser reads it: a
+// quote opens a quoted value only right after an attribute's "=" (a quote inside an unquoted value or a
+// name is an ordinary character).
 std::size_t tagEnd(std::string_view s, std::size_t i)
 {
     char quote = 0;
+    bool valueMayStart = false;
     for (std::size_t k = i + 1; k < s.size(); ++k) {
         char c = s[k];
         if (quote) {
             if (c == quote)
                 quote = 0;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (c == '>') {
+            continue;
+        }
+        if (c == '>')
             return k + 1;
+        if (valueMayStart && (c == '"' || c == '\'')) {
+            quote = c;
+            valueMayStart = false;
+        } else if (c == '=') {
+            valueMayStart = true;
+        } else if (!std::isspace(static_cast<unsigned char>(c))) {
+            valueMayStart = false;
         }
     }
     return s.size();
+}
+
+// The end of a comment that starts at i ("<!--"), as the parser reads it: "<!-->" and "<!--->" are
+// whole (empty) comments, and "--!>" ends one as "-->" does.
+std::size_t commentEnd(std::string_view s, std::size_t i)
+{
+    std::size_t body = i + 4;
+    if (s.substr(body, 1) == ">")
+        return body + 1;
+    if (s.substr(body, 2) == "->")
+        return body + 2;
+    std::size_t a = s.find("-->", body);
+    std::size_t b = s.find("--!>", body);
+    if (a == std::string_view::npos && b == std::string_view::npos)
+        return s.size();
+    return a <= b ? a + 3 : b + 4;
 }
 
 // Copies the text from i up to the next '<' and returns where that is (the text's end when none).
@@ -155,8 +199,7 @@ std::string HtmlInput::limitNesting(std::string_view s, std::size_t maxDepth, bo
     std::size_t i = 0;
     while ((i = copyTextUpToTag(s, i, out)) < s.size()) {
         if (s.substr(i, 4) == "<!--") {
-            std::size_t end = s.find("-->", i + 4);
-            end = end == std::string_view::npos ? s.size() : end + 3;
+            std::size_t end = commentEnd(s, i);
             out.append(s.substr(i, end - i));
             i = end;
             continue;
@@ -177,8 +220,16 @@ std::string HtmlInput::limitNesting(std::string_view s, std::size_t maxDepth, bo
         i = end;
         if (closing) {
             std::size_t at = openOfName[name] > 0 ? open.size() : 0;
-            while (at > 0 && open[at - 1].name != name)
+            // An end tag of an ordinary element does not close through a special one: the parser
+            // ignores it, and so the tree goes on deepening.
+            const bool ordinary = !isSpecial(name);
+            while (at > 0 && open[at - 1].name != name) {
+                if (ordinary && isSpecial(open[at - 1].name)) {
+                    at = 0;
+                    break;
+                }
                 --at;
+            }
             if (at == 0) {
                 out.append(tag); // a stray end tag: harmless
             } else {
@@ -188,7 +239,9 @@ std::string HtmlInput::limitNesting(std::string_view s, std::size_t maxDepth, bo
             }
             continue;
         }
-        bool selfClosing = tag.size() >= 2 && tag[tag.size() - 2] == '/';
+        // "/>" closes an element only in foreign content (SVG, MathML); an HTML element stays open.
+        bool selfClosing = tag.size() >= 2 && tag[tag.size() - 2] == '/' &&
+                           (openOfName["svg"] > 0 || openOfName["math"] > 0 || name == "svg" || name == "math");
         if (isRawText(name)) {
             // Copied whole up to its end tag: its content is no markup.
             std::size_t stop = pastEndTag(s, i, name);

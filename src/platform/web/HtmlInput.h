@@ -9,7 +9,8 @@ namespace platform {
 // Makes any bytes safe to hand to the HTML layout: at most MAX_BYTES (cut at a character boundary),
 // valid UTF-8 without NUL or control characters (each bad byte becomes U+FFFD), and elements nested
 // at most MAX_DEPTH deep (start tags further down are left out, their text kept), because the layout
-// recurses once per level.
+// recurses once per level. Nesting is counted as the HTML parser nests (a stray end tag it ignores does
+// not close anything here either); HtmlTree checks the result on the parser's own tree.
 struct HtmlInput {
     static constexpr std::size_t MAX_BYTES = 512 * 1024;
     static constexpr std::size_t MAX_DEPTH = 96;

@@ -6,6 +6,7 @@
 #include "platform/display/Stage.h"
 #include "platform/web/HtmlContainer.h"
 #include "platform/web/HtmlInput.h"
+#include "platform/web/HtmlTree.h"
 #include "platform/web/MasterStyleSheet.h"
 #include "platform/web/Url.h"
 #include "platform/web/WebViewEvents.h"
@@ -259,6 +260,15 @@ void LiteHtmlWebView::showPage(const std::string& html, const std::string& baseU
     if (input.flattened)
         trace("web view: the page nests deeper than " + std::to_string(HtmlInput::MAX_DEPTH) +
               " levels; deeper tags are left out");
+
+    // What the layout would build must be within its budgets, or it is not built at all: the page
+    // shown before stays, and the owner hears why.
+    if (std::string over = HtmlTree::problemOfPrepared(input.html); !over.empty()) {
+        trace("web view: the page is not laid out: " + over);
+        std::string text = "Cannot show the page: " + over;
+        postEvent([text] { return std::make_shared<ErrorEvent>(text, 2002); });
+        return;
+    }
 
     _imageRequests.clear();
     endGesture();

@@ -170,3 +170,32 @@ TEST_F(StatsSessionsTest, AnEndTimeWithNoSessionInThisRunChangesNoRow)
     EXPECT_EQ(sessions().size(), 1u);
     EXPECT_EQ(sessions()[0].end, before[0].end) << "the previous run's session keeps its end";
 }
+
+TEST_F(StatsSessionsTest, AnEndTimeLoggedJustBeforeTheExitReachesItsSession)
+{
+    // Both in one turn, and the exit before the start's insert has answered.
+    const std::int64_t t = now() / 1000 * 1000;
+    logAt(t, L::EVENT_GAME_START);
+    logAt(t + 4000, L::EVENT_ROUND_END);
+    LocalStatsLogging::destroy();
+    settle();
+    auto s = sessions();
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s[0].end, t + 4000);
+    EXPECT_EQ(s[0].played, 4000);
+
+    // Two sessions started in the same second: each end time lands on its own row.
+    LocalStatsLogging::init();
+    logAt(t + 10000, L::EVENT_GAME_START);
+    logAt(t + 10000, L::EVENT_ROUND_START);
+    logAt(t + 10000, L::EVENT_GAME_START);
+    logAt(t + 13000, L::EVENT_ROUND_END);
+    settle();
+    s = sessions();
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_EQ(s[1].end, t + 10000);
+    EXPECT_EQ(s[1].played, 0);
+    EXPECT_EQ(s[2].end, t + 13000);
+    EXPECT_EQ(s[2].played, 3000);
+    EXPECT_EQ(s[0].end, t + 4000) << "the earlier run's session is left alone";
+}

@@ -1,11 +1,15 @@
 // The download screen over the real expansion-file service, against an HTTP server on this machine.
 #include "ObbScreenFixture.h"
 
+#include "app/obb/ExpansionFileSettings.h"
+#include "platform/device/ArchiveExpansionFiles.h"
 #include "platform/device/ExpansionFiles.h"
 #include "platform/device/ExpansionFilesEvent.h"
 
 #include "LoopbackHttpServer.h"
 #include "MainQueuePump.h"
+#include "ReviewPicture.h"
+#include "SettingsFile.h"
 #include "TempDir.h"
 #include "ZipFile.h"
 
@@ -29,13 +33,12 @@ protected:
                                             {{"video/mp4/intro.mp4", testing_support::noise(1 << 20)}});
     }
 
+    // The address and length come to the app through its settings file, as a packager gives them.
     void start(const std::string& url, std::uint64_t expectedSize = 0)
     {
-        platform::ExpansionFilesConfig config;
+        settings.write("download_url = " + url + "\nexpansion_file_size = " + std::to_string(expectedSize) + "\n");
+        platform::ExpansionFilesConfig config = app::ExpansionFileSettings::config();
         config.directory = data.path();
-        config.packageName = "org.example.counting";
-        config.downloadUrl = url;
-        config.expectedSize = expectedSize;
         files = platform::ExpansionFiles::create(config);
         files->getStatus(VERSION);
         platform::drainMainQueue();
@@ -64,17 +67,45 @@ protected:
         EXPECT_TRUE(report.speed.ends_with("/s")) << report.speed;
     }
 
-    // Until the download has ended (completed or failed) the given number of times.
+    // Until the download has ended (completed or failed) the given number of times. A resume waiting
+    // for its back-off gets its wait on the virtual clock.
     void settle(std::size_t endings = 1)
     {
+        auto archive = std::dynamic_pointer_cast<platform::ArchiveExpansionFiles>(files);
         ASSERT_TRUE(testing_support::pumpMainQueueUntil([&] {
+            if (archive && archive->resumePending()) {
+                waits.push_back(archive->resumeDelayMs());
+                // A frame short of the wait, nothing has happened yet; a frame on, the resume has begun.
+                const auto wait = static_cast<std::int64_t>(waits.back());
+                rt.advance(wait - 100);
+                EXPECT_TRUE(archive->resumePending()) << "resumed before its back-off";
+                rt.advance(100);
+                EXPECT_FALSE(archive->resumePending());
+            }
             return static_cast<std::size_t>(std::count_if(states.begin(), states.end(), [](const std::string& s) {
                        return s != ExpansionFilesEvent::STATE_PAUSED;
                    })) >= endings;
         }));
     }
+    // Forgets what the last case of a table saw.
+    void nextCase()
+    {
+        states.clear();
+        device->calls.clear();
+        listening.clear();
+    }
+    std::vector<std::string> ranges() const
+    {
+        std::vector<std::string> out;
+        for (const auto& r : server.requests())
+            out.push_back(r.range.value_or("none"));
+        return out;
+    }
 
-    fs::path mainFile() const { return data / ("main." + std::to_string(VERSION) + ".org.example.counting.obb"); }
+    fs::path mainFile() const
+    {
+        return data / ("main." + std::to_string(VERSION) + "." + app::ExpansionFileSettings::PACKAGE_NAME + ".obb");
+    }
     fs::path partFile() const { return mainFile().string() + ".part"; }
 
     std::string mainFileBytes() const
@@ -85,6 +116,7 @@ protected:
         return out.str();
     }
 
+    testing_support::SettingsFile settings;
     testing_support::TempDir data;
     testing_support::TempDir scratch;
     testing_support::LoopbackHttpServer server;
@@ -94,6 +126,7 @@ protected:
     platform::ConnectionScope listening;
     std::vector<std::string> states;
     std::vector<int> percents;
+    std::vector<double> waits; // the back-offs waited, in turn
 };
 
 } // namespace
@@ -178,9 +211,7 @@ TEST_F(OBBDownloadTest, FailuresAlertAndLeaveNothingUnderTheFinalName)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        states.clear();
-        device->calls.clear();
-        listening.clear();
+        nextCase();
         c.setUp();
         settle();
         EXPECT_EQ(states, (std::vector<std::string>{c.state}));
@@ -201,4 +232,176 @@ TEST_F(OBBDownloadTest, FailuresAlertAndLeaveNothingUnderTheFinalName)
         rt.stage().removeChild(screen);
         screen->destroy();
     }
+}
+
+TEST_F(OBBDownloadTest, AServerThatCutsEveryBodyAndIgnoresRangesEndsInTheFailureAlert)
+{
+    const std::uint64_t half = archive.size() / 2;
+    testing_support::LoopbackHttpServer::File file{archive};
+    file.honourRange = false;
+    file.cutAt = half;
+    file.cutEveryTime = true;
+    server.serve("/main.obb", file);
+    start(server.url("/main.obb"));
+    settle();
+    // The first resume's whole-file answer starts the file over once; the next one is not written down.
+    EXPECT_EQ(ranges(), (std::vector<std::string>{"none", "bytes=" + std::to_string(half) + "-",
+                                                  "bytes=" + std::to_string(half) + "-"}));
+    EXPECT_EQ(states, (std::vector<std::string>{"Paused", "Paused", "Failed"}));
+    EXPECT_EQ(waits, (std::vector<double>{1000, 2000}));
+    EXPECT_EQ(alerts(), (std::vector<std::vector<std::string>>{FAILED_ALERT}));
+    EXPECT_EQ(completions, 0);
+    // What came is not known to be wrong: it stays for a later resume.
+    EXPECT_EQ(fs::file_size(partFile()), half);
+    EXPECT_FALSE(fs::exists(mainFile()));
+}
+
+TEST_F(OBBDownloadTest, AWholeFileAnswerToAResumeStartsTheFileOverCleanly)
+{
+    const std::uint64_t half = archive.size() / 2;
+    testing_support::LoopbackHttpServer::File file{archive};
+    file.honourRange = false;
+    file.cutAt = half;
+    server.serve("/main.obb", file);
+    start(server.url("/main.obb"));
+    settle();
+    EXPECT_EQ(ranges(), (std::vector<std::string>{"none", "bytes=" + std::to_string(half) + "-"}));
+    EXPECT_EQ(states, (std::vector<std::string>{"Paused", "Completed"}));
+    EXPECT_EQ(waits, (std::vector<double>{1000}));
+    EXPECT_EQ(mainFileBytes(), archive);
+    EXPECT_FALSE(fs::exists(partFile()));
+    EXPECT_TRUE(alerts().empty());
+}
+
+TEST_F(OBBDownloadTest, ResumesThatBringNothingBackOffLongerAndEndInTheFailureAlert)
+{
+    const std::uint64_t half = archive.size() / 2;
+    testing_support::LoopbackHttpServer::File file{archive};
+    file.cutAt = half;
+    file.rangeAnswers = std::vector<int>(10, 0);
+    server.serve("/main.obb", file);
+    start(server.url("/main.obb"));
+    settle();
+    const int bound = platform::ArchiveExpansionFiles::MAX_FRUITLESS_RESUMES;
+    EXPECT_EQ(server.requests().size(), static_cast<std::size_t>(bound + 2));
+    EXPECT_EQ(states.back(), "Failed");
+    EXPECT_EQ(states.size(), static_cast<std::size_t>(bound + 2));
+    EXPECT_EQ(waits, (std::vector<double>{1000, 2000, 4000, 8000, 16000}));
+    EXPECT_EQ(alerts(), (std::vector<std::vector<std::string>>{FAILED_ALERT}));
+    EXPECT_EQ(fs::file_size(partFile()), half);
+
+    // Retry starts at once from what the part holds, and the bound begins again.
+    file.rangeAnswers.clear();
+    file.cutAt.reset();
+    server.serve("/main.obb", file);
+    device->click("1");
+    EXPECT_FALSE(std::dynamic_pointer_cast<platform::ArchiveExpansionFiles>(files)->resumePending());
+    settle(2);
+    EXPECT_EQ(states.back(), "Completed");
+    EXPECT_EQ(server.requests().back().range, "bytes=" + std::to_string(half) + "-");
+    EXPECT_EQ(mainFileBytes(), archive);
+}
+
+TEST_F(OBBDownloadTest, PassingServerTroubleOnAResumeKeepsThePartForTheNextOne)
+{
+    const std::uint64_t half = archive.size() / 2;
+    testing_support::LoopbackHttpServer::File file{archive};
+    file.cutAt = half;
+    file.rangeAnswers = {503, 0, 500};
+    server.serve("/main.obb", file);
+    start(server.url("/main.obb"));
+    std::vector<std::uint64_t> partSizes;
+    listening += files->addEventListener(ExpansionFilesEvent::STATE, [&](platform::Event&) {
+        std::error_code ec;
+        auto size = fs::file_size(partFile(), ec);
+        partSizes.push_back(ec ? 0 : size);
+    });
+    settle();
+    EXPECT_EQ(states, (std::vector<std::string>{"Paused", "Paused", "Paused", "Paused", "Completed"}));
+    EXPECT_EQ(partSizes, (std::vector<std::uint64_t>{half, half, half, half, 0}));
+    const std::string resume = "bytes=" + std::to_string(half) + "-";
+    EXPECT_EQ(ranges(), (std::vector<std::string>{"none", resume, resume, resume, resume}));
+    EXPECT_EQ(mainFileBytes(), archive);
+    EXPECT_TRUE(alerts().empty());
+}
+
+// As a parent meets it: the store edition without its file, the network down. The alert's OK leaves
+// the screen saying why, in large type on its own panel, with a retry button that works.
+TEST_F(OBBDownloadTest, AfterOkOnAFailureTheScreenKeepsTheReasonAndARetryButton)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> setUp;
+        const char* title;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"the file not there yet", [] {}, "Failed to download OBB", "Try again later"},
+        {"no internet connection", [&] { server.stop(); }, "Failed to retrieve OBB", "No internet connection"},
+    };
+    auto onScreen = [](const platform::Rectangle& r) {
+        return r.x >= 0 && r.y >= 0 && r.x + r.width <= 1920 && r.y + r.height <= 1080;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        nextCase();
+        c.setUp();
+        start(server.url("/main.obb"));
+        // Where start-up puts the screen: the design space scaled to the screen, pillar-boxed.
+        auto base = std::make_shared<platform::Sprite>();
+        base->setScaleX(1.35);
+        base->setScaleY(1.35);
+        base->setX((1920 - 1280 * 1.35) / 2);
+        rt.stage().addChild(base);
+        base->addChild(screen);
+        settle();
+        ASSERT_EQ(alerts().size(), 1u);
+        device->click("0");
+        rt.step(2);
+
+        auto panel = screen->view->getChildByName("failurePanel");
+        ASSERT_TRUE(panel);
+        EXPECT_TRUE(panel->visible());
+        auto field = [&](const char* name) {
+            return std::dynamic_pointer_cast<platform::TextField>(
+                std::dynamic_pointer_cast<platform::DisplayObjectContainer>(panel)->getChildByName(name));
+        };
+        ASSERT_TRUE(field("failureTitle") && field("failureMessage"));
+        EXPECT_EQ(field("failureTitle")->text(), c.title);
+        EXPECT_EQ(field("failureMessage")->text(), c.message);
+        // Large type on a 1920 by 1080 screen, whole on the screen.
+        for (const char* name : {"failureTitle", "failureMessage"}) {
+            auto rect = field(name)->getRect(rt.stage());
+            EXPECT_GE(rect.height, 40) << name;
+            EXPECT_TRUE(onScreen(rect)) << name;
+        }
+        auto button = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(panel)->getChildByName("retryButton");
+        ASSERT_TRUE(button);
+        auto buttonRect = button->getRect(rt.stage());
+        EXPECT_TRUE(onScreen(buttonRect));
+        EXPECT_GE(buttonRect.height, 80);
+        if (c.title == std::string("Failed to retrieve OBB")) {
+            EXPECT_TRUE(rt.screenshot(testing_support::reviewPicture("download-after-ok.png").string()));
+        }
+
+        // The parent taps Retry: the download starts again, and the panel goes while it runs.
+        server.serve("/main.obb", {archive});
+        std::size_t before = states.size();
+        rt.click(buttonRect.x + buttonRect.width / 2, buttonRect.y + buttonRect.height / 2);
+        EXPECT_FALSE(panel->visible());
+        settle(2);
+        ASSERT_EQ(states.size(), before + 1);
+        if (states.back() == "Completed") {
+            EXPECT_EQ(completions, 1);
+            EXPECT_FALSE(panel->visible());
+        } else {
+            // Still no network: the reason and the button are back.
+            EXPECT_EQ(states.back(), "Failed_Internet");
+            EXPECT_TRUE(panel->visible());
+        }
+        base->removeChild(screen);
+        rt.stage().removeChild(base);
+        screen->destroy();
+    }
+    EXPECT_EQ(completions, 1);
 }

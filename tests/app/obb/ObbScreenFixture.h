@@ -61,7 +61,7 @@ protected:
         return out;
     }
 
-    platform::TestRuntime rt;
+    platform::TestRuntime rt{1920, 1080};
     platform::TraceCapture traces;
     std::shared_ptr<platform::ScriptedDevice> device = std::make_shared<platform::ScriptedDevice>("a|b|c|d|e|6");
     std::shared_ptr<app::OBBDownloadManager> screen;

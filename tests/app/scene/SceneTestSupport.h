@@ -81,14 +81,16 @@ protected:
     static constexpr int SCREEN_H = 1000;
     static constexpr double BAND = 128;
 
-    SceneFixture() : rt(SCREEN_W, SCREEN_H)
+    SceneFixture() : SceneFixture(SCREEN_W, SCREEN_H) {}
+    // Another screen, the design area scaled to its height and centred as the app places it.
+    SceneFixture(int width, int height) : rt(width, height), screenWidth(width), screenHeight(height)
     {
         platform::PrivateDirectory::setOverride(dir.path());
         platform::SharedObject::forgetAll();
         hive::SoundManager::reset();
         app::KobbleSceneFactory::reset();
         app::RemoteAnalyticsLogger2::reset();
-        app::ScreenPositioningHelper::init(1280, 800, SCREEN_W, SCREEN_H, SCREEN_H / 800.0);
+        app::ScreenPositioningHelper::init(1280, 800, width, height, height / 800.0);
         app::StageHelper::initialise(rt.stage());
         hive::MobileMovieClipButton::defaultEnabledLabel = "up";
         hive::MobileMovieClipButton::overLabel = "over";
@@ -132,9 +134,10 @@ protected:
     std::shared_ptr<platform::Sprite> designArea()
     {
         auto area = std::make_shared<platform::Sprite>();
-        area->setScaleX(SCREEN_H / 800.0);
-        area->setScaleY(SCREEN_H / 800.0);
-        area->setX(BAND * SCREEN_H / 800.0);
+        const double scale = screenHeight / 800.0;
+        area->setScaleX(scale);
+        area->setScaleY(scale);
+        area->setX((screenWidth - 1280 * scale) / 2);
         rt.stage().addChild(area);
         return area;
     }
@@ -149,6 +152,8 @@ protected:
 
     testing_support::TempDir dir;
     platform::TestRuntime rt;
+    int screenWidth;
+    int screenHeight;
     platform::SymbolLibrary library;
     std::shared_ptr<app::Config> config;
 };

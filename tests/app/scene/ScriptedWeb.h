@@ -38,6 +38,7 @@ public:
         platform::HttpResponse r;
         r.url = r.effectiveUrl = asked.at(next).url;
         r.transportOk = true;
+        r.bodyWhole = true;
         r.status = status;
         r.body = std::move(body);
         r.contentType = std::move(type);

@@ -4,6 +4,7 @@
 
 #include "SceneTestSupport.h"
 #include "ScriptedWeb.h"
+#include "SettingsFile.h"
 
 #include "app/loading/EmbeddedAsset.h"
 #include "app/scene/appstore/AppStoreScene.h"
@@ -34,6 +35,9 @@ inline constexpr const char* WEB_PAGES_TREE = R"(<config>
 
 class WebPageFixture : public SceneFixture {
 protected:
+    // First, so that every page reads the built-in addresses unless a test writes its own.
+    testing_support::SettingsFile settings;
+
     WebPageFixture()
     {
         app::EmbeddedAsset::setAssetsDir(ZZ_ASSETS_DIR);

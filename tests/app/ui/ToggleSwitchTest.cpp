@@ -55,8 +55,9 @@ TEST_F(SwitchTest, TheOptionsSwitchSettlesOnTheSideOfItsKnob)
         double dx;
         bool selected;
     };
-    for (auto c : {Case{"released without moving", 0, false}, Case{"to the middle exactly", -62, true},
-                   Case{"back past the middle", 70, false}, Case{"far left", -400, true}, Case{"left again", 0, true},
+    for (auto c : {Case{"tapped: it flips", 0, true}, Case{"tapped again: it flips back", 0, false},
+                   Case{"to the middle exactly", -62, true}, Case{"back past the middle", 70, false},
+                   Case{"far left", -400, true}, Case{"pushed further left: it stays", -100, true},
                    Case{"just right of the middle", 63, false}}) {
         SCOPED_TRACE(c.name);
         const int before = sent;
@@ -76,7 +77,7 @@ TEST_F(SwitchTest, TheOptionsSwitchSettlesOnTheSideOfItsKnob)
     sw->select();
     EXPECT_DOUBLE_EQ(knob->x(), -xVal);
     EXPECT_EQ(labelOf(state), "_selected");
-    EXPECT_EQ(sent, 6);
+    EXPECT_EQ(sent, 7);
     sw->destroy();
 }
 
@@ -93,8 +94,9 @@ TEST_F(SwitchTest, TheVerticalSwitchIsOnWhenItsKnobIsUp)
         double dy;
         bool on;
     };
-    for (auto c : {Case{"released where it stands", 0, false}, Case{"up to the middle exactly", -68, true},
-                   Case{"just below the middle", 69, false}, Case{"far up", -500, true}}) {
+    for (auto c : {Case{"tapped: it flips on", 0, true}, Case{"tapped again: it flips off", 0, false},
+                   Case{"up to the middle exactly", -68, true}, Case{"just below the middle", 69, false},
+                   Case{"far up", -500, true}}) {
         SCOPED_TRACE(c.name);
         state.reset();
         slide(*knob, 0, c.dy);

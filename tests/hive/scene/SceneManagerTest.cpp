@@ -2,6 +2,7 @@
 
 #include "hive/transition/BasicTransitionEffector2D.h"
 #include "hive/transition/FadeTransitionEffector2D.h"
+#include "platform/core/Memory.h"
 
 #include <algorithm>
 
@@ -91,6 +92,21 @@ TEST_F(SceneManagerTest, SnapNavigationRunsItsWholeOrderInsideTheCall)
     // Asking for the current scene again does nothing at all.
     manager->gotoScene(NavigationParams("B"));
     EXPECT_EQ(log.take(), Strings{});
+}
+
+// A parked scene's decoded content is handed back to the system once per scene left, after the park.
+TEST_F(SceneManagerTest, LeavingASceneReleasesWhatItsCachesHeldAfterItIsParked)
+{
+    build();
+    std::vector<std::string> releases;
+    platform::setCacheReleaser([&] { releases.push_back(states()); });
+    manager->gotoScene(NavigationParams("B"));
+    manager->gotoScene(NavigationParams("C"));
+    platform::setCacheReleaser({});
+    const std::string parked = std::to_string(SceneStates::STATE_PARKED);
+    ASSERT_EQ(releases.size(), 2u);
+    EXPECT_EQ(releases[0].substr(0, 1 + parked.size()), "A" + parked) << releases[0];
+    EXPECT_NE(releases[1].find("B" + parked), std::string::npos) << releases[1];
 }
 
 TEST_F(SceneManagerTest, FirstNavigationEntersFromNoScene)

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 using namespace platform;
 using namespace audio_test;
@@ -89,6 +90,28 @@ TEST(SoundDecode, AFileIsDecodedOnceAndSharedBetweenSounds)
     b.reset();
     Sound::fromFile(path);
     EXPECT_EQ(SoundCache::decodeCount(), 1) << "recently used files stay decoded";
+    SoundCache::clear();
+}
+
+// Each round of a session plays its own music: what a parked scene's music leaves behind stays within
+// about two loops, and the newest is the one kept.
+TEST(SoundDecode, MusicNoOneUsesIsKeptOnlyWithinTheRetentionBound)
+{
+    SoundCache::clear();
+    testing_support::TempDir dir;
+    std::vector<std::string> loops;
+    for (int i = 0; i < 5; ++i) {
+        loops.push_back((dir / ("MUSIC_" + std::to_string(i) + ".wav")).string());
+        writeSine(loops.back(), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 12.0, 220.0 + 40 * i);
+    }
+    for (const auto& path : loops)
+        Sound::fromFile(path); // played for a scene, then let go when the scene is parked
+    EXPECT_LE(SoundCache::retainedBytes(), SoundCache::RETAIN_BYTES);
+    EXPECT_EQ(SoundCache::decodeCount(), 5);
+    Sound::fromFile(loops.back());
+    EXPECT_EQ(SoundCache::decodeCount(), 5) << "the newest loop stays decoded";
+    Sound::fromFile(loops.front());
+    EXPECT_EQ(SoundCache::decodeCount(), 6) << "the oldest was given back";
     SoundCache::clear();
 }
 

@@ -280,6 +280,9 @@ TEST_F(ArchiveExpansionFilesTest, APartFileThatIsAlreadyWholeIsCheckedNotFetched
         while (states.back() == ExpansionFilesEvent::STATE_PAUSED && states.size() < 4) {
             reports.clear();
             files->resumeDownload();
+            // The resume waits its back-off on the virtual clock.
+            ASSERT_TRUE(files->resumePending());
+            rt.advance(static_cast<std::int64_t>(files->resumeDelayMs()));
             ASSERT_TRUE(testing_support::pumpMainQueueUntil([&] { return !reports.empty(); }));
             states.push_back(reports.back().state);
         }

@@ -99,3 +99,33 @@ TEST_F(HttpServiceTest, AReleasedRequestNeverAnswers)
     ASSERT_TRUE(testing_support::pumpMainQueueUntil([&] { return second; }));
     EXPECT_FALSE(called);
 }
+
+TEST_F(HttpServiceTest, AnAnswerSaysWhetherItsBodyIsKnownToBeWhole)
+{
+    const std::string page = "<html><body>Policy</body></html>";
+    testing_support::LoopbackPageServer::Answer endless{200, "text/html", page};
+    endless.withoutLength = true;
+    testing_support::LoopbackPageServer::Answer cutEndless = endless;
+    cutEndless.cutAt = 10;
+    testing_support::LoopbackPageServer::Answer cut{200, "text/html", page};
+    cut.cutAt = 10;
+    server.serve("/whole.html", {200, "text/html", page});
+    server.serve("/endless.html", endless);
+    server.serve("/cut-endless.html", cutEndless);
+    server.serve("/cut.html", cut);
+    struct Row {
+        const char* path;
+        bool transportOk;
+        bool whole;
+        std::size_t bytes;
+    };
+    for (const Row& row : {Row{"/whole.html", true, true, page.size()}, Row{"/endless.html", true, false, page.size()},
+                           Row{"/cut-endless.html", true, false, 10}, Row{"/cut.html", false, false, 0}}) {
+        SCOPED_TRACE(row.path);
+        auto r = fetch(server.url(row.path));
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->transportOk, row.transportOk) << r->error;
+        EXPECT_EQ(r->bodyWhole, row.whole);
+        EXPECT_EQ(r->body.size(), row.bytes);
+    }
+}

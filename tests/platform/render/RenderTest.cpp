@@ -269,6 +269,28 @@ TEST(Render, UnchangedFrameIsSkippedAndRastersAreReused)
     EXPECT_EQ(s.px(1, 1), RED);
 }
 
+// Content taken off the stage (a parked scene's view) gives its rasters up when asked, however soon;
+// what the last frame showed keeps them.
+TEST(Render, RastersOfContentNoLongerShownAreReleasedOnRequest)
+{
+    Scene s;
+    auto shown = s.stage->addChild(rect(5, 5, 20, 20));
+    auto parked = s.stage->addChild(rect(40, 40, 20, 20, 0x00FF00));
+    s.draw();
+    const auto both = s.renderer.cache().size();
+    s.stage->removeChild(*parked); // still alive, as a parked scene's view is
+    s.draw();
+    EXPECT_EQ(s.renderer.cache().size(), both) << "kept for a while without a request";
+    s.renderer.releaseUnusedRasters();
+    EXPECT_EQ(s.renderer.cache().size(), both - 1);
+    const auto made = s.renderer.cache().rastersMade();
+    s.draw(true);
+    EXPECT_EQ(s.renderer.cache().rastersMade(), made) << "the shown content kept its raster";
+    s.stage->addChild(parked);
+    s.draw();
+    EXPECT_EQ(s.renderer.cache().rastersMade(), made + 1) << "content that comes back is rasterised again";
+}
+
 TEST(Render, RotatedRasterMatchesItsPlace)
 {
     // The cached raster of a rotated object lands where its vectors would.

@@ -5,6 +5,8 @@
 #include "platform/display/Sprite.h"
 #include "platform/storage/FileIO.h"
 #include "platform/testing/TestRuntime.h"
+#include "platform/web/HtmlInput.h"
+#include "platform/web/HtmlTree.h"
 #include "platform/web/Url.h"
 #include "platform/web/WebViewEvents.h"
 
@@ -308,4 +310,59 @@ TEST_F(LiteHtmlWebViewTest, DisposeTakesTheViewAwayForGood)
     EXPECT_EQ(other->surface()->parent(), &rt.stage());
     other->setStage(nullptr);
     EXPECT_EQ(other->surface()->parent(), nullptr);
+}
+
+// Markup that nests far deeper once parsed than it seems to: what counts is the tree the parser builds.
+TEST_F(LiteHtmlWebViewTest, DepthIsLimitedOnTheParsedTreeAndPagesOverTheBudgetsAreNotLaidOut)
+{
+    auto repeated = [](const std::string& piece, int times) {
+        std::string out;
+        for (int i = 0; i < times; ++i)
+            out += piece;
+        return out;
+    };
+    std::vector<std::string> errors;
+    auto c = view->addEventListener(ErrorEvent::ERROR,
+                                    [&](Event& e) { errors.push_back(static_cast<ErrorEvent&>(e).text()); });
+
+    struct Deep {
+        const char* name;
+        std::string html;
+    };
+    const Deep deep[] = {
+        {"stray end tags the parser drops", repeated("<span><div></span>", 1500) + "deep"},
+        {"a stray quote in an unquoted attribute", "<i title=a\">" + repeated("<div>", 3000) + "deep"},
+        {"an empty comment", "<!-->" + repeated("<div>", 3000) + "deep"},
+        {"another empty comment", "<!--->" + repeated("<div>", 3000) + "deep"},
+        {"self-closed ordinary elements", repeated("<div/>", 3000) + "deep"},
+    };
+    for (const Deep& row : deep) {
+        SCOPED_TRACE(row.name);
+        // Unlimited, the parser nests these thousands deep...
+        EXPECT_NE(HtmlTree::problemOfPrepared(row.html).find("nest"), std::string::npos);
+        // ...and limited, it nests them no deeper than the budget: the page shows, its text kept.
+        HtmlInput::Result input = HtmlInput::prepare(row.html);
+        EXPECT_TRUE(input.flattened);
+        EXPECT_LE(HtmlTree::measure(input.html).depth, HtmlTree::MAX_DEPTH);
+        errors.clear();
+        view->loadString(row.html);
+        rt.step();
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        ASSERT_TRUE(view->hasPage());
+        EXPECT_GT(view->contentHeight(), 0);
+    }
+
+    // Over the budget on elements: not laid out, and the page before stays as it was.
+    view->loadString("<body style=\"margin:0;background:#00FF00\"><p>first</p></body>");
+    rt.step();
+    const int firstHeight = view->contentHeight();
+    errors.clear();
+    const std::string many = repeated("<p>a</p>", HtmlTree::MAX_ELEMENTS + 1);
+    EXPECT_NE(HtmlTree::problem(many).find("tags"), std::string::npos);
+    view->loadString(many);
+    rt.step();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("Cannot show the page: ", 0), 0u) << errors[0];
+    EXPECT_EQ(view->contentHeight(), firstHeight);
+    EXPECT_EQ(rt.pixel(500, 400) & 0xFFFFFF, 0x00FF00u);
 }

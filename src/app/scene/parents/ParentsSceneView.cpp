@@ -58,9 +58,32 @@ void ParentsSceneView::init()
 
     topmostPanel = summaryPanel;
 
+    fitToScreenWidth();
     ScreenPositioningHelper::alignToScreenEdge(lockClip, ScreenPositioningHelper::BOUNDS_RIGHT, LOCK_EDGE_OFFSET);
     ScreenPositioningHelper::alignToScreenEdge(appStoreButton, ScreenPositioningHelper::BOUNDS_RIGHT,
                                                STORE_EDGE_OFFSET);
+}
+
+void ParentsSceneView::fitToScreenWidth()
+{
+    using SPH = ScreenPositioningHelper;
+    // Design units across the screen; NaN (and so no change) before the screen is known.
+    const double shown = SPH::appWidth + 2 * SPH::pillarBoxWidth / SPH::scaleFactor;
+    if (!(shown < SPH::appWidth))
+        return;
+    const double k = shown / SPH::appWidth;
+    const double pivotX = SPH::appWidth / 2;
+    const double pivotY = SPH::appHeight;
+    for (const char* name : {"summary_panel", "numbers_panel", "options_panel", "one_to_one_panel", "addition_panel",
+                             "subtraction_panel", "heading"}) {
+        auto part = sceneSkin ? sceneSkin->getChildByName(name) : nullptr;
+        if (!part)
+            continue;
+        part->setScaleX(part->scaleX() * k);
+        part->setScaleY(part->scaleY() * k);
+        part->setX(pivotX + (part->x() - pivotX) * k);
+        part->setY(pivotY + (part->y() - pivotY) * k);
+    }
 }
 
 bool ParentsSceneView::gateOpen() const

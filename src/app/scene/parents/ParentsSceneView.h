@@ -57,6 +57,9 @@ protected:
     // A direct child of the skin; without it the skin is faulty and the build stops.
     template <class T>
     std::shared_ptr<T> requireChild(const std::string& name) const;
+    // On a screen that shows less than the design's width (4:3), the panels and the heading shrink
+    // about the bottom middle so that none of their texts is cut at the sides.
+    void fitToScreenWidth();
     // The panel of a tab name with its analytics label; none for another name.
     std::shared_ptr<Panel> panelNamed(const std::string& name, std::string& label) const;
 };

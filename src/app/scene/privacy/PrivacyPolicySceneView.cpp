@@ -1,10 +1,11 @@
 #include "app/scene/privacy/PrivacyPolicySceneView.h"
 
 #include "app/model/Config.h"
-#include "app/scene/privacy/PrivacyPolicySettings.h"
+#include "app/utils/ServerSettings.h"
 #include "platform/core/Debug.h"
 #include "platform/storage/LengthPrefixedFile.h"
 #include "platform/storage/PrivateDirectory.h"
+#include "platform/web/HtmlTree.h"
 #include "platform/web/SystemUrlOpener.h"
 #include "platform/web/Url.h"
 #include "platform/web/WebView.h"
@@ -19,10 +20,9 @@ PrivacyPolicySceneView::PrivacyPolicySceneView(Args args, bool dynamic)
 {
 }
 
-std::string& PrivacyPolicySceneView::defaultUrl()
+std::string PrivacyPolicySceneView::defaultUrl()
 {
-    static std::string address = PrivacyPolicySettings::URL;
-    return address;
+    return ServerSettings::current().privacyPolicyUrl;
 }
 
 void PrivacyPolicySceneView::onFirstAddedToStage()
@@ -53,17 +53,36 @@ void PrivacyPolicySceneView::loadRemotePolicy()
     }
 }
 
+std::string PrivacyPolicySceneView::whyNotThePolicy(const platform::HttpResponse& r) const
+{
+    if (!r.transportOk)
+        return r.error;
+    if (!r.isSuccess())
+        return "the server answered " + std::to_string(r.status);
+    if (!r.isHtml())
+        return "the answer is no page (" + r.contentType + ")";
+    // A login page of the network (a captive portal), say, is not the policy.
+    const std::string& from = r.effectiveUrl.empty() ? r.url : r.effectiveUrl;
+    if (platform::Url::parse(from).host != platform::Url::parse(url).host)
+        return "the answer comes from another host (" + from + ")";
+    if (r.body.empty())
+        return "the page is empty";
+    if (!r.bodyWhole)
+        return "the page may be cut short: the server did not say where it ends";
+    if (std::string over = platform::HtmlTree::problem(r.body); !over.empty())
+        return "the page cannot be laid out: " + over;
+    return {};
+}
+
 void PrivacyPolicySceneView::handleLoadComplete(const platform::HttpResponse& r)
 {
-    if (r.isSuccess() && r.isHtml()) {
+    std::string why = whyNotThePolicy(r);
+    if (why.empty()) {
         save(r.body);
         if (_showing == Showing::Nothing)
             show(Showing::Live, r.body, r.effectiveUrl.empty() ? url : r.effectiveUrl);
         return;
     }
-    std::string why = !r.transportOk   ? r.error
-                      : !r.isSuccess() ? "the server answered " + std::to_string(r.status)
-                                       : "the answer is no page (" + r.contentType + ")";
     trace("Privacy policy download failed: " + why);
     if (_showing == Showing::Nothing)
         fallBack(why);
@@ -134,6 +153,12 @@ void PrivacyPolicySceneView::loadSavedPolicy()
     if (!read.ok()) {
         trace("Privacy policy: " + read.error);
         loadOfflineText();
+        return;
+    }
+    // A copy saved before pages were checked (or written by something else) is checked as a download is.
+    if (std::string over = platform::HtmlTree::problem(read.bytes); !over.empty()) {
+        trace("Privacy policy: the saved copy cannot be laid out (" + over + "); the built-in copy shows");
+        loadBakedPolicy();
         return;
     }
     show(Showing::Saved, read.bytes, url);

@@ -24,6 +24,10 @@ namespace app {
 // live and saved, and only when its text fits the file (65535 bytes); the file is replaced atomically.
 // The page is reachable without the parents' gate, so the web view follows only links on the policy's
 // own host and links within the page; mail links open with the system, every other link is ignored.
+// Only a whole page from the policy's own host, which the layout can lay out, is shown live and saved:
+// a redirect to another host, a body that may be cut short, an empty one or one over the layout's
+// budgets shows the saved copy and leaves it as it is. A saved copy over the budgets is passed over
+// for the built-in one.
 class PrivacyPolicySceneView : public WebPageSceneView {
 public:
     static constexpr const char* CACHE_FILE = "privacyPolicy.dat";
@@ -37,8 +41,8 @@ public:
 
     // The policy's address; serves both the web view and the download. From defaultUrl().
     std::string url;
-    // The setting's value unless a test points the page at a server of its own.
-    static std::string& defaultUrl();
+    // The settings' address (ServerSettings), read as the view is made.
+    static std::string defaultUrl();
     const bool isDynamic;
 
     Showing showing() const { return _showing; }
@@ -65,6 +69,8 @@ protected:
     void handleLocationChanging(platform::LocationChangeEvent& e);
 
 private:
+    // "" when the answer is the policy to show and save, else why not.
+    std::string whyNotThePolicy(const platform::HttpResponse& r) const;
     // The next step after what shows now failed.
     void fallBack(const std::string& why);
     void show(Showing what, const std::string& html, const std::string& baseUrl = "");

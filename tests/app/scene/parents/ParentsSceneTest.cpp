@@ -17,6 +17,8 @@
 #include "app/ui/KobbleMobileMovieClipButton.h"
 #include "app/ui/DelayedActionMobileToggleButtonWithProgress.h"
 #include "app/ui/DraggableNumberSelector.h"
+#include "app/ui/OptionsPanelToggleSwitch.h"
+#include "app/model/PlayerModel.h"
 #include "hive/scene/NavigationTable.h"
 #include "hive/scene/interfaces/SceneStates.h"
 #include "platform/core/Debug.h"
@@ -224,6 +226,7 @@ TEST_F(ParentsSceneTest, AParentSeesTheFiguresOfWhatWasPlayed)
 TEST_F(ParentsSceneTest, ANewDatabaseShowsNothingChosenYet)
 {
     openThroughTheTitle();
+    screenshot("parents_summary_fresh.png");
     EXPECT_EQ(summaryFields(), (std::vector<std::string>{"None chosen", "", "None chosen", "", "Not yet played", "",
                                                          "-", "-", "-", "-"}));
     EXPECT_EQ(numbersFields(), std::vector<std::string>(5, "-"));
@@ -233,6 +236,45 @@ TEST_F(ParentsSceneTest, ANewDatabaseShowsNothingChosenYet)
         EXPECT_EQ(bands(*p), std::vector<std::string>(4, "-")) << p->spec().name;
     for (const char* id : {"sfx_parents_exit", "sfx_parents_submenu", "sfx_parents_tab"})
         EXPECT_TRUE(hive::SoundManager::soundIsRegistered(id)) << id;
+}
+
+TEST_F(ParentsSceneTest, AParentTapsTheOptionSwitches)
+{
+    openThroughTheTitle();
+    tap(*view()->optionsPanel->tabButton());
+    auto model = config->playerModel();
+    auto options = view()->optionsPanel;
+    const struct {
+        const char* child;
+        std::shared_ptr<OptionsPanelToggleSwitch> toggle;
+        const char* event;
+        std::function<bool()> value;
+        bool expected;
+    } taps[] = {
+        {"puzzle_hint_toggle", options->hintToggleButton, "parents/tabclick/options_puzzlehinton",
+         [&] { return model->getJigsawHintVisible(); }, true},
+        {"mute_sfx_toggle", options->sfxMuteToggleButton, "parents/tabclick/options_soundeffoff",
+         [&] { return model->getSFXMute(); }, true},
+        {"mute_music_toggle", options->musicMuteToggleButton, "parents/tabclick/options_musicoff",
+         [&] { return model->getMusicMute(); }, true},
+        {"mute_music_toggle", options->musicMuteToggleButton, "parents/tabclick/options_musicon",
+         [&] { return model->getMusicMute(); }, false},
+        {"puzzle_hint_toggle", options->hintToggleButton, "parents/tabclick/options_puzzlehintoff",
+         [&] { return model->getJigsawHintVisible(); }, false},
+    };
+    for (const auto& t : taps) {
+        SCOPED_TRACE(t.event);
+        const bool before = t.toggle->selected();
+        trace.clear();
+        tap(*options->skin()->getChildByName(t.child));
+        rt.advance(300);
+        EXPECT_NE(t.toggle->selected(), before) << "the tap flipped the switch";
+        EXPECT_EQ(events(), std::vector<std::string>{t.event}) << "the event tells the new state";
+        EXPECT_EQ(t.value(), t.expected);
+        auto knob = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(options->skin()->getChildByName(t.child))
+                        ->getChildByName("draggable_toggle");
+        EXPECT_EQ(knob->x() < 0, t.toggle->selected()) << "the knob went to its new side";
+    }
 }
 
 TEST_F(ParentsSceneTest, TheGateOpensAndClosesOnlyAfterAFullHold)

@@ -1,11 +1,16 @@
 #include "../WebPageFixture.h"
 
 #include "platform/storage/LengthPrefixedFile.h"
+#include "platform/web/HtmlTree.h"
 #include "platform/web/LiteHtmlWebView.h"
 
 #include "LoopbackPageServer.h"
 #include "ReviewPicture.h"
 #include "WaitFor.h"
+
+#include <fstream>
+#include <utility>
+#include <vector>
 
 using namespace app;
 using Showing = PrivacyPolicySceneView::Showing;
@@ -24,9 +29,8 @@ protected:
         platform::WebView::resetFactory();
         platform::HttpService::install(nullptr);
         server.serve("/policy.html", {200, "text/html; charset=utf-8", POLICY});
-        PrivacyPolicySceneView::defaultUrl() = server.url("/policy.html");
+        settings.write("privacy_policy_url = " + server.url("/policy.html") + "\n");
     }
-    ~PrivacyPolicyLiveTest() override { PrivacyPolicySceneView::defaultUrl() = PrivacyPolicySettings::URL; }
 
     std::shared_ptr<PrivacyPolicySceneView> page() const
     {
@@ -74,4 +78,105 @@ TEST_F(PrivacyPolicyLiveTest, TheServedPageShowsAndIsSavedThenTheSavedCopyShowsO
     rt.step();
     EXPECT_EQ(pageColour(), 0xFFEECCu);
     EXPECT_TRUE(rt.screenshot(picture("privacy-saved.png")));
+}
+
+namespace {
+
+constexpr const char* SAVED_POLICY = "<html><body style=\"background: #CCEEFF\"><h1>Saved policy</h1></body></html>";
+
+std::string repeated(const std::string& piece, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += piece;
+    return out;
+}
+
+// Pages that nest far deeper in the parsed tree than their markup seems to.
+std::vector<std::pair<std::string, std::string>> deepPages()
+{
+    return {
+        {"stray end tags the parser drops", "<html><body>" + repeated("<span><div></span>", 10000) + "x</body></html>"},
+        {"a stray quote in an unquoted attribute",
+         "<html><body><i title=a\">" + repeated("<div>", 10000) + "x</body></html>"},
+        {"an empty comment", "<html><body><!-->" + repeated("<div>", 10000) + "x</body></html>"},
+    };
+}
+
+void writeSaved(const std::filesystem::path& file, const std::string& text)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << *platform::LengthPrefixedFile::encode(text);
+}
+
+} // namespace
+
+TEST_F(PrivacyPolicyLiveTest, OnlyAWholePageFromThePolicysHostReplacesTheSavedCopy)
+{
+    testing_support::LoopbackPageServer portal;
+    portal.serve("/login.html", {200, "text/html", "<html><body>Log in to the network</body></html>"});
+    // The portal's own address by another name of this machine: another host.
+    const std::string portalUrl = "http://localhost:" + std::to_string(portal.port()) + "/login.html";
+
+    using Answer = testing_support::LoopbackPageServer::Answer;
+    std::vector<std::pair<std::string, Answer>> hostile = {
+        {"a redirect to another host", Answer{302, "text/html", "", portalUrl}},
+        {"a body cut short without a length", [] {
+             Answer a{200, "text/html", POLICY};
+             a.withoutLength = true;
+             a.cutAt = 40;
+             return a;
+         }()},
+        {"a body without a length, even a whole one", [] {
+             Answer a{200, "text/html", POLICY};
+             a.withoutLength = true;
+             return a;
+         }()},
+        {"an empty page", Answer{200, "text/html", ""}},
+    };
+    hostile.emplace_back("more elements than the layout's budget",
+                         Answer{200, "text/html", repeated("<p>a</p>", platform::HtmlTree::MAX_ELEMENTS + 1)});
+
+    for (const auto& [what, answer] : hostile) {
+        SCOPED_TRACE(what);
+        writeSaved(dir / PrivacyPolicySceneView::CACHE_FILE, SAVED_POLICY);
+        server.serve("/policy.html", answer);
+        root->navigationSignal->dispatch("privacy_policy");
+        ASSERT_TRUE(waitUntilShowing(Showing::Saved));
+        rt.step();
+        EXPECT_EQ(pageColour(), 0xCCEEFFu);
+        platform::FileWorker::waitUntilIdle();
+        auto saved = platform::LengthPrefixedFile::read(dir / PrivacyPolicySceneView::CACHE_FILE);
+        ASSERT_TRUE(saved.ok()) << saved.error;
+        EXPECT_EQ(saved.bytes, SAVED_POLICY);
+        scene("privacy_policy_scene")->navigationSignal->dispatch("back");
+        ASSERT_EQ(current(), "(title)");
+    }
+}
+
+TEST_F(PrivacyPolicyLiveTest, DeepPagesShowFlattenedAtOnceAndASavedCopyOverTheBudgetIsPassedOver)
+{
+    // Served live: laid out no deeper than the budget, and saved.
+    for (const auto& [what, html] : deepPages()) {
+        SCOPED_TRACE(what);
+        server.serve("/policy.html", {200, "text/html", html});
+        root->navigationSignal->dispatch("privacy_policy");
+        ASSERT_TRUE(waitUntilShowing(Showing::Live));
+        rt.step();
+        auto web = std::dynamic_pointer_cast<platform::LiteHtmlWebView>(page()->webView());
+        ASSERT_TRUE(web && web->hasPage());
+        scene("privacy_policy_scene")->navigationSignal->dispatch("back");
+        ASSERT_EQ(current(), "(title)");
+    }
+    // A saved copy is checked as a download is: one over the budget gives way to the built-in copy.
+    server.stop();
+    const std::string many = repeated("<p>a</p>", platform::HtmlTree::MAX_ELEMENTS + 1);
+    ASSERT_LE(many.size(), platform::LengthPrefixedFile::MAX_BYTES);
+    writeSaved(dir / PrivacyPolicySceneView::CACHE_FILE, many);
+    root->navigationSignal->dispatch("privacy_policy");
+    ASSERT_TRUE(waitUntilShowing(Showing::BuiltIn));
+    rt.step();
+    auto web = std::dynamic_pointer_cast<platform::LiteHtmlWebView>(page()->webView());
+    ASSERT_TRUE(web && web->hasPage());
+    EXPECT_TRUE(trace.contains("the saved copy cannot be laid out"));
 }

@@ -60,7 +60,8 @@ protected:
     // Keeps the skin's text field of that name (a direct child; a skin without it is a fault of the
     // skin and throws) and shows the text in it.
     void addTextField(const std::string& name, const std::string& text);
-    // Nothing for a field the panel does not keep.
+    // Nothing for a field the panel does not keep. A text too long for the field at the skin's size
+    // is shown smaller, whole.
     void setText(const std::string& name, const std::string& text);
     // A button over the skin's clip of that name (thrown for when missing) calling back with no arguments.
     std::shared_ptr<hive::MobileMovieClipButton> makeButton(const std::string& name, std::function<void()> onClick);
@@ -68,6 +69,8 @@ protected:
     std::shared_ptr<platform::DisplayObjectContainer> _skin;
     std::shared_ptr<hive::MobileMovieClipButton> _tabButton;
     std::map<std::string, std::shared_ptr<platform::TextField>> textFields;
+    // Each field's size in the skin: the largest its texts are shown at.
+    std::map<std::string, double> largestSizes;
     // The statistics answers still awaited.
     platform::ConnectionScope requests;
 };

@@ -109,9 +109,14 @@ TEST_F(OptionsPanelTest, EachSlideSendsItsEventSetsTheModelAndSaves)
         {"sfx", +200, "parents/tabclick/options_soundeffon", [&] { return model->getSFXMute(); }, false},
         {"music", -200, "parents/tabclick/options_musicoff", [&] { return model->getMusicMute(); }, true},
         {"music", +200, "parents/tabclick/options_musicon", [&] { return model->getMusicMute(); }, false},
-        // A release that leaves the knob where it was reports and saves again.
+        // A slide that leaves the knob where it was reports and saves again.
+        {"music", +200, "parents/tabclick/options_musicon", [&] { return model->getMusicMute(); }, false},
+        {"hint", -200, "parents/tabclick/options_puzzlehintoff", [&] { return model->getJigsawHintVisible(); }, false},
+        // A tap flips the switch as a slide does.
+        {"music", 0, "parents/tabclick/options_musicoff", [&] { return model->getMusicMute(); }, true},
         {"music", 0, "parents/tabclick/options_musicon", [&] { return model->getMusicMute(); }, false},
-        {"hint", 0, "parents/tabclick/options_puzzlehintoff", [&] { return model->getJigsawHintVisible(); }, false},
+        {"hint", 0, "parents/tabclick/options_puzzlehinton", [&] { return model->getJigsawHintVisible(); }, true},
+        {"sfx", 0, "parents/tabclick/options_soundeffoff", [&] { return model->getSFXMute(); }, true},
     };
     for (const auto& s : slides) {
         SCOPED_TRACE(std::string(s.toggle) + " " + std::to_string(s.dx));
@@ -120,7 +125,9 @@ TEST_F(OptionsPanelTest, EachSlideSendsItsEventSetsTheModelAndSaves)
         EXPECT_EQ(events(), std::vector<std::string>{s.event});
         EXPECT_EQ(s.value(), s.expected);
         EXPECT_EQ(saves(), 1);
-        EXPECT_EQ(byName(s.toggle)->selected(), s.dx < 0 || (s.dx == 0 && std::string(s.toggle) == "hint"));
+        // Selected means the feature is off.
+        EXPECT_EQ(byName(s.toggle)->selected(), std::string(s.toggle) == "hint" ? !s.expected : s.expected);
+        EXPECT_EQ(knob(s.toggle).x() < 0, byName(s.toggle)->selected()) << "the knob stands on its side";
     }
 }
 
