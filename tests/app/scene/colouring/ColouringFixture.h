@@ -39,6 +39,8 @@ namespace colouring_test {
 
 inline constexpr const char* ALONE = R"(<config>
   <scene sceneID="root" class="app.scene.core.KobbleScene" entrySceneID="colouring_scene">
+    <navigation signal="to_other" to="other_scene"/>
+    <navigation signal="to_colouring" to="colouring_scene"/>
     <scene sceneID="colouring_scene" class="app.scene.colouring.ColouringScene" skinID="ColouringSceneSkin"/>
     <scene sceneID="other_scene" class="app.scene.core.KobbleScene" skinID="VideoSceneSkin"/>
   </scene>

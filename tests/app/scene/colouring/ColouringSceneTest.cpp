@@ -127,6 +127,9 @@ TEST_F(ColouringSceneTest, AChildColoursAPictureAndSavesIt)
     EXPECT_EQ(v->dock()->selectedTool(), v->crayons()[2]);
     drag({{80, 400}, {250, 420}, {250, 480}, {90, 470}});
     drag({{100, 60}, {200, 60}});
+    tapObject(*colourButton("yellow")->skin());
+    drag({{420, 80}, {620, 90}, {600, 200}, {430, 220}});
+    EXPECT_TRUE(rt.screenshot(testing_support::reviewPicture("colour-half.png").string()));
     const std::uint32_t red = paintAt(*v->canvases()[1], {160, 415});
     EXPECT_GT((red >> 16) & 0xFF, 0xB0u);
     EXPECT_LT((red >> 8) & 0xFF, 0x80u);
