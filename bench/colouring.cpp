@@ -62,7 +62,7 @@ struct ColouringScreen {
         // A zigzag over the page, 22 units a frame at the large crayon's spacing: some 3 stamps a
         // frame, the 200 a second of a fast child.
         for (int k = 0; k < 400; ++k)
-            path.push_back({40 + (k * 22) % 600, 40 + 420 * std::abs(std::sin(k * 0.05))});
+            path.push_back({double(40 + (k * 22) % 600), 40 + 420 * std::abs(std::sin(k * 0.05))});
         renderer.render(*stage, target);
     }
     ~ColouringScreen() { cairo_surface_destroy(target); }
