@@ -148,8 +148,12 @@ void ContactSheet::addSpriteSheets(const std::string& folder)
 
 bool ContactSheet::write(const std::string& path) const
 {
-    int rows = int((_tiles.size() + COLUMNS - 1) / COLUMNS);
-    int width = COLUMNS * (TILE_WIDTH + GAP) + GAP;
+    // Cairo's images stop at 32767 pixels a side: a long library takes more columns instead.
+    const int rowHeight = TILE_HEIGHT + CAPTION_HEIGHT + GAP;
+    const int maxRows = (32767 - GAP) / rowHeight;
+    const int columns = std::max<int>(COLUMNS, int((_tiles.size() + maxRows - 1) / maxRows));
+    int rows = int((_tiles.size() + columns - 1) / columns);
+    int width = columns * (TILE_WIDTH + GAP) + GAP;
     int height = std::max(1, rows) * (TILE_HEIGHT + CAPTION_HEIGHT + GAP) + GAP;
     cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(sheet);
@@ -167,8 +171,8 @@ bool ContactSheet::write(const std::string& path) const
     caption.setSize(TILE_WIDTH, CAPTION_HEIGHT);
 
     for (std::size_t i = 0; i < _tiles.size(); ++i) {
-        double x = GAP + double(i % COLUMNS) * (TILE_WIDTH + GAP);
-        double y = GAP + double(i / COLUMNS) * (TILE_HEIGHT + CAPTION_HEIGHT + GAP);
+        double x = GAP + double(i % columns) * (TILE_WIDTH + GAP);
+        double y = GAP + double(i / columns) * (TILE_HEIGHT + CAPTION_HEIGHT + GAP);
         drawChecker(cr, x, y, TILE_WIDTH, TILE_HEIGHT);
         if (const auto& p = _tiles[i].picture) {
             cairo_set_source_surface(cr, p->surface(), x, y);
