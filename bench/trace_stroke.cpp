@@ -4,6 +4,7 @@
 // stencil of one number. Targets: a stroke frame under 2 ms of CPU, the stencil under 20 ms.
 #include "app/drawing/BitmapCachedBrushTool.h"
 #include "app/scene/game/freeplay/number_trace/TraceGameCanvas.h"
+#include "hive/sound/SoundManager.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/library/SymbolLibrary.h"
@@ -35,6 +36,7 @@ struct TracingScreen {
     explicit TracingScreen(int number)
     {
         library.loadFolder(ZZ_ASSETS_DIR);
+        hive::SoundManager::quickRegisterSound("sfx_drawing_loop", library.createSound("sfx_drawing_loop"));
         const double scale = 1080 / 800.0;
         auto root = stage->addChild(std::make_shared<Sprite>());
         root->setScaleX(scale);

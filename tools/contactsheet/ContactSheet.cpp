@@ -148,12 +148,11 @@ void ContactSheet::addSpriteSheets(const std::string& folder)
 
 bool ContactSheet::write(const std::string& path) const
 {
-    // Cairo's images stop at 32767 pixels a side: a long library takes more columns instead.
-    const int rowHeight = TILE_HEIGHT + CAPTION_HEIGHT + GAP;
-    const int maxRows = (32767 - GAP) / rowHeight;
-    const int columns = std::max<int>(COLUMNS, int((_tiles.size() + maxRows - 1) / maxRows));
+    // Past the rows an image can hold, the sheet grows wider instead.
+    const std::size_t maxRows = std::size_t(MAX_SIDE / (TILE_HEIGHT + CAPTION_HEIGHT + GAP));
+    const std::size_t columns = std::max<std::size_t>(COLUMNS, (_tiles.size() + maxRows - 1) / maxRows);
     int rows = int((_tiles.size() + columns - 1) / columns);
-    int width = columns * (TILE_WIDTH + GAP) + GAP;
+    int width = int(columns) * (TILE_WIDTH + GAP) + GAP;
     int height = std::max(1, rows) * (TILE_HEIGHT + CAPTION_HEIGHT + GAP) + GAP;
     cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(sheet);

@@ -19,6 +19,8 @@ public:
     static constexpr int CAPTION_HEIGHT = 40;
     static constexpr int GAP = 12;
     static constexpr int COLUMNS = 6;
+    // The largest side of an image cairo makes.
+    static constexpr int MAX_SIDE = 32000;
 
     // Every symbol of the library: a clip once per frame label (frame 1 when it has none), sounds
     // as a caption only.

@@ -306,10 +306,6 @@ std::string libraryXml(const Description& d)
              "        </linear-gradient></path></keyframe>\n"
              "    </layer>\n"
              "  </symbol>\n";
-        // The backdrop under the paint: the number to trace, pale, with its outline.
-        x << "  <symbol name=\"TraceNumberBackdrop" << id << "\" kind=\"shape\">\n"
-             "    <path d=\"" << a.pathData << "\" fill=\"#FFFFFF\" stroke=\"#B39DDB\" stroke-width=\"6\"/>\n"
-             "  </symbol>\n";
         // The canvas's place: the ink box and the margin, unscaled.
         x << "  <symbol name=\"TraceCanvasArea" << id << "\" kind=\"sprite\">\n"
              "    <rect w=\"" << num(a.width + 2 * d.margin) << "\" h=\"" << num(a.height + 2 * d.margin)
@@ -336,8 +332,10 @@ std::string libraryXml(const Description& d)
              "  </symbol>\n";
         // The tracing clip.
         x << "  <symbol name=\"TraceGame" << id << "\" kind=\"clip\" stopped=\"true\">\n"
-             "    <layer name=\"backdrop\"><keyframe frame=\"1\"><instance symbol=\"TraceNumberBackdrop" << id
-          << "\" x=\"" << num(nx) << "\" y=\"" << num(ny) << "\"/></keyframe></layer>\n"
+             // The backdrop under the paint: the number to trace, pale, with its outline.
+             "    <layer name=\"backdrop\"><keyframe frame=\"1\"><path d=\"" << a.pathData
+          << "\" x=\"" << num(nx) << "\" y=\"" << num(ny)
+          << "\" fill=\"#FFFFFF\" stroke=\"#B39DDB\" stroke-width=\"6\"/></keyframe></layer>\n"
              "    <layer name=\"canvas\"><keyframe frame=\"1\"><instance symbol=\"TraceCanvasArea" << id
           << "\" name=\"canvas_container\" x=\"" << num(nx - d.margin) << "\" y=\"" << num(ny - d.margin)
           << "\"/></keyframe></layer>\n"

@@ -104,7 +104,9 @@ protected:
         auto c = platform::SqlConnection::openAsync(dir / "Zimzam.db");
         for (const auto& sql : statements)
             c->execute({sql, {}}, {}, [sql](const platform::SqlError& e) { ADD_FAILURE() << sql << ": " << e.message; });
-        c->close();
+        // Every write is in before the connection closes, however slow the machine.
+        c->waitUntilIdle();
+        c->close(std::chrono::seconds(30));
         testing_support::settleDatabase();
     }
     std::vector<std::shared_ptr<platform::TextField>> fields() const

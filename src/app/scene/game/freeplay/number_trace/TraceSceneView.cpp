@@ -101,7 +101,7 @@ void TraceSceneView::setUpTracing()
 void TraceSceneView::activate()
 {
     KobbleSceneView::activate();
-    if (_drawManager && _isEnabled)
+    if (_drawManager && _isEnabled && !_drawingEnded)
         _drawManager->enable();
     RemoteAnalyticsLogger2::log(ANALYTICS_CATEGORY, ANALYTICS_START, std::to_string(currentNumber));
     traceStartTime = platform::getTimer();
@@ -156,7 +156,8 @@ void TraceSceneView::update()
 void TraceSceneView::enable()
 {
     KobbleSceneView::enable();
-    if (_drawManager)
+    // Once drawing has ended after completion, no later enable opens it again.
+    if (_drawManager && !_drawingEnded)
         _drawManager->enable();
     if (sceneVoxController)
         sceneVoxController->enable();
@@ -215,6 +216,7 @@ void TraceSceneView::onDrawingComplete()
 void TraceSceneView::endDrawing()
 {
     stopTimer(endOfDrawingTimeout, endOfDrawingConnection);
+    _drawingEnded = true;
     if (_drawManager)
         _drawManager->disable();
 }

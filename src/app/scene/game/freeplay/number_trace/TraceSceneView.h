@@ -112,6 +112,8 @@ private:
     // The start came while the panel was down: it waits for the panel to go up.
     bool _appearWaiting = false;
     bool _completed = false;
+    // The 500 ms after completion have passed: no more strokes.
+    bool _drawingEnded = false;
     bool _gameOverDone = false;
     std::int64_t traceStartTime = 0;
     int currentNumber = 0;

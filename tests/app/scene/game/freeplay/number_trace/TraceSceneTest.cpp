@@ -28,7 +28,9 @@ TEST_F(TraceFixture, TracingSevenThroughTheInputLeadsToTheVideos)
     rt.advance(1300);
     EXPECT_TRUE(view()->animationStarted());
     EXPECT_EQ(playing("sfx_trace_number_appear_loop"), 1);
-    rt.advance(3000);
+    rt.advance(400);
+    EXPECT_TRUE(rt.screenshot(testing_support::reviewPicture("trace_appearing.png").string()));
+    rt.advance(2600);
     EXPECT_TRUE(view()->animationComplete());
     EXPECT_EQ(playing("sfx_trace_number_appear_loop"), 0);
 
@@ -77,6 +79,8 @@ TEST_F(TraceFixture, CompletionSequenceOnTheClock)
 {
     start(1);
     auto v = view();
+    EXPECT_FALSE(config->backButtonTrackingToken.has_value()) << "tracing sets no back-button token";
+    EXPECT_EQ(v->backgroundMusic(), nullptr) << "and plays no music";
     const Point spot = spotCentres().front();
     const Point at = onStage(spot);
     rt.press(at.x, at.y);
@@ -94,6 +98,11 @@ TEST_F(TraceFixture, CompletionSequenceOnTheClock)
     rt.press(at.x, at.y);
     rt.step();
     EXPECT_FALSE(v->drawManager()->isDrawing()) << "no stroke after the end of drawing";
+    rt.release(at.x, at.y);
+    v->enable(); // as the scene's enable would
+    rt.press(at.x, at.y);
+    rt.step();
+    EXPECT_FALSE(v->drawManager()->isDrawing()) << "not even after the view is enabled again";
     rt.release(at.x, at.y);
     rt.advance(1000);
     EXPECT_FALSE(v->animationStarted()) << "the pending start never fires";
@@ -139,6 +148,14 @@ TEST_F(TraceFixture, APauseStopsTheAppearingNumberAndItsSound)
     EXPECT_TRUE(v->drawManager()->isEnabled());
     rt.advance(200);
     EXPECT_GT(v->traceAnimation()->currentFrame(), frame);
+
+    // The time to completion counts from activation, the paused half second included.
+    v->drawManager()->drawingComplete.dispatch();
+    const auto sent = analytics();
+    auto done = std::find_if(sent.begin(), sent.end(),
+                             [](const std::string& s) { return s.rfind("numbers/complete_trace/5/", 0) == 0; });
+    ASSERT_NE(done, sent.end());
+    EXPECT_NEAR(std::stod(done->substr(std::string("numbers/complete_trace/5/").size())), 2.05, 0.1);
 }
 
 // The usual entry: the hub switches scenes while its panel is still going up.
@@ -154,6 +171,16 @@ TEST_F(TraceFixture, TheNumberAppearsOnlyOnceThePanelIsUp)
     rt.step();
     EXPECT_TRUE(v->animationStarted());
     EXPECT_EQ(playing("sfx_trace_number_appear_loop"), 1);
+}
+
+TEST_F(TraceFixture, DestroyedBeforeTheNumberAppears)
+{
+    start(9);
+    EXPECT_TRUE(view()->appearPending());
+    root->destroy();
+    root.reset();
+    rt.advance(3000);
+    EXPECT_EQ(playing("sfx_trace_number_appear_loop"), 0);
 }
 
 TEST_F(TraceFixture, DestroyedWithEveryTimerPending)
@@ -219,4 +246,26 @@ TEST_F(TraceFixture, HotSpotsAnswerThePointerInTheClipsUnits)
         EXPECT_EQ(manager->numHotspotsTouched() == 1, c.touched) << c.dx << "," << c.dy;
         manager->destroy();
     }
+
+    // The held pointer counts off the number too, where every stamp is refused.
+    auto manager = std::make_shared<app::TraceGameDrawManager>(rt.stagePtr(), v);
+    auto zone = std::make_shared<platform::Sprite>();
+    zone->graphics().beginFill(0, 0);
+    zone->graphics().drawRect(0, 0, 40, 30);
+    clip->addChild(zone);
+    manager->registerHotSpot(zone);
+    manager->registerHotSpot(std::make_shared<platform::Sprite>()); // a second, far away: no completion
+    manager->setCanvas(v->canvas());
+    manager->setTool(v->drawingTool());
+    manager->enable();
+    const Point at = clip->localToGlobal({20, 15});
+    rt.press(at.x, at.y);
+    rt.move(at.x + 3, at.y);
+    manager->update();
+    rt.move(at.x + 6, at.y);
+    manager->update();
+    EXPECT_EQ(manager->numHotspotsTouched(), 1u);
+    EXPECT_FALSE(v->canvas()->withinBounds());
+    rt.release(at.x, at.y);
+    manager->destroy();
 }
