@@ -144,7 +144,7 @@ TEST_F(StartFromConfigurationTest, AChildFindsItsWayFromTheTitleDown)
     tap(*numberButton(4));
     step();
     EXPECT_EQ(currentPath(), "root/game_root/trace_scene");
-    tapKey("trace_complete");
+    traceTheNumber();
     step();
     EXPECT_EQ(currentPath(), "root/game_root/video_scene");
     // Over the videos the wheel shows; one tap below its centre turns it by one item, which it sends.
@@ -178,11 +178,12 @@ TEST_F(StartFromConfigurationTest, AChildFindsItsWayFromTheTitleDown)
     // The games menu and its games, reached through the hub's keys as the wheel sends them.
     hub()->navigationSignal->dispatch("game_2");
     step();
-    EXPECT_EQ(currentPath(), "root/game_root/free_play_game_scene");
+    // The menu opens one of its games at random.
+    EXPECT_EQ(currentPath().rfind("root/game_root/free_play_game_scene/", 0), 0u) << currentPath();
     const Hop hops[] = {
         {"jigsaw", "root/game_root/free_play_game_scene/jigsaw_game_scene"},
-        {"hidden_number", "root/game_root/free_play_game_scene/hidden_number_game_scene"},
         {"collect_items", "root/game_root/free_play_game_scene/collect_items_game_scene"},
+        {"hidden_number", "root/game_root/free_play_game_scene/hidden_number_game_scene"},
         {"complete", "root/game_root/video_scene"},
     };
     for (const auto& h : hops) {
