@@ -325,11 +325,9 @@ void ZimzamGenericAndroid::handleActivateApplication(platform::Event&)
     DebugHelper::log("Activating application");
     NativeApplication::instance().setSystemIdleMode(NativeApplication::IDLE_KEEP_AWAKE);
     if (LocalStatsLogging::gameStarted()) {
-        date = utils::LocalDateTime::now();
-        statsParams.emplace();
-        statsParams->eventType = LocalStatsLogging::EVENT_GAME_START;
-        statsParams->timeStamp = date;
-        LocalStatsLogging::log(LocalStatsLogging::EVENT_GAME_START, *statsParams);
+        statsParams = StatsRecord::now(StatsEvent::GameStart);
+        date = statsParams->timeStamp;
+        LocalStatsLogging::log(*statsParams);
     }
     if (didMuteOnSuspend) {
         hive::SoundManager::unmute();
@@ -393,11 +391,9 @@ void ZimzamGenericAndroid::onGameOver()
 
 void ZimzamGenericAndroid::logGameEnd()
 {
-    date = utils::LocalDateTime::now();
-    statsParams.emplace();
-    statsParams->eventType = LocalStatsLogging::EVENT_GAME_END;
-    statsParams->timeStamp = date;
-    LocalStatsLogging::log(LocalStatsLogging::EVENT_GAME_END, *statsParams);
+    statsParams = StatsRecord::now(StatsEvent::GameEnd);
+    date = statsParams->timeStamp;
+    LocalStatsLogging::log(*statsParams);
 }
 
 void ZimzamGenericAndroid::destroy()

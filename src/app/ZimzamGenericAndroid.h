@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/data/LoggingParams.h"
+#include "app/data/StatsRecord.h"
 #include "app/utils/DeviceInfo.h"
 #include "platform/display/Sprite.h"
 
@@ -136,7 +136,7 @@ public:
     // resumes nothing.
     bool didPauseOnSuspend = false;
     std::string date;
-    std::optional<LoggingParams> statsParams;
+    std::optional<StatsRecord> statsParams;
     std::unique_ptr<IFullScreenHelper> fullScreenHelper;
 
 protected:

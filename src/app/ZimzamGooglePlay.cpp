@@ -94,7 +94,13 @@ void ZimzamGooglePlay::onOBBDownloadComplete()
 
 void ZimzamGooglePlay::initConfig()
 {
-    config = std::make_shared<GooglePlayConfig>(factoryConfigData(), rootLoaderInfo.applicationDomain);
+    auto storeConfig = std::make_shared<GooglePlayConfig>(factoryConfigData(), rootLoaderInfo.applicationDomain);
+    std::weak_ptr<ZimzamGooglePlay> weak = sharedAs<ZimzamGooglePlay>();
+    storeConfig->setExpansionFiles([weak]() -> std::shared_ptr<platform::ExpansionFiles> {
+        auto store = weak.lock();
+        return store ? store->expansionFiles : nullptr;
+    });
+    config = storeConfig;
     config->setIsRetina(true);
 }
 

@@ -40,7 +40,6 @@
 #include <functional>
 #include <map>
 
-
 namespace startup_testing {
 
 // Tests only: the fixture names the app's classes as its own code does.

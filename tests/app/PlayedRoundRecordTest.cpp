@@ -135,6 +135,8 @@ TEST_F(PlayedRoundRecordTest, AWholeRoundLeavesTheRecordedRowsAndAnalytics)
         "additionData: number=7 numCorrect=1 numIncorrect=1 numAttempts=2",
         "subtractionData: number=4 numIncorrect=1 numCorrect=1 numAttempts=2",
     };
+    // Recorded before the launch stopped sending the title's first back-button tracking, which
+    // came first here.
     const std::vector<std::string> recordedAnalytics = {
         "launch/launch/applaunch",
         "numbers/buttonclick/enter",

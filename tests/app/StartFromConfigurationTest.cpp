@@ -2,6 +2,16 @@
 
 #include "platform/library/SymbolLibrary.h"
 
+#include "app/scene/game/freeplay/FreePlayGameScene.h"
+#include "app/scene/game/freeplay/FreePlayGameSceneView.h"
+#include "app/scene/game/freeplay/hidden_number/HiddenNumber.h"
+#include "app/scene/game/freeplay/hidden_number/HiddenNumberGameLevel.h"
+#include "app/scene/game/freeplay/hidden_number/HiddenNumberGameSceneView.h"
+#include "app/scene/game/freeplay/jigsaw/JigsawGameLevel.h"
+#include "app/scene/game/freeplay/jigsaw/JigsawGameSceneView.h"
+#include "app/scene/game/freeplay/jigsaw/JigsawPiece.h"
+#include "app/scene/game/freeplay/jigsaw/JigsawPieceDropTarget.h"
+
 #include <functional>
 #include <map>
 
@@ -245,6 +255,17 @@ TEST_F(StartFromConfigurationTest, AChildPlaysInTheHub)
     tapKey("complete");
     step();
     ASSERT_EQ(currentPath(), "root/game_root/one_to_one_game_scene");
+    {
+        // Saved at the game's launch, in mid-round: a child who quits now finds the number again.
+        ProgressRecord saved;
+        saved.open();
+        PlayerModel stored;
+        saved.loadInto(stored);
+        int held = 0;
+        for (const auto& set : stored.currentDirectedPlaySet())
+            held += static_cast<int>(std::count(set.begin(), set.end(), static_cast<int>(n)));
+        EXPECT_EQ(held, 1);
+    }
     playOneToOne();
     step();
     ASSERT_EQ(currentPath(), "root/game_root/addition_game_scene");
@@ -262,6 +283,8 @@ TEST_F(StartFromConfigurationTest, AChildPlaysInTheHub)
         EXPECT_EQ(stored.trackingPatch[range]["Subtraction"], 1) << "saved at the payoff";
         EXPECT_EQ(stored.trackingPatch[range]["Addition"], 1);
         EXPECT_EQ(stored.trackingPatch[range]["One-to-One Correspondence"], 1);
+        for (const auto& set : stored.currentDirectedPlaySet())
+            EXPECT_EQ(std::count(set.begin(), set.end(), static_cast<int>(n)), 0) << "the won number is saved as done";
     }
     EXPECT_TRUE(hubPanel()->isEnabled());
     EXPECT_TRUE(hubPanel()->pibbetButton()->isEnabled());
@@ -296,4 +319,131 @@ TEST_F(StartFromConfigurationTest, AChildPlaysInTheHub)
     tap(*hubPanel()->pibbetButton());
     step();
     EXPECT_EQ(currentPath(), "root/game_root/one_to_one_game_scene");
+}
+
+TEST_F(StartFromConfigurationTest, AChildFindsTheHiddenNumbersAndMakesASixPieceJigsawFromTheGamesMenu)
+{
+    launch();
+    tap(*panel()->play());
+    rt.step();
+    tapKey("complete");
+    rt.step();
+    auto step = [&] { rt.advance(2100); };
+    step();
+    tap(*numberButton(6));
+    step();
+    ASSERT_EQ(currentPath(), "root/game_root/trace_scene");
+    // The wheel's games item opens the games menu, which opens one of its games.
+    hub()->navigationSignal->dispatch("game_2");
+    step();
+    ASSERT_EQ(currentPath().rfind("root/game_root/free_play_game_scene/", 0), 0u) << currentPath();
+
+    // The hidden numbers: every copy of 6 in the first picture found by a tap on what shows of it.
+    tapKey("hidden_number");
+    step();
+    ASSERT_EQ(currentPath(), "root/game_root/free_play_game_scene/hidden_number_game_scene");
+    auto hidden = std::dynamic_pointer_cast<HiddenNumberGameSceneView>(currentLeaf()->currentView());
+    ASSERT_TRUE(hidden);
+    auto picture = hidden->currentLevel();
+    int tappedSoFar = 0;
+    for (const auto& copy : picture->hiddenNumbers()) {
+        if (tappedSoFar++ == 3) {
+            rt.advance(1500);
+            EXPECT_TRUE(rt.screenshot(testing_support::reviewPicture("hidden-half-found.png").string()));
+        }
+        // A point of the number that nothing drawn above it covers.
+        const auto box = copy->subjectClip()->getBounds(rt.stage());
+        bool tapped = false;
+        for (double f : {0.5, 0.35, 0.65, 0.25, 0.75}) {
+            const platform::Point p{box.x + box.width * f, box.y + box.height * 0.5};
+            if (!copy->subjectClip()->hitTestPoint(p.x, p.y, true))
+                continue;
+            rt.click(p.x, p.y);
+            rt.step();
+            tapped = copy->found();
+            if (tapped)
+                break;
+        }
+        EXPECT_TRUE(tapped) << "copy " << copy->index();
+    }
+    EXPECT_EQ(picture->foundCount(), 5u);
+    rt.advance(4100);
+    EXPECT_EQ(hidden->currentLevelIndex(), 1u) << "the next picture follows";
+
+    // The jigsaw, with the parents' hint on: the toggle to six pieces rebuilds it; each piece is
+    // carried to its place.
+    doc->config->playerModel()->setJigsawHintVisible(true);
+    tapKey("jigsaw");
+    step();
+    ASSERT_EQ(currentPath(), "root/game_root/free_play_game_scene/jigsaw_game_scene");
+    auto menu = std::dynamic_pointer_cast<FreePlayGameScene>(parentOf(currentLeaf()));
+    ASSERT_TRUE(menu);
+    auto toggle = menu->freePlayGameSceneView()->jigsawToggleButton();
+    ASSERT_TRUE(toggle);
+    // The stored count starts at six: the toggle goes to nine and back, and each switch rebuilds the
+    // jigsaw that is showing with the other template.
+    if (doc->config->playerModel()->numJigsawPieces() == 6) {
+        tap(*toggle->skin());
+        step();
+    }
+    ASSERT_EQ(doc->config->playerModel()->numJigsawPieces(), 9u);
+    auto nine = std::dynamic_pointer_cast<JigsawGameSceneView>(currentLeaf()->currentView());
+    ASSERT_TRUE(nine);
+    EXPECT_EQ(nine->numPieces(), 9u);
+    EXPECT_EQ(nine->currentLevel()->jigsawPieces().size(), 9u);
+    tap(*toggle->skin());
+    step();
+    EXPECT_NE(currentLeaf()->currentView(), nine) << "the toggle rebuilds the jigsaw";
+    ASSERT_EQ(doc->config->playerModel()->numJigsawPieces(), 6u);
+    auto jigsaw = std::dynamic_pointer_cast<JigsawGameSceneView>(currentLeaf()->currentView());
+    ASSERT_TRUE(jigsaw);
+    EXPECT_EQ(jigsaw->numPieces(), 6u);
+    auto board = jigsaw->currentLevel();
+    ASSERT_EQ(board->jigsawPieces().size(), 6u);
+    int carried = 0;
+    for (const auto& piece : board->jigsawPieces()) {
+        std::shared_ptr<JigsawPieceDropTarget> place;
+        for (const auto& t : board->jigsawPieceTargets())
+            if (t->id() == piece->targetID())
+                place = t;
+        ASSERT_TRUE(place);
+        const auto from = piece->localToGlobal({0, 0});
+        const auto to = place->localToGlobal({0, 0});
+        rt.press(from.x, from.y);
+        rt.step();
+        rt.move((from.x + to.x) / 2, (from.y + to.y) / 2);
+        rt.step();
+        rt.move(to.x, to.y);
+        rt.step();
+        if (++carried == 4) {
+            EXPECT_TRUE(rt.screenshot(testing_support::reviewPicture("hidden-jigsaw-ghost.png").string()));
+        }
+        rt.release(to.x, to.y);
+        rt.advance(400);
+    }
+    EXPECT_EQ(board->piecesPlacedCount(), 6u);
+    rt.advance(4100);
+    EXPECT_EQ(jigsaw->currentLevelIndex(), 1u);
+
+    // The statistics of both games, as the parents' area reads them.
+    bool hiddenDone = false, jigsawDone = false;
+    auto c1 = LocalStatsLogging::requestActivityData([&](const std::vector<ActivityItem>& rows) {
+        for (const auto& r : rows) {
+            if (r.number == 6 && r.name == LocalStatsLogging::ACTIVITY_HIDDEN_NUMBER)
+                hiddenDone = r.numTimesSuccessfullyCompleted == 1;
+            if (r.number == 6 && r.name == LocalStatsLogging::ACTIVITY_JIGSAW)
+                jigsawDone = r.numTimesSuccessfullyCompleted == 1;
+        }
+    });
+    bool sixDone = false;
+    auto c2 = LocalStatsLogging::requestNumTimesJigsawCompletedBreakdown([&](const std::vector<JigsawItem>& rows) {
+        for (const auto& r : rows)
+            if (r.number == 6)
+                sixDone = r.numTimesSixPieceCompleted == 1;
+    });
+    for (int i = 0; i < 50 && !(hiddenDone && jigsawDone && sixDone); ++i)
+        testing_support::settleDatabase();
+    EXPECT_TRUE(hiddenDone);
+    EXPECT_TRUE(jigsawDone);
+    EXPECT_TRUE(sixDone);
 }

@@ -365,7 +365,7 @@ TEST_F(StartedApp, GameStartIsLoggedOnActivationOnlyOnceAGameHasStarted)
     sendAppEvent(platform::Event::ACTIVATE);
     EXPECT_EQ(statsEvents("game.start"), 1);
     ASSERT_TRUE(doc->statsParams);
-    EXPECT_EQ(doc->statsParams->eventType, "game.start");
+    EXPECT_STREQ(app::StatsNames::of(doc->statsParams->event), "game.start");
     EXPECT_EQ(doc->statsParams->timeStamp, doc->date);
     EXPECT_FALSE(doc->date.empty());
 }

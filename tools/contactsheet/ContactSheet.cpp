@@ -148,11 +148,28 @@ void ContactSheet::addSpriteSheets(const std::string& folder)
 
 bool ContactSheet::write(const std::string& path) const
 {
-    // Past the rows an image can hold, the sheet grows wider instead.
-    const std::size_t maxRows = std::size_t(MAX_SIDE / (TILE_HEIGHT + CAPTION_HEIGHT + GAP));
-    const std::size_t columns = std::max<std::size_t>(COLUMNS, (_tiles.size() + maxRows - 1) / maxRows);
-    int rows = int((_tiles.size() + columns - 1) / columns);
-    int width = int(columns) * (TILE_WIDTH + GAP) + GAP;
+    // A page holds at most PAGE_ROWS rows: an image surface cannot be taller than 32767 pixels.
+    const std::size_t perPage = std::size_t(COLUMNS) * PAGE_ROWS;
+    bool ok = true;
+    for (std::size_t first = 0, page = 1; first == 0 || first < _tiles.size(); first += perPage, ++page) {
+        std::string pagePath = path;
+        if (page > 1) {
+            const auto dot = path.rfind('.');
+            pagePath = dot == std::string::npos ? path + "-" + std::to_string(page)
+                                                : path.substr(0, dot) + "-" + std::to_string(page) + path.substr(dot);
+        }
+        ok = writePage(pagePath, first, std::min(_tiles.size(), first + perPage)) && ok;
+        if (_tiles.empty())
+            break;
+    }
+    return ok;
+}
+
+bool ContactSheet::writePage(const std::string& path, std::size_t first, std::size_t last) const
+{
+    const std::size_t count = last - first;
+    int rows = int((count + COLUMNS - 1) / COLUMNS);
+    int width = COLUMNS * (TILE_WIDTH + GAP) + GAP;
     int height = std::max(1, rows) * (TILE_HEIGHT + CAPTION_HEIGHT + GAP) + GAP;
     cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(sheet);
@@ -169,17 +186,18 @@ bool ContactSheet::write(const std::string& path) const
     caption.setMultiline(true);
     caption.setSize(TILE_WIDTH, CAPTION_HEIGHT);
 
-    for (std::size_t i = 0; i < _tiles.size(); ++i) {
-        double x = GAP + double(i % columns) * (TILE_WIDTH + GAP);
-        double y = GAP + double(i / columns) * (TILE_HEIGHT + CAPTION_HEIGHT + GAP);
+    for (std::size_t k = 0; k < count; ++k) {
+        const Tile& tile = _tiles[first + k];
+        double x = GAP + double(k % COLUMNS) * (TILE_WIDTH + GAP);
+        double y = GAP + double(k / COLUMNS) * (TILE_HEIGHT + CAPTION_HEIGHT + GAP);
         drawChecker(cr, x, y, TILE_WIDTH, TILE_HEIGHT);
-        if (const auto& p = _tiles[i].picture) {
+        if (const auto& p = tile.picture) {
             cairo_set_source_surface(cr, p->surface(), x, y);
             cairo_paint(cr);
         }
         cairo_save(cr);
         cairo_translate(cr, x, y + TILE_HEIGHT);
-        caption.setText(_tiles[i].caption);
+        caption.setText(tile.caption);
         caption.draw(cr);
         cairo_restore(cr);
     }

@@ -11,7 +11,7 @@ class DisplayObject;
 class SymbolLibrary;
 } // namespace platform
 
-// Lays out captioned thumbnails on a grid and writes them as one PNG.
+// Lays out captioned thumbnails on a grid and writes them as PNG pages.
 class ContactSheet {
 public:
     static constexpr int TILE_WIDTH = 320;
@@ -19,8 +19,7 @@ public:
     static constexpr int CAPTION_HEIGHT = 40;
     static constexpr int GAP = 12;
     static constexpr int COLUMNS = 6;
-    // The largest side of an image cairo makes.
-    static constexpr int MAX_SIDE = 32000;
+    static constexpr int PAGE_ROWS = 100;
 
     // Every symbol of the library: a clip once per frame label (frame 1 when it has none), sounds
     // as a caption only.
@@ -33,9 +32,12 @@ public:
     void addCaptionOnly(const std::string& caption);
 
     std::size_t tileCount() const { return _tiles.size(); }
+    // One PNG at path, and when the tiles need more than one page, path-2.png, path-3.png, ...
     bool write(const std::string& path) const;
 
 private:
+    bool writePage(const std::string& path, std::size_t first, std::size_t last) const;
+
     struct Tile {
         std::shared_ptr<platform::BitmapData> picture; // null for caption-only tiles
         std::string caption;

@@ -195,72 +195,124 @@ void LocalStatsLogging::destroy()
     _gameStarted = false;
 }
 
+namespace {
+
+std::string statsTraceLine(const std::string& activity, const std::string& eventType, int number)
+{
+    return "params obj id = " + activity + " " + eventType + " " + activity + " " + std::to_string(number);
+}
+
+} // namespace
+
+void LocalStatsLogging::log(const StatsRecord& record)
+{
+    platform::trace(statsTraceLine(StatsNames::of(record.activity), StatsNames::of(record.event), record.number));
+    apply(record);
+}
+
 void LocalStatsLogging::log(const std::string& eventType, const LoggingParams& params)
 {
-    platform::trace("params obj id = " + params.activity + " " + eventType + " " + params.activity + " " +
-                    std::to_string(params.number));
+    platform::trace(statsTraceLine(params.activity, eventType, params.number));
+    const auto event = StatsNames::event(eventType);
+    if (!event) {
+        // An event the statistics do not count still moves the session's end time.
+        if (isOpen())
+            addEndTime(eventTime(params.timeStamp));
+        return;
+    }
+    StatsRecord record;
+    record.event = *event;
+    record.activity = StatsNames::activity(params.activity).value_or(StatsActivity::None);
+    record.outcome = StatsNames::outcome(params.eventType).value_or(StatsOutcome::None);
+    record.number = params.number;
+    record.narrative = params.gameNarrative;
+    record.timeStamp = params.timeStamp;
+    record.vo = params.vo;
+    apply(record);
+}
+
+std::int64_t LocalStatsLogging::eventTime(const std::string& timeStamp)
+{
+    return utils::LocalDateTime::parse(timeStamp).value_or(platform::systemTimeMs());
+}
+
+void LocalStatsLogging::apply(const StatsRecord& r)
+{
     if (!isOpen())
         return;
     auto& s = state();
-    const std::int64_t time = utils::LocalDateTime::parse(params.timeStamp).value_or(platform::systemTimeMs());
-    const std::string& activity = params.activity;
-    const int number = params.number;
-
-    if (eventType == EVENT_GAME_START) {
+    const std::int64_t time = eventTime(r.timeStamp);
+    // An activity the statistics do not know changes no row.
+    const bool named = r.activity != StatsActivity::None;
+    const std::string activity = StatsNames::of(r.activity);
+    const bool sixPiece = r.activity == StatsActivity::JigsawSixPiece;
+    switch (r.event) {
+    case StatsEvent::GameStart:
         s.sessionDataTable->addStartTime(time);
         s.away = false;
         _gameStarted = true;
         s.activityTimer->reset();
         s.activityTimer->start();
         return;
-    }
-    if (eventType == EVENT_GAME_END) {
+    case StatsEvent::GameEnd:
         addEndTime(time);
         s.activityTimer->stop();
         return;
-    }
-    const bool sixPiece = activity == ACTIVITY_JIGSAW_SIX_PIECE;
-    if (eventType == EVENT_NUMBER_CHOSEN) {
-        s.numberDataTable->incrementNumTimesSelectedForNumber(number);
-    } else if (eventType == EVENT_ACTIVITY_CHOSEN) {
-        s.activityDataTable->incrementNumTimesSelectedForActivityAndNumber(activity, number);
-    } else if (eventType == EVENT_ACTIVITY_COMPLETED) {
-        s.activityDataTable->incrementNumTimesCompletedForActivityAndNumber(activity, number);
-    } else if (eventType == EVENT_JIGSAW_CHOSEN) {
+    case StatsEvent::NumberChosen:
+        s.numberDataTable->incrementNumTimesSelectedForNumber(r.number);
+        break;
+    case StatsEvent::ActivityChosen:
+        if (named)
+            s.activityDataTable->incrementNumTimesSelectedForActivityAndNumber(activity, r.number);
+        break;
+    case StatsEvent::ActivityCompleted:
+        if (named)
+            s.activityDataTable->incrementNumTimesCompletedForActivityAndNumber(activity, r.number);
+        break;
+    case StatsEvent::JigsawChosen:
         if (sixPiece)
-            s.jigsawDataTable->incrementNumTimesSixPieceSelectedForNumber(number);
+            s.jigsawDataTable->incrementNumTimesSixPieceSelectedForNumber(r.number);
         else
-            s.jigsawDataTable->incrementNumTimesNinePieceSelectedForNumber(number);
-    } else if (eventType == EVENT_JIGSAW_COMPLETED) {
+            s.jigsawDataTable->incrementNumTimesNinePieceSelectedForNumber(r.number);
+        break;
+    case StatsEvent::JigsawCompleted:
         if (sixPiece)
-            s.jigsawDataTable->incrementNumTimesSixPieceCompletedForNumber(number);
+            s.jigsawDataTable->incrementNumTimesSixPieceCompletedForNumber(r.number);
         else
-            s.jigsawDataTable->incrementNumTimesNinePieceCompletedForNumber(number);
-    } else if (eventType == EVENT_ANSWER) {
-        logAnswer(params);
+            s.jigsawDataTable->incrementNumTimesNinePieceCompletedForNumber(r.number);
+        break;
+    case StatsEvent::Answer:
+        logAnswer(r);
+        break;
+    default:
+        break;
     }
     addEndTime(time);
 }
 
-void LocalStatsLogging::logAnswer(const LoggingParams& params)
+void LocalStatsLogging::logAnswer(const StatsRecord& r)
 {
     auto& s = state();
     DirectedPlayDataTable* table = nullptr;
-    if (params.activity == ACTIVITY_ONE_TO_ONE)
+    switch (r.activity) {
+    case StatsActivity::OneToOne:
         table = s.oneToOneDataTable.get();
-    else if (params.activity == ACTIVITY_ADDITION)
+        break;
+    case StatsActivity::Addition:
         table = s.additionDataTable.get();
-    else if (params.activity == ACTIVITY_SUBTRACTION)
+        break;
+    case StatsActivity::Subtraction:
         table = s.subtractionDataTable.get();
-    if (!table) {
+        break;
+    default:
         DebugHelper::log("**** Something has been incorrectly logged ****");
         return;
     }
-    if (params.eventType == ANSWER_CORRECT)
-        table->incrementNumCorrectForNumber(params.number);
-    else if (params.eventType == ANSWER_INCORRECT)
-        table->incrementNumIncorrectForNumber(params.number);
-    if (table == s.oneToOneDataTable.get())
+    if (r.outcome == StatsOutcome::Correct)
+        table->incrementNumCorrectForNumber(r.number);
+    else if (r.outcome == StatsOutcome::Incorrect)
+        table->incrementNumIncorrectForNumber(r.number);
+    if (r.activity == StatsActivity::OneToOne)
         DebugHelper::log("logging one to one");
 }
 

@@ -4,6 +4,7 @@
 #include "app/data/DirectedPlayItem.h"
 #include "app/data/JigsawItem.h"
 #include "app/data/LoggingParams.h"
+#include "app/data/StatsRecord.h"
 #include "platform/events/Connection.h"
 
 #include <cstdint>
@@ -98,9 +99,12 @@ public:
     // Opens (or creates) the database; a second init while open does nothing. A file there that is
     // no database is set aside under a new name, with a debug line, and a fresh one is made.
     static void init();
-    // Records one event; the params are copied, so the caller may reuse its record. Events before
-    // init, after destroy or after a failed open change nothing. A time stamp that is missing or
-    // unreadable (see utils::LocalDateTime) counts as now.
+    // Records one event: the one entry point of every game. Events before init, after destroy or
+    // after a failed open change nothing. A time stamp that is missing or unreadable (see
+    // utils::LocalDateTime) counts as now.
+    static void log(const StatsRecord& record);
+    // The same from the event's and the activity's texts (StatsNames): an event the table does not
+    // name only moves the session's end time. The params are copied, so the caller may reuse them.
     static void log(const std::string& eventType, const LoggingParams& params);
     static bool gameStarted() { return _gameStarted; }
     // Stops the tick, lets the queued statements finish (for at most five seconds) and closes the file.
@@ -126,7 +130,9 @@ private:
     static State& state();
     static bool isOpen();
     static void addEndTime(std::int64_t time);
-    static void logAnswer(const LoggingParams& params);
+    static void apply(const StatsRecord& record);
+    static void logAnswer(const StatsRecord& record);
+    static std::int64_t eventTime(const std::string& timeStamp);
     static void onTick();
     static void onDeactivate();
 

@@ -46,6 +46,12 @@ const PlayerModel::NumberSets& PlayerModel::currentDirectedPlaySet()
 void PlayerModel::setCurrentDirectedPlaySet(NumberSets sets)
 {
     _currentDirectedPlaySet = std::move(sets);
+    _setsBeforeDraw.reset();
+}
+
+const PlayerModel::NumberSets& PlayerModel::directedPlaySetsToSave()
+{
+    return _setsBeforeDraw ? *_setsBeforeDraw : sets();
 }
 
 void PlayerModel::resetCurrentStack()
@@ -96,6 +102,9 @@ void PlayerModel::initCurrentDirectedPlayNumber(bool successIncrement)
 {
     // A re-entry needs the set its number came from; without one (a number set from outside) the
     // round starts afresh.
+    // An unfinished round's snapshot holds: a re-entry's draw takes from sets that miss its number.
+    if (!_setsBeforeDraw)
+        _setsBeforeDraw = sets();
     if (successIncrement || _currentDirectedPlayNumber == 0 || currentSet() == nullptr)
         freshDraw();
     else

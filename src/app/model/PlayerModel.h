@@ -52,6 +52,11 @@ public:
     // The numbers of each of the four sets not drawn yet; the default sets are made on first read.
     const NumberSets& currentDirectedPlaySet();
     void setCurrentDirectedPlaySet(NumberSets sets);
+    // What a save writes: the sets as they stood before the round in play was drawn, so a child who
+    // quits mid-round finds its number again; once the round is completed, the sets as they stand.
+    const NumberSets& directedPlaySetsToSave();
+    // The round in play is won: its number stays out of the saved sets.
+    void directedPlayRoundCompleted() { _setsBeforeDraw.reset(); }
 
     const std::string& currentDirectedPlayNarrative() const { return _currentDirectedPlayNarrative; }
     // Also counts the narrative in playedCountByNarrative.
@@ -122,6 +127,8 @@ private:
     unsigned _currentDirectedPlayNumber = 0;
     unsigned _setCounter = 0;
     std::optional<NumberSets> _currentDirectedPlaySet;
+    // The sets before the draw of the round in play; none once it is completed.
+    std::optional<NumberSets> _setsBeforeDraw;
     std::string _currentDirectedPlayNarrative;
     unsigned _currentDirectedPlayStartValue = 0;
     unsigned _currentDirectedPlayTargetTotal = 0;

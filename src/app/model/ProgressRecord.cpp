@@ -181,7 +181,7 @@ bool ProgressRecord::save(PlayerModel& model)
         open();
         json& data = _sharedObject->data();
         json sets = json::array();
-        for (const auto& list : model.currentDirectedPlaySet())
+        for (const auto& list : model.directedPlaySetsToSave())
             sets.push_back(list);
         json patch = json::object();
         for (const auto& [range, activities] : model.trackingPatch) {

@@ -4,6 +4,7 @@
 #include "app/ui/ScrollWheelButton.h"
 #include "app/utils/DebugHelper.h"
 #include "app/utils/DisplayObjectHighlighter.h"
+#include "app/utils/SkinParts.h"
 #include "hive/sound/SoundManager.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
@@ -25,10 +26,7 @@ constexpr double TURN_FADE_SECONDS = 0.25;
 
 std::shared_ptr<platform::DisplayObject> requirePart(platform::MovieClip& skin, const char* name)
 {
-    auto part = skin.getChildByName(name);
-    if (!part)
-        throw std::runtime_error(std::string("ScrollWheel: the skin has no part named ") + name);
-    return part;
+    return SkinParts::require(skin, name, "ScrollWheel", "skin");
 }
 
 void playEffect(const char* id)

@@ -4,6 +4,7 @@
 #include "platform/timeline/MovieClip.h"
 
 #include <stdexcept>
+#include <vector>
 
 namespace app {
 
@@ -25,6 +26,22 @@ std::shared_ptr<platform::MovieClip> SkinParts::requireClip(const platform::Disp
     if (!clip)
         throw std::runtime_error(owner + ": \"" + name + "\" is not a timeline clip");
     return clip;
+}
+
+std::string SkinParts::namePartFromEnd(const std::string& name, int fromEnd)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (true) {
+        auto at = name.find('_', start);
+        parts.push_back(name.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos)
+            break;
+        start = at + 1;
+    }
+    if (fromEnd < 1 || fromEnd > static_cast<int>(parts.size()))
+        return {};
+    return parts[parts.size() - static_cast<std::size_t>(fromEnd)];
 }
 
 } // namespace app

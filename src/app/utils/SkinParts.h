@@ -22,6 +22,9 @@ struct SkinParts {
     static std::shared_ptr<platform::MovieClip> requireClip(const platform::DisplayObjectContainer& skin,
                                                             const std::string& name, const std::string& owner,
                                                             const std::string& skinName);
+    // The "_"-separated part of a part's name, counted from its end (1: the last); empty past the
+    // first. The games read a creature's type and place number from names like "draggable_Chicken_3".
+    static std::string namePartFromEnd(const std::string& name, int fromEnd);
 };
 
 } // namespace app

@@ -39,7 +39,9 @@ LoggingParams record(const std::string& eventType)
 
 } // namespace
 
-VoxManager::VoxManager() : statsLogger(&LocalStatsLogging::log)
+VoxManager::VoxManager()
+    : statsLogger(
+          [](const std::string& eventType, const LoggingParams& params) { LocalStatsLogging::log(eventType, params); })
 {
     resetDefaultCollectionIDs();
     resetCollections();

@@ -295,10 +295,28 @@ void ElementParser::text(const XmlContext& w, const pugi::xml_node& node, Symbol
 
 void ElementParser::instance(const XmlContext& w, const pugi::xml_node& node, SymbolElement& e)
 {
-    w.checkAttributes(node, {&PLACEMENT}, {"symbol", "frame", "label"});
+    w.checkAttributes(node, {&PLACEMENT}, {"symbol", "frame", "label", "tint", "tint-amount", "mask"});
     w.noChildren(node);
     std::string target = w.text(node, "symbol", true);
     e.symbol = _resolve(w, node, target);
+    // A tint mixes the colour into the instance by its amount, as a colour transform.
+    if (auto tint = w.colour(node, "tint", std::nullopt)) {
+        const double amount = node.attribute("tint-amount") ? w.unit(node, "tint-amount") : 1.0;
+        ColorTransform ct;
+        ct.redMultiplier = ct.greenMultiplier = ct.blueMultiplier = 1 - amount;
+        ct.redOffset = amount * double((*tint >> 16) & 0xFF);
+        ct.greenOffset = amount * double((*tint >> 8) & 0xFF);
+        ct.blueOffset = amount * double(*tint & 0xFF);
+        e.colorTransform = ct;
+    } else if (node.attribute("tint-amount")) {
+        w.fail(node, "\"tint-amount\" needs a \"tint\" colour");
+    }
+    if (node.attribute("mask")) {
+        std::string maskName = w.text(node, "mask", true);
+        e.maskSymbol = _resolve(w, node, maskName);
+        if (e.maskSymbol->kind == SymbolKind::Sound || e.maskSymbol->kind == SymbolKind::Bitmap)
+            w.fail(node, "mask \"" + maskName + "\" is not a shape, sprite or clip");
+    }
     if (e.symbol->kind == SymbolKind::Sound)
         w.fail(node, "symbol \"" + target + "\" is a sound and cannot be placed");
     bool hasFrame = bool(node.attribute("frame"));

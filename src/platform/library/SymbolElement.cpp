@@ -77,6 +77,10 @@ std::shared_ptr<DisplayObject> SymbolElement::create() const
                 else
                     clip->gotoAndPlay(startFrame);
             }
+        if (object && colorTransform)
+            object->setColorTransform(*colorTransform);
+        if (object && maskSymbol)
+            object->setMask(maskSymbol->createDisplayObject());
         return object;
     }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/graphics/BitmapData.h"
+#include "platform/graphics/ColorTransform.h"
 #include "platform/graphics/FillStyle.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/PathData.h"
@@ -49,6 +50,10 @@ public:
     // Instance
     std::shared_ptr<const SymbolDefinition> symbol;
     int startFrame = 0; // 0: the symbol's own start
+    // Instance: its colour transform (a tint), and the symbol whose fresh instance masks it, kept
+    // out of the display list and so placed in the instance's parent's space.
+    std::optional<ColorTransform> colorTransform;
+    std::shared_ptr<const SymbolDefinition> maskSymbol;
 
     // A fresh display object for the element, without its placement (the caller places it).
     std::shared_ptr<DisplayObject> create() const;

@@ -6,6 +6,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
 #include "platform/render/DamageTracker.h"
+#include "platform/render/SubtreeCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +34,11 @@ struct Pass {
     std::uint64_t group = 0;       // signature of the enclosing groups and effects
     double reachX = 0, reachY = 0; // how far enclosing glows spread a change
     int role = 0;                  // 1 while drawing a mask's coverage
+    SubtreeCache* subtrees = nullptr;      // null: cached subtrees are drawn object by object
+    const DisplayObject* caching = nullptr; // the subtree being drawn into its cached image
+    // Set inside a masked object: nothing drawn there reaches past the mask's device box.
+    bool limited = false;
+    Rectangle limit;
 };
 
 std::uint64_t mix(std::uint64_t h, std::uint64_t v)
@@ -56,8 +62,9 @@ std::uint64_t mix(std::uint64_t h, const void* p)
 
 // form: see DrawRecord. A change of form alone repaints the object, so content that stops turning or
 // pulsing is shown from its settled raster.
-void record(Pass& p, const DisplayObject& o, const Matrix& m, double alpha, const Rectangle& box, int form = 0)
+void record(Pass& p, const DisplayObject& o, const Matrix& m, double alpha, const Rectangle& drawn, int form = 0)
 {
+    const Rectangle box = p.limited ? drawn.intersection(p.limit) : drawn;
     if (box.isEmpty())
         return;
     DrawRecord r;
@@ -313,8 +320,12 @@ void drawContent(Pass& p, const DisplayObject& o, const Matrix& device, double a
     cairo_restore(cr);
 }
 
+bool drawCachedSubtree(Pass& p, const DisplayObject& o, const Matrix& device, double alpha);
+
 void drawBody(Pass& p, const DisplayObject& o, const Matrix& device, double alpha)
 {
+    if (o.cacheAsBitmap() && p.subtrees && p.caching != &o && drawCachedSubtree(p, o, device, alpha))
+        return;
     drawContent(p, o, device, alpha);
     if (const DisplayObjectContainer* container = o.asContainer())
         for (const auto& child : container->children())
@@ -365,8 +376,13 @@ void drawIsolated(Pass& p, const DisplayObject& o, const Matrix& device, const M
         inner.group = effectsSignature(p.group, o, alpha, filters, ct);
         inner.reachX += ex;
         inner.reachY += ey;
-        drawBody(inner, o, device, 1.0);
-        if (maskUsable) {
+        if (!maskUsable) {
+            drawBody(inner, o, device, 1.0);
+        } else {
+            const Rectangle covered = grow(subtreeBox(inner, *mask, maskPlacement(p, *mask, parentDevice)), ex, ey);
+            inner.limit = inner.limited ? inner.limit.intersection(covered) : covered;
+            inner.limited = true;
+            drawBody(inner, o, device, 1.0);
             inner.group = mix(inner.group, std::uint64_t(3));
             inner.role = 1;
             inner.masksInUse.push_back(mask.get());
@@ -377,6 +393,9 @@ void drawIsolated(Pass& p, const DisplayObject& o, const Matrix& device, const M
 
     // Sized by what the object paints, never by the region being redrawn: a blur needs its whole input.
     Rectangle box = p.cache ? grow(subtreeBox(p, o, device), ex, ey) : p.bounds;
+    // What lies outside the mask is never shown: a masked piece of a large picture costs only its own box.
+    if (maskUsable && p.cache)
+        box = box.intersection(grow(subtreeBox(p, *mask, maskPlacement(p, *mask, parentDevice)), ex, ey));
     box = roundOut(box.intersection(p.bounds));
     if (box.isEmpty() || !touches(p, box))
         return;
@@ -418,6 +437,99 @@ void drawIsolated(Pass& p, const DisplayObject& o, const Matrix& device, const M
     cairo_set_source_surface(p.cr, s.get(), 0, 0);
     paint(p.cr, alpha);
     cairo_restore(p.cr);
+}
+
+// Everything that decides a cached subtree's pixels, apart from where it is on the device.
+std::uint64_t subtreeSignature(std::uint64_t h, const DisplayObject& o, bool top)
+{
+    h = mix(mix(h, static_cast<const void*>(&o)), o.contentRevision());
+    h = mix(h, std::uint64_t(o.visible() ? 1 : 0));
+    if (!top) {
+        const Matrix m = o.transform();
+        for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty})
+            h = mix(h, v);
+        h = effectsSignature(h, o, o.alpha(), o.filters(), o.colorTransform());
+    }
+    if (dynamic_cast<const Bitmap*>(&o))
+        h = mix(h, BitmapData::globalRevision());
+    if (!top)
+        if (const auto mask = o.mask())
+            h = subtreeSignature(mix(h, std::uint64_t(5)), *mask, false);
+    if (const DisplayObjectContainer* container = o.asContainer()) {
+        h = mix(h, std::uint64_t(container->children().size()));
+        for (const auto& child : container->children())
+            h = subtreeSignature(h, *child, false);
+    }
+    return h;
+}
+
+// A subtree that asks to be cached: its image (made afresh when something inside changed) blitted at
+// a whole-pixel offset. False when it is too large to cache and must be drawn object by object.
+bool drawCachedSubtree(Pass& p, const DisplayObject& o, const Matrix& device, double alpha)
+{
+    const Matrix linear{device.a, device.b, device.c, device.d, 0, 0};
+    std::uint64_t sig = mix(mix(std::uint64_t(7), std::uint64_t(p.quality)), mix(mix(linear.a, linear.b), linear.c));
+    sig = subtreeSignature(mix(sig, linear.d), o, true);
+    SubtreeCache::Entry* e = p.subtrees->find(o, sig);
+    if (!e) {
+        SubtreeCache::Entry& made = p.subtrees->store(o, sig);
+        Pass q = p;
+        q.damage = nullptr;
+        q.regions = nullptr;
+        q.caching = &o;
+        q.group = 0;
+        q.reachX = q.reachY = 0;
+        q.role = 0;
+        // Masks inside that sit in the display list are placed from the root: the root is mapped so
+        // that the object's own space lands on the image.
+        q.rootToDevice = o.concatenatedMatrix().inverted().then(linear);
+        q.bounds = q.clip = {-SubtreeCache::MAX_PIXELS, -SubtreeCache::MAX_PIXELS, 2 * SubtreeCache::MAX_PIXELS,
+                             2 * SubtreeCache::MAX_PIXELS};
+        const Rectangle box = roundOut(subtreeBox(q, o, linear));
+        if (box.width * box.height > SubtreeCache::MAX_PIXELS) {
+            made.tooLarge = true;
+        } else if (!box.isEmpty()) {
+            SurfacePtr s = isolationSurface(box);
+            {
+                ContextPtr c(cairo_create(s.get()));
+                q.cr = c.get();
+                q.clip = q.bounds = box;
+                drawBody(q, o, linear, 1.0);
+            }
+            cairo_surface_flush(s.get());
+            made.surface = std::move(s);
+            made.box = box;
+        }
+        e = &made;
+    }
+    if (e->tooLarge)
+        return false;
+    if (!e->surface)
+        return true;
+    const double tx = std::floor(device.tx + 0.5), ty = std::floor(device.ty + 0.5);
+    const Rectangle placed{tx + e->box.x, ty + e->box.y, e->box.width, e->box.height};
+    if (p.damage) {
+        DrawRecord r;
+        r.form = 3;
+        r.object = &o;
+        r.role = p.role;
+        r.revision = sig;
+        r.matrix = {linear.a, linear.b, linear.c, linear.d, tx, ty};
+        r.alpha = alpha;
+        r.group = p.group;
+        r.box = grow(p.limited ? placed.intersection(p.limit) : placed, p.reachX, p.reachY);
+        if (!r.box.isEmpty())
+            p.damage->record(r, o.weak_from_this());
+        return true;
+    }
+    if (!touches(p, placed))
+        return true;
+    cairo_save(p.cr);
+    cairo_identity_matrix(p.cr);
+    cairo_set_source_surface(p.cr, e->surface.get(), tx, ty);
+    paint(p.cr, alpha);
+    cairo_restore(p.cr);
+    return true;
 }
 
 void drawObject(Pass& p, const DisplayObject& o, const Matrix& parentDevice, double alphaMul)
@@ -515,6 +627,7 @@ bool Renderer::render(Stage& stage, cairo_surface_t* target, bool force)
     p.quality = stage.quality();
     p.qs = qualitySettings(p.quality);
     p.cache = &_cache;
+    p.subtrees = &_subtrees;
     p.bounds = p.clip = {0, 0, double(w), double(h)};
 
     // Find what changed since the frame before; a still screen paints nothing.
@@ -552,6 +665,7 @@ bool Renderer::render(Stage& stage, cairo_surface_t* target, bool force)
     _lastQuality = stage.quality();
     if (!full && damage.empty()) {
         _cache.endFrame();
+        _subtrees.endFrame();
         return false;
     }
 
@@ -576,6 +690,7 @@ bool Renderer::render(Stage& stage, cairo_surface_t* target, bool force)
     cairo_surface_flush(target);
 
     _cache.endFrame();
+    _subtrees.endFrame();
     ++_framesDrawn;
     _lastDamage = full ? p.bounds.width * p.bounds.height : dirtyArea;
     if (full)
@@ -653,6 +768,7 @@ bool Renderer::writePng(cairo_surface_t* image, const std::string& path)
 void Renderer::reset()
 {
     _cache.clear();
+    _subtrees.clear();
     _damage.reset();
     _hasLast = false;
 }

@@ -7,6 +7,7 @@
 #include "platform/graphics/StageQuality.h"
 #include "platform/render/DamageTracker.h"
 #include "platform/render/RasterCache.h"
+#include "platform/render/SubtreeCache.h"
 
 #include "platform/graphics/CairoHandles.h"
 
@@ -68,13 +69,20 @@ public:
     // whole): what a presenter has to copy to the screen.
     const std::vector<Rectangle>& lastRepaintedRegions() const { return _lastRegions; }
     const RasterCache& cache() const { return _cache; }
-    // Gives up the rasters of content the last frame did not show.
-    void releaseUnusedRasters() { _cache.dropUnused(); }
+    // The images of subtrees that ask to be cached (cacheAsBitmap).
+    const SubtreeCache& subtreeCache() const { return _subtrees; }
+    // Gives up the rasters and subtree images of content the last frame did not show.
+    void releaseUnusedRasters()
+    {
+        _cache.dropUnused();
+        _subtrees.dropUnused();
+    }
     // Forgets the last frame and every raster.
     void reset();
 
 private:
     RasterCache _cache;
+    SubtreeCache _subtrees;
     DamageTracker _damage;
     double _lastDamage = 0;
     std::vector<Rectangle> _lastRegions;

@@ -134,14 +134,29 @@ TEST_F(ConfigTest, LaunchCountsAreCountedAndWrittenEachTime)
     EXPECT_EQ(config->trackingPatchGetGamePlays("1-5", "Addition"), 0);
 }
 
-TEST_F(ConfigTest, TheDirectedPlaySetsAreSavedAsTheyStand)
+TEST_F(ConfigTest, TheDirectedPlaySetsAreSavedAsTheyStoodBeforeTheRoundInPlayWasDrawn)
 {
     start();
+    const json before = json::parse("[[1,2,3,4,5],[6,7,8,9,10],[11,12,13,14,15],[16,17,18,19,20]]");
     model().initCurrentDirectedPlayNumber(false);
+    const int n = static_cast<int>(model().currentDirectedPlayNumber());
+    // A save in the middle of the round (an option switched, a game's launch counted): a child who
+    // quits now finds the round's number again.
+    config->saveProgress();
+    EXPECT_EQ(recordFile()["currentSet"], before);
+    config->trackingPatchIncrementGamePlay("1-5", "Addition");
+    EXPECT_EQ(recordFile()["currentSet"], before);
+    // The round won: from now on its number is gone from the saved sets.
+    model().directedPlayRoundCompleted();
     config->saveProgress();
     json sets = recordFile()["currentSet"];
     EXPECT_EQ(sets[0].size(), 4u);
+    EXPECT_EQ(std::count(sets[0].begin(), sets[0].end(), n), 0);
     EXPECT_EQ(sets[1], json({6, 7, 8, 9, 10}));
+    // The next round drawn: saves keep the sets as they stood before it.
+    model().initCurrentDirectedPlayNumber(true);
+    config->saveProgress();
+    EXPECT_EQ(recordFile()["currentSet"], sets);
 }
 
 TEST_F(ConfigTest, ACompletedRoundSendsItsTries)

@@ -428,7 +428,7 @@ TEST_F(WheelTest, ASkinWithoutOneOfItsPartsIsRefusedByName)
             ScrollWheel::create(broken, navigation);
             ADD_FAILURE() << "accepted";
         } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()), std::string("ScrollWheel: the skin has no part named ") + part);
+            EXPECT_EQ(std::string(e.what()), std::string("ScrollWheel: the skin has no \"") + part + "\"");
         }
     }
 }

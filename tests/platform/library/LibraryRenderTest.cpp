@@ -98,3 +98,47 @@ TEST(AppLibrary, LoadsAndTheTitleHasWhatItsViewNeeds)
     Point c = play->localToGlobal({0, 0});
     EXPECT_NE(frame->getPixel32(int(c.x), int(c.y) - 60), frame->getPixel32(640, 10));
 }
+
+// An instance may carry a tint (a colour transform) and a mask made from another symbol, placed in
+// the instance's parent's space; a piece cut by its mask shows and takes presses only inside it.
+TEST_F(LibraryFixture, InstancesTakeATintAndAMask)
+{
+    load(R"(
+      <symbol name="White" kind="shape"><rect w="40" h="40" fill="#FFFFFF"/></symbol>
+      <symbol name="Notch" kind="shape"><path d="M 50 0 L 90 0 L 90 40 L 70 20 L 50 40 Z" fill="#000000"/></symbol>
+      <symbol name="Board" kind="sprite">
+        <instance symbol="White" name="tinted" tint="#FF0000" tint-amount="0.5"/>
+        <instance symbol="White" name="cut" x="50" mask="Notch"/>
+      </symbol>)");
+    auto board = library.createDisplayObject("Board");
+    auto px = draw(*board, 100, 40);
+    EXPECT_EQ(px->getPixel32(20, 20), 0xFFFF8080u) << "half way from white to red";
+    EXPECT_EQ(px->getPixel32(55, 5), 0xFFFFFFFFu) << "inside the mask";
+    EXPECT_EQ(px->getPixel32(70, 35), 0x00000000u) << "in the notch: masked away";
+    auto* container = board->asContainer();
+    auto cut = container->getChildByName("cut");
+    ASSERT_TRUE(cut->mask());
+    EXPECT_EQ(cut->mask()->parent(), nullptr);
+    EXPECT_TRUE(cut->hitTestPoint(55, 5, true));
+    EXPECT_FALSE(cut->hitTestPoint(70, 35, true));
+    EXPECT_EQ(container->getChildByName("tinted")->colorTransform(),
+              ColorTransform(0.5, 0.5, 0.5, 1, 127.5, 0, 0, 0));
+
+    struct Bad {
+        const char* body;
+        const char* error;
+    };
+    for (const Bad& b : {Bad{R"(<symbol name="B1" kind="sprite"><instance symbol="White" tint-amount="0.5"/></symbol>)",
+                             "needs a \"tint\""},
+                         Bad{R"(<symbol name="B2" kind="sprite"><instance symbol="White" mask="Nowhere"/></symbol>)",
+                             "Nowhere"},
+                         Bad{R"(<symbol name="B3" kind="sprite"><instance symbol="White" tint="#FF0000" tint-amount="2"/></symbol>)",
+                             "between 0 and 1"}}) {
+        try {
+            load(b.body, "bad.xml");
+            ADD_FAILURE() << b.body << " loaded";
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find(b.error), std::string::npos) << e.what();
+        }
+    }
+}

@@ -522,4 +522,47 @@ TEST(Render, DrawIntoThroughAColourTransformTintsAndKeepsAlpha)
     EXPECT_EQ(channel(p, 0), 0);
     EXPECT_EQ(dest->getPixel32(0, 0), 0xFF00FF00u);
     EXPECT_EQ(dest->getPixel32(3, 3), 0u);
+// A subtree that asks to be cached is drawn once into an image and blitted while it moves; a change
+// inside it, or a new scale, makes the image again; a mask over it still cuts it.
+TEST(Render, CachedSubtreesAreBlittedWhileTheyMoveAndRemadeWhenTheyChange)
+{
+    Scene s(120, 60);
+    auto piece = s.stage->addChild(std::make_shared<Sprite>());
+    auto picture = piece->addChild(std::make_shared<Sprite>());
+    picture->addChild(rect(0, 0, 20, 20, 0xFF0000));
+    auto inner = picture->addChild(rect(20, 0, 20, 20, 0x0000FF));
+    picture->setCacheAsBitmap(true);
+    auto mask = std::make_shared<Sprite>();
+    mask->graphics().beginFill(0);
+    mask->graphics().drawRect(0, 0, 30, 20);
+    mask->graphics().endFill();
+    picture->setMask(mask);
+
+    s.draw();
+    EXPECT_EQ(s.px(5, 5), RED);
+    EXPECT_EQ(s.px(25, 5), 0xFF0000FFu);
+    EXPECT_EQ(s.px(35, 5), WHITE) << "masked away";
+    EXPECT_EQ(s.renderer.subtreeCache().imagesMade(), 1u);
+
+    for (int x = 10; x <= 60; x += 10) {
+        piece->setX(x);
+        s.draw();
+        EXPECT_EQ(s.px(x + 5, 5), RED) << x;
+        EXPECT_EQ(s.px(x + 25, 5), 0xFF0000FFu) << x;
+        EXPECT_EQ(s.px(x + 35, 5), WHITE) << x;
+        EXPECT_EQ(s.px(x - 5, 5), WHITE) << "nothing left behind at " << x;
+    }
+    EXPECT_EQ(s.renderer.subtreeCache().imagesMade(), 1u) << "moving reuses the image";
+
+    inner->setY(10);
+    s.draw();
+    EXPECT_EQ(s.px(60 + 25, 5), WHITE);
+    EXPECT_EQ(s.px(60 + 25, 15), 0xFF0000FFu);
+    EXPECT_EQ(s.renderer.subtreeCache().imagesMade(), 2u) << "a change inside makes it again";
+
+    piece->setScaleX(2);
+    s.draw();
+    EXPECT_EQ(s.px(60 + 30, 5), RED) << "the mask is in the piece's space and scales with it";
+    EXPECT_EQ(s.px(60 + 50, 15), 0xFF0000FFu);
+    EXPECT_EQ(s.renderer.subtreeCache().imagesMade(), 3u);
 }

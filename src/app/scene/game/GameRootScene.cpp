@@ -1,11 +1,11 @@
 #include "app/scene/game/GameRootScene.h"
 
 #include "app/data/LocalStatsLogging.h"
-#include "app/definitions/DirectedPlayDefinitions.h"
 #include "app/definitions/ModeDefinitions.h"
 #include "app/definitions/SceneDefinitions.h"
 #include "app/loading/EmbeddedAsset.h"
 #include "app/model/Config.h"
+#include "app/model/DirectedPlayRoundDraw.h"
 #include "app/scene/core/KobbleSceneManager.h"
 #include "app/scene/core/KobbleSceneTransitionFactory.h"
 #include "app/scene/core/SceneClass.h"
@@ -18,18 +18,33 @@
 #include "app/vox/VoxConfigFile.h"
 #include "hive/scene/SpriteSurfaceController.h"
 #include "hive/scene/interfaces/SceneStates.h"
-#include "platform/core/Random.h"
-#include "utils/LocalDateTime.h"
 
-#include <cmath>
+#include <utility>
 
 namespace app {
 
 namespace {
 
-bool hasText(const std::string& text, const char* part)
+// What each family of navigation keys means to the hub. A key belongs to the first family whose
+// word it contains, so a wheel item may carry one of these words only when it leads there.
+enum class KeyFamily { FreePlay, Pibbet, DirectedPlayStart, Colouring, Video, Other };
+
+constexpr std::pair<const char*, KeyFamily> KEY_FAMILIES[] = {
+    {"kobble", KeyFamily::FreePlay},
+    {"pibbet", KeyFamily::Pibbet},
+    {"directed_play_start", KeyFamily::DirectedPlayStart},
+    {"colour_1", KeyFamily::Colouring},
+    {"colour_2", KeyFamily::Colouring},
+    {"video_1", KeyFamily::Video},
+    {"video_2", KeyFamily::Video},
+};
+
+KeyFamily familyOf(const std::string& key)
 {
-    return text.find(part) != std::string::npos;
+    for (const auto& [word, family] : KEY_FAMILIES)
+        if (key.find(word) != std::string::npos)
+            return family;
+    return KeyFamily::Other;
 }
 
 } // namespace
@@ -93,10 +108,7 @@ void GameRootScene::activate()
         ui->activitySelectorWheel()->visible(false);
         _gameRootSceneView->enableVideoTimeouts();
     }
-    LoggingParams params;
-    params.eventType = LocalStatsLogging::EVENT_GAME_START;
-    params.timeStamp = utils::LocalDateTime::now();
-    LocalStatsLogging::log(LocalStatsLogging::EVENT_GAME_START, params);
+    LocalStatsLogging::log(StatsRecord::now(StatsEvent::GameStart));
 }
 
 void GameRootScene::park()
@@ -116,21 +128,17 @@ void GameRootScene::destroy()
     KobbleScene::destroy();
 }
 
-void GameRootScene::onNumberChanged()
+void GameRootScene::onNumberChanged(unsigned)
 {
     if (playerModel)
         playerModel->setCurrentMode(ModeDefinitions::FREE_PLAY);
     navigateTo("free_play_start");
 }
 
-void GameRootScene::logActivityChosen(const char* activity)
+void GameRootScene::logActivityChosen(StatsActivity activity)
 {
-    LoggingParams params;
-    params.eventType = LocalStatsLogging::EVENT_ACTIVITY_CHOSEN;
-    params.timeStamp = utils::LocalDateTime::now();
-    params.activity = activity;
-    params.number = playerModel ? static_cast<int>(playerModel->currentFreePlayNumber()) : 0;
-    LocalStatsLogging::log(LocalStatsLogging::EVENT_ACTIVITY_CHOSEN, params);
+    const int number = playerModel ? static_cast<int>(playerModel->currentFreePlayNumber()) : 0;
+    LocalStatsLogging::log(StatsRecord::now(StatsEvent::ActivityChosen, activity, number));
 }
 
 void GameRootScene::navigateTo(const std::string& requested)
@@ -140,10 +148,12 @@ void GameRootScene::navigateTo(const std::string& requested)
     if (view)
         view->disableTimeoutManager();
     std::string key = requested;
-    if (hasText(key, "kobble")) {
+    switch (familyOf(key)) {
+    case KeyFamily::FreePlay:
         if (playerModel)
             playerModel->setCurrentMode(ModeDefinitions::FREE_PLAY);
-    } else if (hasText(key, "pibbet")) {
+        break;
+    case KeyFamily::Pibbet:
         if (playerModel && playerModel->currentMode() != ModeDefinitions::DIRECTED_PLAY)
             playerModel->resetCurrentNumber();
         RemoteAnalyticsLogger2::log("directplay", "launch", "launch");
@@ -155,12 +165,18 @@ void GameRootScene::navigateTo(const std::string& requested)
             key = "directed_play_start";
         else
             _directedPlayIntroPlayed = true;
-    } else if (hasText(key, "directed_play_start")) {
+        break;
+    case KeyFamily::DirectedPlayStart:
         initDirectedPlay(false);
-    } else if (hasText(key, "colour_1") || hasText(key, "colour_2")) {
-        logActivityChosen(LocalStatsLogging::ACTIVITY_COLOURING);
-    } else if (hasText(key, "video_1") || hasText(key, "video_2")) {
-        logActivityChosen(LocalStatsLogging::ACTIVITY_VIDEO);
+        break;
+    case KeyFamily::Colouring:
+        logActivityChosen(StatsActivity::Colouring);
+        break;
+    case KeyFamily::Video:
+        logActivityChosen(StatsActivity::Video);
+        break;
+    case KeyFamily::Other:
+        break;
     }
     KobbleScene::navigateTo(key);
     if (view)
@@ -210,7 +226,10 @@ void GameRootScene::onPayoffPrepared()
     auto view = _gameRootSceneView;
     auto panel = view->uiManager()->numberDropDownPanel();
     panel->mode(DropDownPanel::MODE_HIDDEN);
-    // Saved before the next round is drawn, so the saved sets still hold its number.
+    // The round is won: its number leaves the saved sets. Saved before the next round is drawn,
+    // so the saved sets still hold that one's number.
+    if (playerModel)
+        playerModel->directedPlayRoundCompleted();
     if (config)
         config->saveProgress();
     initDirectedPlay(true);
@@ -223,43 +242,23 @@ void GameRootScene::onPayoffPrepared()
 
 int GameRootScene::getRandomNumber(int min, int max)
 {
-    return min + static_cast<int>(std::floor(platform::random() * static_cast<double>(max - min)));
+    return DirectedPlayRoundDraw::randomNumber(min, max);
 }
 
 std::string GameRootScene::getRandomDirectedPlayNarrative()
 {
-    const auto& all = DirectedPlayDefinitions::DIRECTED_PLAY_NARRATIVES;
-    return all[static_cast<std::size_t>(getRandomNumber(0, static_cast<int>(all.size())))];
+    return DirectedPlayRoundDraw::randomNarrative();
 }
 
 int GameRootScene::getDirectedPlayTargetVal(int n)
 {
-    if (n >= 1 && n <= 15)
-        return getRandomNumber(1, 5);
-    if (n >= 16 && n <= 19)
-        return getRandomNumber(1, 20 - n);
-    return 0;
+    return DirectedPlayRoundDraw::addendFor(n);
 }
 
 void GameRootScene::initDirectedPlay(bool successIncrement)
 {
-    if (!playerModel)
-        return;
-    playerModel->initCurrentDirectedPlayNumber(successIncrement);
-    const int n = static_cast<int>(playerModel->currentDirectedPlayNumber());
-
-    const std::string previous = playerModel->currentDirectedPlayNarrative();
-    std::string narrative = getRandomDirectedPlayNarrative();
-    while (!previous.empty() && narrative == previous)
-        narrative = getRandomDirectedPlayNarrative();
-    playerModel->setCurrentDirectedPlayNarrative(narrative);
-
-    int t = getDirectedPlayTargetVal(n);
-    while (t == n)
-        t = getDirectedPlayTargetVal(n);
-    const int targetTotal = n + t;
-    playerModel->setCurrentDirectedPlayTargetTotal(static_cast<unsigned>(targetTotal));
-    playerModel->setCurrentDirectedPlayStartValue(static_cast<unsigned>(targetTotal - n));
+    if (playerModel)
+        DirectedPlayRoundDraw::draw(*playerModel, successIncrement);
 }
 
 } // namespace app

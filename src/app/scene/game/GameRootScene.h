@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/data/StatsRecord.h"
 #include "app/scene/core/KobbleScene.h"
 
 #include <pugixml.hpp>
@@ -17,9 +18,9 @@ class PlayerModel;
 // round set-ups and statistics before it navigates, sets the number panel and the activity wheel as
 // each child is prepared, and logs "game.start" at each activation.
 //
-// A directed-play round is drawn into PlayerModel before the first game reads it: the number n, a
-// narrative different from the last one, an addend t (never equal to n, n + t never above 20), the
-// target total n + t and the start value t.
+// A directed-play round is drawn into PlayerModel (DirectedPlayRoundDraw) before the first game
+// reads it: the number n, a narrative different from the last one, an addend t (never equal to n,
+// n + t never above 20), the target total n + t and the start value t.
 class GameRootScene : public KobbleScene {
 public:
     static const SceneClass& sceneClass();
@@ -51,9 +52,9 @@ protected:
     std::shared_ptr<hive::ISceneView> factorySceneView() override;
     void build() override;
     void onSceneStateChanged(std::shared_ptr<hive::IScene> scene, unsigned state) override;
-    void onNumberChanged();
+    void onNumberChanged(unsigned number);
     void onPayoffPrepared();
-    void logActivityChosen(const char* activity);
+    void logActivityChosen(StatsActivity activity);
 
     std::shared_ptr<const pugi::xml_document> vocalData;
     std::shared_ptr<GameRootSceneView> _gameRootSceneView;

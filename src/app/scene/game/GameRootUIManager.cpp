@@ -96,7 +96,7 @@ void GameRootUIManager::onNumberSelected(unsigned number)
 {
     if (playerModel)
         playerModel->setCurrentFreePlayNumber(number);
-    numberChanged.dispatch();
+    numberChanged.dispatch(number);
 }
 
 } // namespace app

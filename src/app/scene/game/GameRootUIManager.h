@@ -46,7 +46,8 @@ public:
     const std::shared_ptr<NumberDropDownPanel>& numberDropDownPanel() const { return _dropDownPanel; }
     const std::shared_ptr<ScrollWheel>& activitySelectorWheel() const { return _activitySelectorWheel; }
 
-    platform::Signal<> numberChanged;
+    // The chosen number, once the model holds it as the free-play number.
+    platform::Signal<unsigned> numberChanged;
 
 private:
     void onPanelSummonBegin();

@@ -86,11 +86,14 @@ void NumberDropDownPanel::init()
             if (auto clip = std::dynamic_pointer_cast<platform::MovieClip>(child))
                 numberClips.push_back(std::move(clip));
     }
+    // Each button's number is read from its name once, here; a press hands on the number itself.
     for (auto& clip : numberClips) {
-        const std::string name = clip->name();
+        const int number = numberFromButtonName(clip->name());
+        if (number == 0)
+            platform::trace("NumberDropDownPanel: the button \"" + clip->name() + "\" names no number from 1 to 20");
         _numberButtons.push_back(makeButton(
-            std::move(clip), [this, name](const hive::MobileMovieClipButton::ClickParams&) { onNumberPressed(name); },
-            SFX_NUMBER));
+            std::move(clip),
+            [this, number](const hive::MobileMovieClipButton::ClickParams&) { onNumberPressed(number); }, SFX_NUMBER));
     }
     _pibbetButton = makeButton(
         requireClip(*numberPanelSkin, "pibbet_button"),
@@ -187,25 +190,21 @@ void NumberDropDownPanel::onTweenComplete()
     DropDownPanel::onTweenComplete();
 }
 
-void NumberDropDownPanel::onNumberPressed(const std::string& instanceName)
+void NumberDropDownPanel::onNumberPressed(int n)
 {
     for (auto& b : _numberButtons)
         b->highlightOff();
-    const int n = numberFromButtonName(instanceName);
-    if (n == 0) {
-        platform::trace("NumberDropDownPanel: the button \"" + instanceName + "\" names no number from 1 to 20");
+    if (n < FIRST_NUMBER || n > LAST_NUMBER) {
+        platform::trace("NumberDropDownPanel: a button that names no number from 1 to 20 was pressed");
         return;
     }
     // The panel may be destroyed by the navigation the number starts; it lives until this returns.
     auto self = shared_from_this();
     RemoteAnalyticsLogger2::log("numbers", "launch", std::to_string(n));
     numberSelected.dispatch(static_cast<unsigned>(n));
-    date = utils::LocalDateTime::now();
-    statsParams = LoggingParams();
-    statsParams.eventType = LocalStatsLogging::EVENT_NUMBER_CHOSEN;
-    statsParams.number = n;
-    statsParams.timeStamp = date;
-    LocalStatsLogging::log(LocalStatsLogging::EVENT_NUMBER_CHOSEN, statsParams);
+    statsParams = StatsRecord::now(StatsEvent::NumberChosen, StatsActivity::None, n);
+    date = statsParams.timeStamp;
+    LocalStatsLogging::log(statsParams);
     if (skin)
         retract();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/data/LoggingParams.h"
+#include "app/data/StatsRecord.h"
 #include "app/scene/game/DropDownPanel.h"
 #include "platform/signals/Signal.h"
 
@@ -54,7 +54,8 @@ protected:
     // Retracted: the number area hides and the toggle unselects; fully shown: the toggle selects.
     void onTweenComplete() override;
 
-    void onNumberPressed(const std::string& instanceName);
+    // A number button's press, with the number its name gave when the panel was built.
+    void onNumberPressed(int number);
     void onParentsPressed();
     void onPibbetPressed();
     void onTogglePressed();
@@ -65,7 +66,7 @@ protected:
     std::shared_ptr<KobbleMobileMovieClipButton> _pibbetButton;
     std::vector<std::shared_ptr<KobbleMobileMovieClipButton>> _numberButtons;
     // The last "NUMBER_CHOSEN" record.
-    LoggingParams statsParams;
+    StatsRecord statsParams;
     std::string date;
 };
 

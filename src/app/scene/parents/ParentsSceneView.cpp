@@ -8,6 +8,7 @@
 #include "app/scene/parents/panels/SummaryPanel.h"
 #include "app/ui/DelayedActionMobileToggleButtonWithProgress.h"
 #include "app/utils/ScreenPositioningHelper.h"
+#include "app/utils/SkinParts.h"
 #include "app/utils/logging/RemoteAnalyticsLogger2.h"
 #include "platform/display/Sprite.h"
 #include "platform/timeline/MovieClip.h"
@@ -21,9 +22,12 @@ ParentsSceneView::~ParentsSceneView() = default;
 template <class T>
 std::shared_ptr<T> ParentsSceneView::requireChild(const std::string& name) const
 {
-    auto child = sceneSkin ? std::dynamic_pointer_cast<T>(sceneSkin->getChildByName(name)) : nullptr;
+    const std::string skinName = "skin " + sceneSkinID;
+    if (!sceneSkin)
+        throw std::runtime_error("ParentsSceneView: the " + skinName + " has no \"" + name + "\"");
+    auto child = std::dynamic_pointer_cast<T>(SkinParts::require(*sceneSkin, name, "ParentsSceneView", skinName));
     if (!child)
-        throw std::runtime_error("ParentsSceneView: the skin " + sceneSkinID + " has no \"" + name + "\"");
+        throw std::runtime_error("ParentsSceneView: the " + skinName + " has no \"" + name + "\"");
     return child;
 }
 

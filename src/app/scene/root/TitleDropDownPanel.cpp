@@ -3,6 +3,7 @@
 #include "app/signals/NavigationSignal.h"
 #include "app/ui/KobbleMobileMovieClipButton.h"
 #include "app/utils/ScreenPositioningHelper.h"
+#include "app/utils/SkinParts.h"
 #include "app/utils/logging/RemoteAnalyticsLogger2.h"
 #include "app/utils/logging/RemoteAnalyticsLogging.h"
 #include "platform/display/Sprite.h"
@@ -17,18 +18,13 @@ namespace {
 
 std::shared_ptr<platform::DisplayObject> requirePart(const platform::Sprite& skin, const std::string& name)
 {
-    auto part = skin.getChildByName(name);
-    if (!part)
-        throw std::runtime_error("TitleDropDownPanel: the panel skin has no \"" + name + "\"");
-    return part;
+    return SkinParts::require(skin, name, "TitleDropDownPanel", "panel skin");
 }
 
 std::shared_ptr<KobbleMobileMovieClipButton> makeButton(const platform::Sprite& skin, const std::string& name,
                                                         std::function<void()> action)
 {
-    auto clip = std::dynamic_pointer_cast<platform::MovieClip>(requirePart(skin, name));
-    if (!clip)
-        throw std::runtime_error("TitleDropDownPanel: \"" + name + "\" is not a timeline clip");
+    auto clip = SkinParts::requireClip(skin, name, "TitleDropDownPanel", "panel skin");
     return hive::MobileMovieClipButton::create<KobbleMobileMovieClipButton>(
         clip, [action = std::move(action)](const hive::MobileMovieClipButton::ClickParams&) { action(); });
 }

@@ -46,8 +46,9 @@ TEST_F(NumberPanelTest, ANumberIsAnnouncedAndPlayedBeforeItIsCountedAndThePanelG
 {
     enterHub();
     rt.step();
-    conns.push_back(ui()->numberChanged.add(
-        [this] { mark("numberChanged " + std::to_string(model()->currentFreePlayNumber()) + " " + current()); }));
+    conns.push_back(ui()->numberChanged.add([this](unsigned) {
+        mark("numberChanged " + std::to_string(model()->currentFreePlayNumber()) + " " + current());
+    }));
     conns.push_back(panel()->onUnsummonBegin.add([] { mark("retract"); }));
     trace.clear();
     tap(*numberButton(7));
@@ -120,7 +121,7 @@ TEST_F(NumberPanelTest, PibbetAndTogglePressesDuringASlideAreDroppedNumbersTurnI
     // A number is taken and sends the panel back up.
     std::vector<unsigned> numbers;
     conns.push_back(p->numberSelected.add([&](unsigned n) { numbers.push_back(n); }));
-    p->onNumberPressed("number_13");
+    p->onNumberPressed(13);
     EXPECT_EQ(numbers, std::vector<unsigned>{13});
     EXPECT_EQ(p->currentState(), DropDownPanel::STATE_RETRACTED);
     rt.advance(1100);
@@ -151,7 +152,7 @@ TEST_F(NumberPanelTest, OnlyNamesEndingInOneToTwentyAreNumbers)
     std::vector<unsigned> numbers;
     conns.push_back(p->numberSelected.add([&](unsigned n) { numbers.push_back(n); }));
     trace.clear();
-    p->onNumberPressed("number_banana");
+    p->onNumberPressed(NumberDropDownPanel::numberFromButtonName("number_banana"));
     EXPECT_TRUE(numbers.empty());
     EXPECT_EQ(p->currentState(), DropDownPanel::STATE_FULLY_ON_SCREEN);
     EXPECT_EQ(count("a:numbers/launch/0"), 0);

@@ -29,7 +29,6 @@ public:
     // The zone the last picked-up creature came from, and the zone of the last drop.
     std::weak_ptr<DirectedPlayDropTarget> droptarget;
     std::weak_ptr<DirectedPlayDropTarget> activeAdditionGameTarget;
-    bool withinLimits = false;
 
 protected:
     void pickUpDraggable(const std::shared_ptr<hive::Draggable>& piece) override;

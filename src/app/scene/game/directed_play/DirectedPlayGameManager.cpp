@@ -7,10 +7,12 @@
 #include "app/scene/game/directed_play/DirectedPlaySpawner.h"
 #include "app/scene/game/directed_play/DropTargetMarker.h"
 #include "app/scene/game/directed_play/IDirectedPlayDropTarget.h"
+#include "app/scene/game/directed_play/MarkerSlots.h"
 #include "app/scene/game/directed_play/MovieClipCounter.h"
 #include "app/data/LocalStatsLogging.h"
 #include "app/loading/SpriteSheetClip.h"
 #include "app/utils/DisplayObjectHighlighter.h"
+#include "app/utils/SkinParts.h"
 #include "app/utils/SwipeHelper.h"
 #include "hive/dragdrop/Draggable.h"
 #include "hive/ui/MobileMovieClipButton.h"
@@ -19,7 +21,6 @@
 #include "platform/time/Scheduler.h"
 #include "platform/timeline/MovieClip.h"
 #include "platform/tween/Easing.h"
-#include "utils/LocalDateTime.h"
 
 #include <algorithm>
 #include <cmath>
@@ -93,6 +94,11 @@ void DirectedPlayGameManager::init()
             container->setMouseChildren(false);
         }
     }
+    // Disabled before its pieces were made (a view not yet active): they start disabled too.
+    if (!_isEnabled) {
+        _isEnabled = true;
+        disable();
+    }
 }
 
 void DirectedPlayGameManager::connectDragDropSignals()
@@ -126,18 +132,7 @@ int DirectedPlayGameManager::zoneOccupantCount() const
 
 std::string DirectedPlayGameManager::namePartFromEnd(const std::string& name, int fromEnd)
 {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        auto at = name.find('_', start);
-        parts.push_back(name.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos)
-            break;
-        start = at + 1;
-    }
-    if (fromEnd < 1 || fromEnd > static_cast<int>(parts.size()))
-        return {};
-    return parts[parts.size() - static_cast<std::size_t>(fromEnd)];
+    return SkinParts::namePartFromEnd(name, fromEnd);
 }
 
 void DirectedPlayGameManager::parseSkinChildren()
@@ -368,20 +363,12 @@ bool DirectedPlayGameManager::isNumberShown() const
 
 std::vector<std::shared_ptr<DropTargetMarker>> DirectedPlayGameManager::getEmptyMarkers() const
 {
-    std::vector<std::shared_ptr<DropTargetMarker>> out;
-    for (const auto& m : dropTargetMarkers)
-        if (!m->draggable())
-            out.push_back(m);
-    return out;
+    return MarkerSlots::empty(dropTargetMarkers);
 }
 
 std::vector<std::shared_ptr<DropTargetMarker>> DirectedPlayGameManager::getOccupiedDropTargetMarkers() const
 {
-    std::vector<std::shared_ptr<DropTargetMarker>> out;
-    for (const auto& m : dropTargetMarkers)
-        if (m->draggable())
-            out.push_back(m);
-    return out;
+    return MarkerSlots::occupied(dropTargetMarkers);
 }
 
 double DirectedPlayGameManager::getDist(const platform::Point& a, const platform::Point& b)
@@ -394,83 +381,51 @@ double DirectedPlayGameManager::getDist(const platform::Point& a, const platform
 
 std::shared_ptr<DropTargetMarker> DirectedPlayGameManager::getClosestDropMarker(const platform::Point& location) const
 {
-    return closestEmptyMarker(dropTargetMarkers, location);
+    return MarkerSlots::closestEmpty(dropTargetMarkers, location);
 }
 
 std::shared_ptr<DropTargetMarker>
 DirectedPlayGameManager::closestEmptyMarker(const std::vector<std::shared_ptr<DropTargetMarker>>& markers,
                                             const platform::Point& location)
 {
-    std::shared_ptr<DropTargetMarker> best;
-    double bestDistance = std::numeric_limits<double>::infinity();
-    for (const auto& m : markers) {
-        if (m->draggable())
-            continue;
-        const double d = std::hypot(m->location().x - location.x, m->location().y - location.y);
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = m;
-        }
-    }
-    return best;
+    return MarkerSlots::closestEmpty(markers, location);
 }
 
 std::shared_ptr<DropTargetMarker>
 DirectedPlayGameManager::markerHolding(const std::shared_ptr<hive::Draggable>& piece) const
 {
-    for (const auto& m : dropTargetMarkers)
-        if (piece && m->draggable() == piece)
-            return m;
-    return nullptr;
+    return MarkerSlots::holding(dropTargetMarkers, piece);
 }
 
 void DirectedPlayGameManager::highlightOccupiedMarkers(int count)
 {
-    for (const auto& m : getOccupiedDropTargetMarkers()) {
-        if (count-- <= 0)
-            break;
-        m->draggable()->highlight(true);
-    }
+    MarkerSlots::highlightOccupied(dropTargetMarkers, count);
 }
 
 void DirectedPlayGameManager::highlightOccupiedMarkerAt(int index)
 {
-    auto occupied = getOccupiedDropTargetMarkers();
-    if (index >= 0 && index < static_cast<int>(occupied.size()))
-        occupied[static_cast<std::size_t>(index)]->draggable()->highlight(true);
+    MarkerSlots::highlightOccupiedAt(dropTargetMarkers, index);
 }
 
 void DirectedPlayGameManager::unhighlightMarkerCreatures()
 {
-    for (const auto& m : getOccupiedDropTargetMarkers())
-        m->draggable()->highlight(false);
+    MarkerSlots::unhighlightCreatures(dropTargetMarkers);
 }
 
 void DirectedPlayGameManager::showEmptyMarkers(int count)
 {
-    for (const auto& m : getEmptyMarkers()) {
-        if (count-- <= 0)
-            break;
-        m->show();
-    }
+    MarkerSlots::showEmpty(dropTargetMarkers, count);
 }
 
 void DirectedPlayGameManager::hideEmptyMarkers()
 {
-    for (const auto& m : getEmptyMarkers())
-        m->hide();
+    MarkerSlots::hideEmpty(dropTargetMarkers);
 }
 
 void DirectedPlayGameManager::seatInMarker(const std::shared_ptr<DirectedPlayDraggable>& piece,
                                            const std::shared_ptr<DropTargetMarker>& marker)
 {
-    if (!piece || !marker)
-        return;
-    marker->setDraggable(piece);
-    marker->addChild(piece);
-    piece->setX(0);
-    piece->setY(0);
-    marker->hide();
+    MarkerSlots::seat(piece, marker);
 }
 
 platform::Point DirectedPlayGameManager::positionInManager(const platform::DisplayObject& piece) const
@@ -544,12 +499,15 @@ void DirectedPlayGameManager::destroy()
     counterContainer.reset();
 }
 
-void DirectedPlayGameManager::beginStatsRecord(const std::string& activity, int number)
+void DirectedPlayGameManager::beginStatsRecord(StatsActivity activity, int number)
 {
-    statsParams = LoggingParams();
-    statsParams.activity = activity;
-    statsParams.number = number;
-    statsParams.timeStamp = utils::LocalDateTime::now();
+    statsParams = StatsRecord::now(StatsEvent::Answer, activity, number);
+}
+
+DirectedPlayOutcome DirectedPlayGameManager::finishPress(StatsActivity activity)
+{
+    beginStatsRecord(activity, _rules->statsNumber());
+    return _rules->finish();
 }
 
 void DirectedPlayGameManager::acceptAnswer()
@@ -562,18 +520,18 @@ void DirectedPlayGameManager::acceptAnswer()
     correctAnswerSignal.dispatch(gameOverCallback());
     disable();
     onAnswerAccepted();
-    statsParams.eventType = LocalStatsLogging::ANSWER_CORRECT;
-    statsParams.correct = true;
-    LocalStatsLogging::log(LocalStatsLogging::EVENT_ANSWER, statsParams);
+    statsParams.outcome = StatsOutcome::Correct;
+    LocalStatsLogging::log(statsParams);
 }
 
 void DirectedPlayGameManager::refuseAnswer(bool flag)
 {
-    ++_waCount;
+    // The rules counted the wrong answer already; the template without rules counts its own.
+    if (!_rules)
+        ++_waCount;
     incorrectAnswerSignal.dispatch(flag);
-    statsParams.eventType = LocalStatsLogging::ANSWER_INCORRECT;
-    statsParams.correct = false;
-    LocalStatsLogging::log(LocalStatsLogging::EVENT_ANSWER, statsParams);
+    statsParams.outcome = StatsOutcome::Incorrect;
+    LocalStatsLogging::log(statsParams);
 }
 
 } // namespace app

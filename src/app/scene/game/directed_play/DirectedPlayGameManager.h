@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/data/LoggingParams.h"
+#include "app/data/StatsRecord.h"
+#include "app/scene/game/directed_play/DirectedPlayRules.h"
 #include "app/scene/game/directed_play/IGameManager.h"
 #include "hive/core/IEnablable.h"
 #include "platform/display/Sprite.h"
@@ -84,7 +85,10 @@ public:
     void unhighlightSingle(int index);
     // The game's count minus its expected count; -1 here.
     virtual int getDifference() const { return -1; }
-    int waCount() const { return _waCount; }
+    // Wrong answers so far.
+    int waCount() const { return _rules ? _rules->wrongAnswers() : _waCount; }
+    // The game's rules; none for the template alone.
+    const DirectedPlayRules* gameRules() const { return _rules; }
     // The number clip on top for NUMBER_SHOW_MS after the last call.
     void showNumber();
     bool isNumberShown() const;
@@ -111,7 +115,7 @@ public:
     const std::shared_ptr<platform::MovieClip>& gameSkin() const { return skin; }
     int number() const { return currentNumber; }
     // The statistics record of the last finish press.
-    const LoggingParams& statsRecord() const { return statsParams; }
+    const StatsRecord& statsRecord() const { return statsParams; }
 
     // The child did something; true when the action was refused.
     platform::Signal<bool> userInteractionSignal;
@@ -153,7 +157,9 @@ protected:
     // A won game refuses enable: un-pausing must not reopen it.
     void markWon() { _won = true; }
     // A fresh statistics record for a finish press.
-    void beginStatsRecord(const std::string& activity, int number);
+    void beginStatsRecord(StatsActivity activity, int number);
+    // A finish press handed to the rules, its record begun with the rules' number.
+    DirectedPlayOutcome finishPress(StatsActivity activity);
     // A right answer: the game is won, the voice-over gets the end of the game, the game stops and
     // the answer is logged.
     void acceptAnswer();
@@ -192,14 +198,14 @@ protected:
     std::shared_ptr<IDirectedPlayDropTarget> target;
     std::shared_ptr<MovieClipCounter> counter;
     bool _isEnabled = true;
-    LoggingParams statsParams;
+    StatsRecord statsParams;
+    // The game's own rules object, set by each game's constructor.
+    DirectedPlayRules* _rules = nullptr;
     std::shared_ptr<SwipeHelper> swiper;
     int _waCount = 0;
     double dx = 0;
     double dy = 0;
     double dist = 0;
-    bool sillhouettesActive = false;
-    bool extraCreaturesActive = false;
     platform::Connection timeoutID;
     std::vector<std::shared_ptr<DropTargetMarker>> dropTargetMarkers;
     std::vector<std::shared_ptr<DirectedPlaySpawner>> spawners;

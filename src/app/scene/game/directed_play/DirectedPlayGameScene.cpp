@@ -15,7 +15,7 @@ const SceneClass& DirectedPlayGameScene::sceneClass()
     return c;
 }
 
-DirectedPlayGameScene::DirectedPlayGameScene()
+DirectedPlayGameScene::DirectedPlayGameScene(const char* vocalsFile) : _vocalsFile(vocalsFile)
 {
     sfx = {SFXDefinitions::SFX_DIRECTED_COUNTER, SFXDefinitions::SFX_DIRECTED_PICK_UP,
            SFXDefinitions::SFX_DIRECTED_PLACE};
@@ -25,6 +25,20 @@ std::shared_ptr<const pugi::xml_document> DirectedPlayGameScene::loadVocals(cons
 {
     return VoxConfigFile::loadForLibrary(EmbeddedAsset{name, file}.file().string(),
                                          config ? config->applicationDomain() : nullptr);
+}
+
+void DirectedPlayGameScene::init(const hive::SceneManagerSceneParams& params)
+{
+    KobbleScene::init(params);
+    if (_vocalsFile)
+        vocalData = loadVocals(VOCALS_NAME, _vocalsFile);
+}
+
+void DirectedPlayGameScene::activate()
+{
+    KobbleScene::activate();
+    if (config && _vocalsFile)
+        config->backButtonTrackingToken = BACK_BUTTON_TRACKING_TOKEN;
 }
 
 void DirectedPlayGameScene::prepare()

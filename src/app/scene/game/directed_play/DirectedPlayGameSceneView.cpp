@@ -3,8 +3,8 @@
 #include "app/data/LocalStatsLogging.h"
 #include "app/model/Config.h"
 #include "app/utils/logging/RemoteAnalyticsLogger2.h"
-#include "utils/LocalDateTime.h"
 #include "app/scene/game/directed_play/DirectedPlayGameManager.h"
+#include "app/scene/game/directed_play/DirectedPlayVoxController.h"
 #include "app/utils/ScreenPositioningHelper.h"
 #include "hive/ui/MobileMovieClipButton.h"
 #include "platform/timeline/MovieClip.h"
@@ -12,6 +12,11 @@
 #include <algorithm>
 
 namespace app {
+
+DirectedPlayGameSceneView::DirectedPlayGameSceneView(Args args, std::shared_ptr<const pugi::xml_document> vocalData_)
+    : KobbleSceneView(std::move(args)), vocalData(std::move(vocalData_))
+{
+}
 
 std::string DirectedPlayGameSceneView::numberTrackingRangeString(int number)
 {
@@ -73,14 +78,11 @@ void DirectedPlayGameSceneView::logLaunch(const std::string& category, const std
     RemoteAnalyticsLogger2::log(category, "launch", range, config->trackingPatchGetGamePlays(range, activity));
 }
 
-void DirectedPlayGameSceneView::logRoundStart(const std::string& activity)
+void DirectedPlayGameSceneView::logRoundStart(StatsActivity activity)
 {
-    LoggingParams params(LocalStatsLogging::EVENT_ROUND_START);
-    params.activity = activity;
-    params.number = currentNumber;
-    params.gameNarrative = narrative;
-    params.timeStamp = utils::LocalDateTime::now();
-    LocalStatsLogging::log(params.title, params);
+    auto record = StatsRecord::now(StatsEvent::RoundStart, activity, currentNumber);
+    record.narrative = narrative;
+    LocalStatsLogging::log(record);
 }
 
 void DirectedPlayGameSceneView::addTries(const std::string& category)
@@ -103,6 +105,16 @@ void DirectedPlayGameSceneView::placeGameManager()
         sceneSkin->removeChild(*gameContainer);
     }
     sceneSkin->addChildAt(_gameManager, index);
+    // A game takes input only once its view is active: not through the incoming wipe.
+    _gameManager->disable();
+}
+
+void DirectedPlayGameSceneView::activate()
+{
+    KobbleSceneView::activate();
+    // A view that came in paused stays disabled until the pause ends.
+    if (_gameManager && isEnabled())
+        _gameManager->enable();
 }
 
 void DirectedPlayGameSceneView::update()
@@ -115,7 +127,8 @@ void DirectedPlayGameSceneView::update()
 void DirectedPlayGameSceneView::enable()
 {
     KobbleSceneView::enable();
-    if (_gameManager)
+    // A prepared view hears the pause flag too; its game waits for the activation.
+    if (_gameManager && _activated)
         _gameManager->enable();
 }
 
@@ -156,6 +169,11 @@ void DirectedPlayGameSceneView::onGameOver()
 
 void DirectedPlayGameSceneView::destroy()
 {
+    if (_voxController) {
+        _voxController->destroy();
+        _voxController.reset();
+    }
+    vocalData.reset();
     if (_gameManager) {
         _gameManager->destroy();
         if (_gameManager->parent())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/data/StatsRecord.h"
+
 #include "app/scene/core/view/IPausable.h"
 #include "app/scene/core/view/KobbleSceneView.h"
 
@@ -9,6 +11,9 @@
 namespace hive {
 class MobileMovieClipButton;
 }
+namespace pugi {
+class xml_document;
+}
 namespace platform {
 class DisplayObject;
 class MovieClip;
@@ -17,6 +22,7 @@ class MovieClip;
 namespace app {
 
 class DirectedPlayGameManager;
+class DirectedPlayVoxController;
 
 // The base of the directed-play game views. The scene skin gives "game_container" (where the game's
 // manager goes) and "counterUI" with "counter_container" and "finish_button"; the view plays the
@@ -31,9 +37,12 @@ public:
     static constexpr const char* COMPLETE_KEY = "complete";
     static constexpr const char* MUSIC_PREFIX = "MUSIC_";
 
-    using KobbleSceneView::KobbleSceneView;
+    // vocalData: the game's voice-over file, for its controller.
+    explicit DirectedPlayGameSceneView(Args args, std::shared_ptr<const pugi::xml_document> vocalData = nullptr);
 
+    void activate() override;
     void update() override;
+    // The manager follows only once the view is active.
     void enable() override;
     void disable() override;
     void destroy() override;
@@ -60,11 +69,26 @@ protected:
     // The game's launch in the analytics, counted and saved in the progress record in between.
     void logLaunch(const std::string& category, const std::string& activity);
     // The statistics event "round.start" for the game's activity.
-    void logRoundStart(const std::string& activity);
+    void logRoundStart(StatsActivity activity);
     // The game's tries (wrong answers plus one) added to the round's sum and sent as "completed_".
     void addTries(const std::string& category);
     // Puts the manager into the skin where "game_container" was, and takes the container out.
     void placeGameManager();
+    // The game's voice-over controller, made on the view and the game's file and heard on enabling;
+    // destroy() takes it down.
+    template <class Vox, class View>
+    std::shared_ptr<Vox> makeVoxController(std::shared_ptr<View> self)
+    {
+        auto vox = std::make_shared<Vox>(assets, std::move(self), vocalData, config);
+        _voxController = vox;
+        registerEnableable(vox);
+        return vox;
+    }
+    template <class Vox>
+    std::shared_ptr<Vox> voxControllerAs() const
+    {
+        return std::static_pointer_cast<Vox>(_voxController);
+    }
 
     std::shared_ptr<DirectedPlayGameManager> _gameManager;
     std::shared_ptr<platform::DisplayObject> gameContainer;
@@ -72,6 +96,10 @@ protected:
     std::shared_ptr<hive::MobileMovieClipButton> finishButton;
     std::string narrative;
     int currentNumber = 0;
+    std::shared_ptr<const pugi::xml_document> vocalData;
+
+private:
+    std::shared_ptr<DirectedPlayVoxController> _voxController;
 };
 
 } // namespace app

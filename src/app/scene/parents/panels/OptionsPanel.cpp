@@ -3,6 +3,7 @@
 #include "app/model/Config.h"
 #include "app/model/PlayerModel.h"
 #include "app/ui/OptionsPanelToggleSwitch.h"
+#include "app/utils/SkinParts.h"
 #include "app/utils/logging/RemoteAnalyticsLogger2.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Sprite.h"
@@ -15,9 +16,9 @@ namespace app {
 namespace {
 std::shared_ptr<OptionsPanelToggleSwitch> makeSwitch(platform::DisplayObjectContainer& skin, const std::string& name)
 {
-    auto clip = std::dynamic_pointer_cast<platform::Sprite>(skin.getChildByName(name));
+    auto clip = std::dynamic_pointer_cast<platform::Sprite>(SkinParts::require(skin, name, "OptionsPanel", "skin"));
     if (!clip)
-        throw std::runtime_error("OptionsPanel: the skin has no switch \"" + name + "\"");
+        throw std::runtime_error("OptionsPanel: \"" + name + "\" is not a switch");
     return OptionsPanelToggleSwitch::create<OptionsPanelToggleSwitch>(clip);
 }
 } // namespace

@@ -24,10 +24,8 @@ void AdditionGameDragDropManager::executePickUpAction(const std::shared_ptr<plat
     if (auto slot = std::dynamic_pointer_cast<DirectedPlaySpawner>(object)) {
         if (!slot->isShowing())
             return;
-        if (auto* game = additionGameManager(); game && game->getDifference() >= 2) {
-            game->userInteractionSignal.dispatch(true);
+        if (auto* game = additionGameManager(); game && !game->mayTakeFromConveyor())
             return;
-        }
         doSpawn(slot);
         return;
     }
@@ -39,7 +37,7 @@ void AdditionGameDragDropManager::executePickUpAction(const std::shared_ptr<plat
 void AdditionGameDragDropManager::manageDropOverActiveTarget(const std::shared_ptr<hive::DropTarget>& target)
 {
     auto* game = additionGameManager();
-    if (game && game->getEmptyMarkers().empty()) {
+    if (game && !game->takeIntoZone()) {
         manageDropOverNull();
         return;
     }

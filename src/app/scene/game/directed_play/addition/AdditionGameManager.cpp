@@ -25,8 +25,11 @@ AdditionGameManager::AdditionGameManager(std::shared_ptr<platform::MovieClip> sk
                                          MarkerSkinFactory dropTargetSkinClass)
     : DirectedPlayGameManager(std::move(skin), currentNumber, std::move(counterContainer), std::move(finishButton),
                               std::move(numberClip), std::move(dropTargetSkinClass)),
-      _startValue(startValue), _targetTotal(targetTotal)
+      _additionRules(currentNumber, startValue, targetTotal)
 {
+    _rules = &_additionRules;
+    // Nothing stands in the zone until the skin is read.
+    _additionRules.startWith(0);
 }
 
 void AdditionGameManager::init()
@@ -34,8 +37,10 @@ void AdditionGameManager::init()
     if (isInitialised())
         return;
     DirectedPlayGameManager::init();
+    // The skin's places decide how many really stand in the zone.
+    _additionRules.startWith(zoneOccupantCount());
     if (counter)
-        counter->showFrame(_startValue + 1);
+        counter->showFrame(startValue() + 1);
 }
 
 void AdditionGameManager::initDragDrop()
@@ -79,7 +84,7 @@ void AdditionGameManager::parseSkinChildren()
     for (auto& place : places) {
         dragDropManager->addChild(place.slot);
         dropTargetMarkers.push_back(place.slot);
-        if (place.number > _startValue) {
+        if (place.number > startValue()) {
             dragDropManager->addChild(place.child);
             place.child->setVisible(false);
             continue;
@@ -109,18 +114,31 @@ void AdditionGameManager::parseSkinChildren()
 
 int AdditionGameManager::getPlacedCount() const
 {
-    return zoneOccupantCount();
+    return _additionRules.placed();
 }
 
 int AdditionGameManager::getDifference() const
 {
-    return getPlacedCount() - _targetTotal;
+    return _additionRules.difference();
+}
+
+bool AdditionGameManager::mayTakeFromConveyor()
+{
+    if (_additionRules.mayTakeFromConveyor() == DirectedPlayOutcome::Taken)
+        return true;
+    userInteractionSignal.dispatch(true);
+    return false;
+}
+
+bool AdditionGameManager::takeIntoZone()
+{
+    return _additionRules.drop(!getEmptyMarkers().empty()) == DirectedPlayOutcome::Taken;
 }
 
 void AdditionGameManager::updateCounter()
 {
     if (counter)
-        counter->showFrame(getPlacedCount() + 1);
+        counter->showFrame(_additionRules.counterFrame());
 }
 
 void AdditionGameManager::putIntoSlot(const std::shared_ptr<AdditionGameDraggable>& creature,
@@ -133,23 +151,23 @@ void AdditionGameManager::putIntoSlot(const std::shared_ptr<AdditionGameDraggabl
 
 void AdditionGameManager::reapplyHelp()
 {
-    if (_waCount < HELP_AFTER_WRONG_ANSWERS)
+    if (!_additionRules.helpActive())
         return;
     hideEmptyMarkers();
     unhighlightMarkerCreatures();
-    const int d = getDifference();
-    if (d < 0 && sillhouettesActive)
-        showEmptyMarkers(-d);
-    else if (d > 0 && extraCreaturesActive)
-        highlightOccupiedMarkers(d);
+    const GroupHelp help = _additionRules.help();
+    showEmptyMarkers(help.silhouettes);
+    highlightOccupiedMarkers(help.extraCreatures);
 }
 
 void AdditionGameManager::onDraggablePickUp(std::shared_ptr<hive::Draggable> draggable,
-                                            std::shared_ptr<hive::DropTarget>)
+                                            std::shared_ptr<hive::DropTarget> fromTarget)
 {
     auto creature = std::dynamic_pointer_cast<AdditionGameDraggable>(draggable);
     if (!creature)
         return;
+    if (fromTarget)
+        _additionRules.takeFromGroup();
     if (auto it = std::find(draggables.begin(), draggables.end(), creature); it != draggables.end()) {
         draggables.erase(it);
         creature->highlight(false);
@@ -204,15 +222,13 @@ void AdditionGameManager::highlightSingle(int index)
 
 void AdditionGameManager::highlightPlacedCreatures(int num)
 {
-    extraCreaturesActive = true;
-    sillhouettesActive = false;
+    _additionRules.helpModes().extraCreatures();
     highlightOccupiedMarkers(num);
 }
 
 void AdditionGameManager::highlightEmptyMarkers(int num)
 {
-    sillhouettesActive = true;
-    extraCreaturesActive = false;
+    _additionRules.helpModes().silhouettes();
     showEmptyMarkers(std::abs(num));
 }
 
@@ -242,8 +258,7 @@ void AdditionGameManager::onFinishedClick()
 {
     unhighlightMarkerCreatures();
     hideEmptyMarkers();
-    beginStatsRecord(ACTIVITY, _targetTotal);
-    if (getPlacedCount() - _targetTotal == 0)
+    if (finishPress(StatsActivity::Addition) == DirectedPlayOutcome::Correct)
         acceptAnswer();
     else
         refuseAnswer(false);
@@ -251,8 +266,9 @@ void AdditionGameManager::onFinishedClick()
 
 void AdditionGameManager::onAnswerAccepted()
 {
+    // For good: a creature still flying home must not fill its slot on the won game.
     for (auto& s : std::vector(spawners))
-        s->hide();
+        s->hideForGood();
 }
 
 void AdditionGameManager::update()

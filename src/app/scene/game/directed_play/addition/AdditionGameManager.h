@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/scene/game/directed_play/DirectedPlayGameManager.h"
+#include "app/scene/game/directed_play/addition/AdditionRules.h"
 
 #include <memory>
 #include <vector>
@@ -10,10 +11,10 @@ namespace app {
 class AdditionGameDraggable;
 class DirectedPlayDropTarget;
 
-// The addition game's rules: t creatures stand in the zone's slots at the start, the child brings
-// creatures from the conveyor into the zone (or takes them out again), and the answer is right when
-// exactly T stand there. Counts and differences are signed. From the third wrong answer on the help
-// the voice-over switched on (missing places or extra creatures) follows every move.
+// The addition game's view side: t creatures stand in the zone's slots at the start and the child
+// brings creatures from the conveyor into the zone (or takes them out again). Its AdditionRules
+// count them and decide each move and the finish press; from the third wrong answer on, the help the
+// voice-over switched on (missing places or extra creatures) follows every move.
 class AdditionGameManager : public DirectedPlayGameManager {
 public:
     static constexpr const char* ACTIVITY = "Addition";
@@ -45,10 +46,15 @@ public:
     void disable() override;
     void destroy() override;
 
-    int startValue() const { return _startValue; }
-    int targetTotal() const { return _targetTotal; }
-    bool silhouettesOn() const { return sillhouettesActive; }
-    bool extraCreaturesOn() const { return extraCreaturesActive; }
+    int startValue() const { return _additionRules.startValue(); }
+    int targetTotal() const { return _additionRules.targetTotal(); }
+    bool silhouettesOn() const { return _additionRules.helpModes().silhouettesOn(); }
+    bool extraCreaturesOn() const { return _additionRules.helpModes().extraCreaturesOn(); }
+    const AdditionRules& rules() const { return _additionRules; }
+    // A creature from the conveyor: false (and the refusal told) when the rules refuse it.
+    bool mayTakeFromConveyor();
+    // A creature let go over the zone: false when the rules send it home.
+    bool takeIntoZone();
     const std::vector<std::shared_ptr<AdditionGameDraggable>>& placedCreatures() const { return draggables; }
     const std::vector<std::shared_ptr<DropTargetMarker>>& slots() const { return dropTargetMarkers; }
 
@@ -72,8 +78,7 @@ protected:
     void reapplyHelp();
     void updateCounter();
 
-    int _startValue;
-    int _targetTotal;
+    AdditionRules _additionRules;
     std::vector<std::shared_ptr<AdditionGameDraggable>> draggables;
 };
 

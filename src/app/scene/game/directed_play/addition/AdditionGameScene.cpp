@@ -13,19 +13,6 @@ const SceneClass& AdditionGameScene::sceneClass()
     return c;
 }
 
-void AdditionGameScene::init(const hive::SceneManagerSceneParams& params)
-{
-    DirectedPlayGameScene::init(params);
-    vocalData = loadVocals(VOCALS_NAME, VOCALS_FILE);
-}
-
-void AdditionGameScene::activate()
-{
-    DirectedPlayGameScene::activate();
-    if (config)
-        config->backButtonTrackingToken = BACK_BUTTON_TRACKING_TOKEN;
-}
-
 std::shared_ptr<hive::ISceneView> AdditionGameScene::factorySceneView()
 {
     return KobbleSceneView::create<AdditionGameSceneView>(

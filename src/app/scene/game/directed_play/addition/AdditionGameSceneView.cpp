@@ -11,8 +11,13 @@
 namespace app {
 
 AdditionGameSceneView::AdditionGameSceneView(Args args, std::shared_ptr<const pugi::xml_document> vocalData_)
-    : DirectedPlayGameSceneView(std::move(args)), vocalData(std::move(vocalData_))
+    : DirectedPlayGameSceneView(std::move(args), std::move(vocalData_))
 {
+}
+
+std::shared_ptr<AdditionVoxController> AdditionGameSceneView::voxController() const
+{
+    return voxControllerAs<AdditionVoxController>();
 }
 
 std::shared_ptr<AdditionGameManager> AdditionGameSceneView::additionGameManager() const
@@ -23,7 +28,7 @@ std::shared_ptr<AdditionGameManager> AdditionGameSceneView::additionGameManager(
 void AdditionGameSceneView::activate()
 {
     logLaunch(ANALYTICS_CATEGORY, AdditionGameManager::ACTIVITY);
-    logRoundStart(AdditionGameManager::ACTIVITY);
+    logRoundStart(StatsActivity::Addition);
     DirectedPlayGameSceneView::activate();
 }
 
@@ -43,25 +48,13 @@ void AdditionGameSceneView::initGameManager(const std::string& theme, int number
 
 void AdditionGameSceneView::initVoxController()
 {
-    sceneVoxController =
-        std::make_shared<AdditionVoxController>(assets, sharedAs<AdditionGameSceneView>(), vocalData, config);
-    registerEnableable(sceneVoxController);
+    makeVoxController<AdditionVoxController>(sharedAs<AdditionGameSceneView>());
 }
 
 void AdditionGameSceneView::onGameOver()
 {
     addTries(ANALYTICS_CATEGORY);
     DirectedPlayGameSceneView::onGameOver();
-}
-
-void AdditionGameSceneView::destroy()
-{
-    if (sceneVoxController) {
-        sceneVoxController->destroy();
-        sceneVoxController.reset();
-    }
-    vocalData.reset();
-    DirectedPlayGameSceneView::destroy();
 }
 
 } // namespace app

@@ -23,18 +23,14 @@ public:
     AdditionGameSceneView(Args args, std::shared_ptr<const pugi::xml_document> vocalData);
 
     void activate() override;
-    void destroy() override;
 
     std::shared_ptr<AdditionGameManager> additionGameManager() const;
-    const std::shared_ptr<AdditionVoxController>& voxController() const { return sceneVoxController; }
+    std::shared_ptr<AdditionVoxController> voxController() const;
 
 protected:
     void initGameManager(const std::string& narrative, int number, int startValue, int targetTotal) override;
     void initVoxController() override;
     void onGameOver() override;
-
-    std::shared_ptr<const pugi::xml_document> vocalData;
-    std::shared_ptr<AdditionVoxController> sceneVoxController;
 };
 
 } // namespace app

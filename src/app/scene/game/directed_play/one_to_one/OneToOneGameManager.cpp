@@ -9,7 +9,6 @@
 #include "platform/display/Stage.h"
 #include "platform/timeline/MovieClip.h"
 
-#include <cstdlib>
 #include <stdexcept>
 
 namespace app {
@@ -19,8 +18,10 @@ OneToOneGameManager::OneToOneGameManager(std::shared_ptr<platform::MovieClip> sk
                                          std::shared_ptr<hive::MobileMovieClipButton> finishButton,
                                          std::shared_ptr<platform::DisplayObject> numberClip)
     : DirectedPlayGameManager(std::move(skin), currentNumber, std::move(counterContainer), std::move(finishButton),
-                              std::move(numberClip))
+                              std::move(numberClip)),
+      _oneToOneRules(currentNumber)
 {
+    _rules = &_oneToOneRules;
 }
 
 void OneToOneGameManager::init()
@@ -94,16 +95,12 @@ std::shared_ptr<OneToOneGameObjectTarget> OneToOneGameManager::creature(int inde
 
 int OneToOneGameManager::servedCount() const
 {
-    int served = 0;
-    for (const auto& t : targets)
-        if (t->occupant())
-            ++served;
-    return served;
+    return _oneToOneRules.served();
 }
 
 int OneToOneGameManager::getDifference() const
 {
-    return servedCount() - currentNumber;
+    return _oneToOneRules.difference();
 }
 
 void OneToOneGameManager::highlightUnmatchedCreatures()
@@ -141,37 +138,43 @@ void OneToOneGameManager::unhighlightTarget(const std::shared_ptr<IDirectedPlayD
 
 void OneToOneGameManager::updateCounter()
 {
-    if (!counter)
-        return;
-    const int served = servedCount();
-    counter->showFrame(currentNumber - std::abs(served - currentNumber) + 1);
+    if (counter)
+        counter->showFrame(_oneToOneRules.counterFrame());
 }
 
-void OneToOneGameManager::onDraggablePickUp(std::shared_ptr<hive::Draggable>, std::shared_ptr<hive::DropTarget>)
+void OneToOneGameManager::onDraggablePickUp(std::shared_ptr<hive::Draggable>,
+                                            std::shared_ptr<hive::DropTarget> fromTarget)
 {
+    _oneToOneRules.pickUp(fromTarget != nullptr);
     updateCounter();
 }
 
 void OneToOneGameManager::onDraggableDropOver(std::shared_ptr<hive::Draggable>, std::shared_ptr<hive::DropTarget>)
 {
+    _oneToOneRules.drop(false);
     userInteractionSignal.dispatch(false);
     updateCounter();
 }
 
 void OneToOneGameManager::onDropOverOccupied()
 {
-    userInteractionSignal.dispatch(true);
+    if (_oneToOneRules.drop(true) == DirectedPlayOutcome::Refused)
+        userInteractionSignal.dispatch(true);
 }
 
 void OneToOneGameManager::onFinishedClick()
 {
-    beginStatsRecord(ACTIVITY, currentNumber);
     unHighlightUnmatchedCreatures();
-    const int difference = servedCount() - currentNumber;
-    if (difference == 0)
+    switch (finishPress(StatsActivity::OneToOne)) {
+    case DirectedPlayOutcome::Correct:
         acceptAnswer();
-    else if (difference < 0)
+        break;
+    case DirectedPlayOutcome::TooFew:
         refuseAnswer(true);
+        break;
+    default:
+        break;
+    }
 }
 
 void OneToOneGameManager::onAnswerAccepted()

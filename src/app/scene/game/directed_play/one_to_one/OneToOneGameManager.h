@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/scene/game/directed_play/DirectedPlayGameManager.h"
+#include "app/scene/game/directed_play/one_to_one/OneToOneRules.h"
 
 #include <memory>
 
@@ -8,9 +9,10 @@ namespace app {
 
 class OneToOneGameObjectTarget;
 
-// The one-to-one game's rules: n creatures stand in the skin's places numbered 1 to n (places above
-// n are taken out), items ride the conveyor, and the answer is right when every creature holds an
-// item. targets keeps the creatures in the skin's display order of their places.
+// The one-to-one game's view side: n creatures stand in the skin's places numbered 1 to n (places
+// above n are taken out) and items ride the conveyor; the child's moves go to its OneToOneRules,
+// and the manager plays what they make of them. targets keeps the creatures in the skin's display
+// order of their places.
 class OneToOneGameManager : public DirectedPlayGameManager {
 public:
     static constexpr const char* ACTIVITY = "One-to-One Correspondence";
@@ -30,6 +32,7 @@ public:
     int getDifference() const override;
     int servedCount() const;
     std::shared_ptr<OneToOneGameObjectTarget> creature(int index) const;
+    const OneToOneRules& rules() const { return _oneToOneRules; }
 
 protected:
     void init() override;
@@ -51,6 +54,7 @@ protected:
     void updateCounter();
 
     std::shared_ptr<OneToOneGameObjectTarget> itemTarget;
+    OneToOneRules _oneToOneRules;
 };
 
 } // namespace app

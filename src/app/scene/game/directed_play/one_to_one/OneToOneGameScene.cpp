@@ -15,19 +15,6 @@ const SceneClass& OneToOneGameScene::sceneClass()
     return c;
 }
 
-void OneToOneGameScene::init(const hive::SceneManagerSceneParams& params)
-{
-    DirectedPlayGameScene::init(params);
-    vocalData = loadVocals("VocalsXML", VOCALS_FILE);
-}
-
-void OneToOneGameScene::activate()
-{
-    DirectedPlayGameScene::activate();
-    if (config)
-        config->backButtonTrackingToken = BACK_BUTTON_TRACKING_TOKEN;
-}
-
 std::shared_ptr<hive::ISceneView> OneToOneGameScene::factorySceneView()
 {
     return KobbleSceneView::create<OneToOneGameSceneView>(

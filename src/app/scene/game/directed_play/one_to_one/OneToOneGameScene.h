@@ -12,19 +12,13 @@ namespace app {
 class OneToOneGameScene : public DirectedPlayGameScene {
 public:
     static constexpr const char* VOCALS_FILE = "vox/one_to_one_game.xml";
-    static constexpr const char* BACK_BUTTON_TRACKING_TOKEN = "DirectedPlay";
 
     static const SceneClass& sceneClass();
 
-    void init(const hive::SceneManagerSceneParams& params) override;
-    void activate() override;
-
-    const std::shared_ptr<const pugi::xml_document>& vocals() const { return vocalData; }
+    OneToOneGameScene() : DirectedPlayGameScene(VOCALS_FILE) {}
 
 protected:
     std::shared_ptr<hive::ISceneView> factorySceneView() override;
-
-    std::shared_ptr<const pugi::xml_document> vocalData;
 };
 
 } // namespace app

@@ -13,8 +13,13 @@
 namespace app {
 
 OneToOneGameSceneView::OneToOneGameSceneView(Args args, std::shared_ptr<const pugi::xml_document> vocalData_)
-    : DirectedPlayGameSceneView(std::move(args)), vocalData(std::move(vocalData_))
+    : DirectedPlayGameSceneView(std::move(args), std::move(vocalData_))
 {
+}
+
+std::shared_ptr<OneToOneVoxController> OneToOneGameSceneView::voxController() const
+{
+    return voxControllerAs<OneToOneVoxController>();
 }
 
 std::shared_ptr<OneToOneGameManager> OneToOneGameSceneView::oneToOneGameManager() const
@@ -27,12 +32,9 @@ void OneToOneGameSceneView::activate()
     if (config) {
         config->onDirectedPlayRoundStarted();
         logLaunch(ANALYTICS_CATEGORY, OneToOneGameManager::ACTIVITY);
-        LoggingParams params(LocalStatsLogging::EVENT_ACTIVITY_CHOSEN);
-        params.activity = OneToOneGameManager::ACTIVITY;
-        params.number = currentNumber;
-        params.gameNarrative = narrative;
-        params.timeStamp = utils::LocalDateTime::now();
-        LocalStatsLogging::log(params.title, params);
+        auto record = StatsRecord::now(StatsEvent::ActivityChosen, StatsActivity::OneToOne, currentNumber);
+        record.narrative = narrative;
+        LocalStatsLogging::log(record);
     }
     DirectedPlayGameSceneView::activate();
 }
@@ -50,9 +52,7 @@ void OneToOneGameSceneView::initGameManager(const std::string& theme, int number
 
 void OneToOneGameSceneView::initVoxController()
 {
-    sceneVoxController =
-        std::make_shared<OneToOneVoxController>(assets, sharedAs<OneToOneGameSceneView>(), vocalData, config);
-    registerEnableable(sceneVoxController);
+    makeVoxController<OneToOneVoxController>(sharedAs<OneToOneGameSceneView>());
 }
 
 void OneToOneGameSceneView::highlightEmpty(bool on)
@@ -70,16 +70,6 @@ void OneToOneGameSceneView::onGameOver()
 {
     addTries(ANALYTICS_CATEGORY);
     DirectedPlayGameSceneView::onGameOver();
-}
-
-void OneToOneGameSceneView::destroy()
-{
-    if (sceneVoxController) {
-        sceneVoxController->destroy();
-        sceneVoxController.reset();
-    }
-    vocalData.reset();
-    DirectedPlayGameSceneView::destroy();
 }
 
 } // namespace app

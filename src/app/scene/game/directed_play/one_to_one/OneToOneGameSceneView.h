@@ -22,19 +22,15 @@ public:
     OneToOneGameSceneView(Args args, std::shared_ptr<const pugi::xml_document> vocalData);
 
     void activate() override;
-    void destroy() override;
     void highlightEmpty(bool on);
 
     std::shared_ptr<OneToOneGameManager> oneToOneGameManager() const;
-    const std::shared_ptr<OneToOneVoxController>& voxController() const { return sceneVoxController; }
+    std::shared_ptr<OneToOneVoxController> voxController() const;
 
 protected:
     void initGameManager(const std::string& narrative, int number, int startValue, int targetTotal) override;
     void initVoxController() override;
     void onGameOver() override;
-
-    std::shared_ptr<const pugi::xml_document> vocalData;
-    std::shared_ptr<OneToOneVoxController> sceneVoxController;
 };
 
 } // namespace app

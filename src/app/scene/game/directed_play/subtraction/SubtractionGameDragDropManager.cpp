@@ -22,20 +22,14 @@ void SubtractionGameDragDropManager::executePickUpAction(const std::shared_ptr<p
     auto* game = subtractionGameManager();
     if (!creature || !game)
         return;
-    const int difference = game->getDifference();
-    if (!withinLimits && difference == 0)
-        withinLimits = true;
-    if (!creature->currentTarget() && difference > 1 && withinLimits) {
-        game->userInteractionSignal.dispatch(true);
-        return;
-    }
-    pickUpDraggable(creature);
+    if (game->mayPickUp(creature->currentTarget() != nullptr))
+        pickUpDraggable(creature);
 }
 
 void SubtractionGameDragDropManager::manageDropOverActiveTarget(const std::shared_ptr<hive::DropTarget>& target)
 {
     auto* game = subtractionGameManager();
-    if (game && !game->hasFreeZoneSlot()) {
+    if (game && !game->takeIntoZone()) {
         manageDropOverNull();
         return;
     }

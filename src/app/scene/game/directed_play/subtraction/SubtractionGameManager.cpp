@@ -24,8 +24,9 @@ SubtractionGameManager::SubtractionGameManager(std::shared_ptr<platform::MovieCl
                                                MarkerSkinFactory dropTargetSkinClass)
     : DirectedPlayGameManager(std::move(skin), currentNumber, std::move(counterContainer), std::move(finishButton),
                               std::move(numberClip), std::move(dropTargetSkinClass)),
-      numDraggables(numDraggables_)
+      numDraggables(numDraggables_), _subtractionRules(currentNumber, numDraggables_)
 {
+    _rules = &_subtractionRules;
 }
 
 SubtractionGameManager::~SubtractionGameManager()
@@ -122,12 +123,25 @@ void SubtractionGameManager::parseSkinChildren()
 
 int SubtractionGameManager::getRemoved() const
 {
-    return zoneOccupantCount();
+    return _subtractionRules.removed();
 }
 
 int SubtractionGameManager::getDifference() const
 {
-    return getRemoved() - currentNumber;
+    return _subtractionRules.difference();
+}
+
+bool SubtractionGameManager::mayPickUp(bool fromZone)
+{
+    if (_subtractionRules.mayPickUp(fromZone) == DirectedPlayOutcome::Taken)
+        return true;
+    userInteractionSignal.dispatch(true);
+    return false;
+}
+
+bool SubtractionGameManager::takeIntoZone()
+{
+    return _subtractionRules.drop(hasFreeZoneSlot()) == DirectedPlayOutcome::Taken;
 }
 
 bool SubtractionGameManager::hasFreeZoneSlot() const
@@ -139,7 +153,7 @@ bool SubtractionGameManager::hasFreeZoneSlot() const
 void SubtractionGameManager::updateCounter()
 {
     if (counter)
-        counter->showFrame(getRemaining() + 1);
+        counter->showFrame(_subtractionRules.counterFrame());
 }
 
 void SubtractionGameManager::associateMarkerWithDraggable(const std::shared_ptr<SubtractionGameDraggable>& creature,
@@ -173,15 +187,13 @@ void SubtractionGameManager::moveToSlot(const std::shared_ptr<SubtractionGameDra
 
 void SubtractionGameManager::manageWA3CreatureStates()
 {
-    if (_waCount < HELP_AFTER_WRONG_ANSWERS)
+    if (!_subtractionRules.helpActive())
         return;
     hideEmptyMarkers();
     unhighlightMarkerCreatures();
-    const int d = getDifference();
-    if (d > 0 && sillhouettesActive)
-        showEmptyMarkers(d);
-    else if (d < 0 && extraCreaturesActive)
-        highlightOccupiedMarkers(-d);
+    const GroupHelp help = _subtractionRules.help();
+    showEmptyMarkers(help.silhouettes);
+    highlightOccupiedMarkers(help.extraCreatures);
 }
 
 void SubtractionGameManager::onDraggablePickUp(std::shared_ptr<hive::Draggable> draggable,
@@ -190,6 +202,7 @@ void SubtractionGameManager::onDraggablePickUp(std::shared_ptr<hive::Draggable> 
     auto creature = std::dynamic_pointer_cast<SubtractionGameDraggable>(draggable);
     if (!creature)
         return;
+    _subtractionRules.pickedUp(fromTarget != nullptr);
     if (fromTarget && std::find(draggables.begin(), draggables.end(), creature) == draggables.end())
         draggables.push_back(creature);
     if (auto slot = markerHolding(creature)) {
@@ -244,8 +257,7 @@ void SubtractionGameManager::highlightSingle(int index)
 
 void SubtractionGameManager::highlightEmptyMarkers(int num)
 {
-    sillhouettesActive = true;
-    extraCreaturesActive = false;
+    _subtractionRules.helpModes().silhouettes();
     showEmptyMarkers(std::abs(num));
 }
 
@@ -256,8 +268,7 @@ void SubtractionGameManager::unHighlightEmptyMarkers()
 
 void SubtractionGameManager::highlightExtraCreatures(int num)
 {
-    extraCreaturesActive = true;
-    sillhouettesActive = false;
+    _subtractionRules.helpModes().extraCreatures();
     highlightOccupiedMarkers(std::abs(num));
 }
 
@@ -344,9 +355,8 @@ void SubtractionGameManager::handleCounterClick()
 
 void SubtractionGameManager::onFinishedClick()
 {
-    beginStatsRecord(ACTIVITY, currentNumber);
     hideEmptyMarkers();
-    if (getDifference() == 0)
+    if (finishPress(StatsActivity::Subtraction) == DirectedPlayOutcome::Correct)
         acceptAnswer();
     else
         refuseAnswer(false);

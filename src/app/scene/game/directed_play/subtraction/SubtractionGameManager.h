@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/scene/game/directed_play/DirectedPlayGameManager.h"
+#include "app/scene/game/directed_play/subtraction/SubtractionRules.h"
 
 #include <memory>
 #include <vector>
@@ -13,10 +14,10 @@ namespace app {
 
 class SubtractionGameDraggable;
 
-// The subtraction game's rules: T creatures stand in the group's slots, the child takes creatures
-// into the take-away zone and the answer is right when exactly n are there, so that t remain. The
-// counter shows the creatures left outside the zone. Counts and differences are signed. From the
-// third wrong answer on the help the voice-over switched on follows every move. The zone or the
+// The subtraction game's view side: T creatures stand in the group's slots and the child takes
+// creatures into the take-away zone. Its SubtractionRules count them and decide each press, drop
+// and finish press. The counter shows the creatures left outside the zone. From the third wrong
+// answer on, the help the voice-over switched on follows every move. The zone or the
 // origin blinks while the host points at it; at most one blink runs, and stopping a blink puts both
 // clips back on "off".
 class SubtractionGameManager : public DirectedPlayGameManager {
@@ -41,7 +42,7 @@ public:
     int getRemoved() const;
     // Removed minus n.
     int getDifference() const override;
-    int getRemaining() const { return numDraggables - getRemoved(); }
+    int getRemaining() const { return _subtractionRules.remaining(); }
     bool hasFreeZoneSlot() const;
 
     void highlightSingle(int index) override;
@@ -60,8 +61,13 @@ public:
     void disable() override;
     void destroy() override;
 
-    bool silhouettesOn() const { return sillhouettesActive; }
-    bool extraCreaturesOn() const { return extraCreaturesActive; }
+    bool silhouettesOn() const { return _subtractionRules.helpModes().silhouettesOn(); }
+    bool extraCreaturesOn() const { return _subtractionRules.helpModes().extraCreaturesOn(); }
+    const SubtractionRules& rules() const { return _subtractionRules; }
+    // A press on a creature (in the zone or not): false (and the refusal told) when the rules refuse.
+    bool mayPickUp(bool fromZone);
+    // A creature let go over the zone: false when the rules send it back to the group.
+    bool takeIntoZone();
     bool isBlinking() const;
     std::shared_ptr<platform::MovieClip> zoneClip() const;
     const std::shared_ptr<platform::MovieClip>& originClip() const { return originMarker; }
@@ -94,6 +100,7 @@ protected:
     void stopBlink();
 
     int numDraggables;
+    SubtractionRules _subtractionRules;
     std::vector<std::shared_ptr<SubtractionGameDraggable>> draggables;
     std::vector<std::shared_ptr<SubtractionGameDraggable>> allCreatures;
     std::vector<std::shared_ptr<DropTargetMarker>> subtractionDropTargetMarkers;

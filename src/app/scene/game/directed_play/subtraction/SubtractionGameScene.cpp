@@ -13,19 +13,6 @@ const SceneClass& SubtractionGameScene::sceneClass()
     return c;
 }
 
-void SubtractionGameScene::init(const hive::SceneManagerSceneParams& params)
-{
-    DirectedPlayGameScene::init(params);
-    vocalData = loadVocals(VOCALS_NAME, VOCALS_FILE);
-}
-
-void SubtractionGameScene::activate()
-{
-    DirectedPlayGameScene::activate();
-    if (config)
-        config->backButtonTrackingToken = BACK_BUTTON_TRACKING_TOKEN;
-}
-
 std::shared_ptr<hive::ISceneView> SubtractionGameScene::factorySceneView()
 {
     return KobbleSceneView::create<SubtractionGameSceneView>(

@@ -14,19 +14,13 @@ class SubtractionGameScene : public DirectedPlayGameScene {
 public:
     static constexpr const char* VOCALS_NAME = "vox_directed_play_subtraction_xml";
     static constexpr const char* VOCALS_FILE = "vox/subtraction_game.xml";
-    static constexpr const char* BACK_BUTTON_TRACKING_TOKEN = "DirectedPlay";
 
     static const SceneClass& sceneClass();
 
-    void init(const hive::SceneManagerSceneParams& params) override;
-    void activate() override;
-
-    const std::shared_ptr<const pugi::xml_document>& vocals() const { return vocalData; }
+    SubtractionGameScene() : DirectedPlayGameScene(VOCALS_FILE) {}
 
 protected:
     std::shared_ptr<hive::ISceneView> factorySceneView() override;
-
-    std::shared_ptr<const pugi::xml_document> vocalData;
 };
 
 } // namespace app

@@ -10,8 +10,13 @@
 namespace app {
 
 SubtractionGameSceneView::SubtractionGameSceneView(Args args, std::shared_ptr<const pugi::xml_document> vocalData_)
-    : DirectedPlayGameSceneView(std::move(args)), vocalData(std::move(vocalData_))
+    : DirectedPlayGameSceneView(std::move(args), std::move(vocalData_))
 {
+}
+
+std::shared_ptr<SubtractionVoxController> SubtractionGameSceneView::voxController() const
+{
+    return voxControllerAs<SubtractionVoxController>();
 }
 
 std::shared_ptr<SubtractionGameManager> SubtractionGameSceneView::subtractionGameManager() const
@@ -23,7 +28,7 @@ void SubtractionGameSceneView::activate()
 {
     logLaunch(ANALYTICS_CATEGORY, SubtractionGameManager::ACTIVITY);
     DirectedPlayGameSceneView::activate();
-    logRoundStart(SubtractionGameManager::ACTIVITY);
+    logRoundStart(StatsActivity::Subtraction);
 }
 
 void SubtractionGameSceneView::initGameManager(const std::string& theme, int number, int startValue, int targetTotal)
@@ -42,9 +47,7 @@ void SubtractionGameSceneView::initGameManager(const std::string& theme, int num
 
 void SubtractionGameSceneView::initVoxController()
 {
-    sceneVoxController =
-        std::make_shared<SubtractionVoxController>(assets, sharedAs<SubtractionGameSceneView>(), vocalData, config);
-    registerEnableable(sceneVoxController);
+    makeVoxController<SubtractionVoxController>(sharedAs<SubtractionGameSceneView>());
 }
 
 void SubtractionGameSceneView::onGameOver()
@@ -53,16 +56,6 @@ void SubtractionGameSceneView::onGameOver()
     if (config)
         config->onDirectedPlayRoundCompleted();
     DirectedPlayGameSceneView::onGameOver();
-}
-
-void SubtractionGameSceneView::destroy()
-{
-    if (sceneVoxController) {
-        sceneVoxController->destroy();
-        sceneVoxController.reset();
-    }
-    vocalData.reset();
-    DirectedPlayGameSceneView::destroy();
 }
 
 } // namespace app

@@ -25,18 +25,14 @@ public:
     SubtractionGameSceneView(Args args, std::shared_ptr<const pugi::xml_document> vocalData);
 
     void activate() override;
-    void destroy() override;
 
     std::shared_ptr<SubtractionGameManager> subtractionGameManager() const;
-    const std::shared_ptr<SubtractionVoxController>& voxController() const { return sceneVoxController; }
+    std::shared_ptr<SubtractionVoxController> voxController() const;
 
 protected:
     void initGameManager(const std::string& narrative, int number, int startValue, int targetTotal) override;
     void initVoxController() override;
     void onGameOver() override;
-
-    std::shared_ptr<const pugi::xml_document> vocalData;
-    std::shared_ptr<SubtractionVoxController> sceneVoxController;
 };
 
 } // namespace app

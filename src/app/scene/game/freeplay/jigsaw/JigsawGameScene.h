@@ -1,13 +1,21 @@
 #pragma once
 
-#include "app/scene/core/KobbleScene.h"
+#include "app/scene/game/freeplay/activity/FreePlayActivityScene.h"
 
 namespace app {
 
-// The scene of the jigsaw. It stands as a plain scene with its skin until its own behaviour is built.
-class JigsawGameScene : public KobbleScene {
+// The jigsaw: three pictures of the chosen number in turn, each cut into 6 or 9 pieces.
+class JigsawGameScene : public FreePlayActivityScene {
 public:
+    static constexpr const char* VOCALS_NAME = "vox_jigsaw_scene_xml";
+    static constexpr const char* VOCALS_FILE = "vox/jigsaw_scene.xml";
+
     static const SceneClass& sceneClass();
+
+    JigsawGameScene();
+
+protected:
+    std::shared_ptr<hive::ISceneView> factorySceneView() override;
 };
 
 } // namespace app

@@ -243,3 +243,27 @@ TEST_F(AdditionGameTest, APauseDuringTheClosingLineStillEndsTheGame)
         EXPECT_EQ(sceneAfterClosingLine(paused), "next_scene");
     }
 }
+
+TEST_F(AdditionGameTest, ACreatureStillFlyingHomeAtTheRightAnswerLeavesTheBeltEmpty)
+{
+    // n = 1, t = 2: one creature into the group, another let go outside it, finish at once.
+    start(1, 2, "Chicken");
+    auto v = view();
+    ASSERT_TRUE(v);
+    auto m = manager();
+    auto play = player();
+    play.bringFromConveyor(IN_ZONE);
+    ASSERT_EQ(m->getDifference(), 0);
+    auto slot = play.readySlot();
+    ASSERT_TRUE(slot);
+    play.pressAndCarry(play.originOnStage(*slot), play.onStage(OUTSIDE));
+    play.releaseAt(play.onStage(OUTSIDE));
+    play.tapFinish(*v->finishButtonControl());
+    ASSERT_TRUE(m->isWon());
+    // Long past the flight home, but before the swipe or the closing line ends the game.
+    for (int i = 0; i < 40; ++i) {
+        rt.advance(50);
+        for (const auto& s : m->spawnerList())
+            ASSERT_FALSE(s->isShowing()) << "a slot shows a creature again " << (i + 1) * 50 << " ms after the answer";
+    }
+}

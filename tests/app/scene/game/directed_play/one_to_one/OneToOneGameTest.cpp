@@ -150,9 +150,9 @@ TEST_F(OneToOneGameTest, FinishingWithAllOrAllButOneServed)
         for (int i = 0; i < c.served; ++i)
             play.give(i);
         play.tapFinish(*view()->finishButtonControl());
-        EXPECT_EQ(m->statsRecord().eventType, c.correct ? "answer correct" : "answer incorrect");
-        EXPECT_EQ(m->statsRecord().correct, c.correct);
-        EXPECT_EQ(m->statsRecord().activity, "One-to-One Correspondence");
+        EXPECT_EQ(m->statsRecord().event, StatsEvent::Answer);
+        EXPECT_STREQ(StatsNames::of(m->statsRecord().outcome), c.correct ? "answer correct" : "answer incorrect");
+        EXPECT_STREQ(StatsNames::of(m->statsRecord().activity), "One-to-One Correspondence");
         EXPECT_EQ(m->statsRecord().number, 3);
         EXPECT_EQ(m->waCount(), c.correct ? 0 : 1);
         EXPECT_EQ(right, c.correct ? 1 : 0);

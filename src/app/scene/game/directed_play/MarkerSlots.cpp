@@ -1,0 +1,102 @@
+#include "app/scene/game/directed_play/MarkerSlots.h"
+
+#include "app/scene/game/directed_play/DirectedPlayDraggable.h"
+#include "app/scene/game/directed_play/DropTargetMarker.h"
+
+#include <cmath>
+#include <limits>
+
+namespace app {
+
+MarkerSlots::List MarkerSlots::empty(const List& slots)
+{
+    List out;
+    for (const auto& m : slots)
+        if (!m->draggable())
+            out.push_back(m);
+    return out;
+}
+
+MarkerSlots::List MarkerSlots::occupied(const List& slots)
+{
+    List out;
+    for (const auto& m : slots)
+        if (m->draggable())
+            out.push_back(m);
+    return out;
+}
+
+std::shared_ptr<DropTargetMarker> MarkerSlots::closestEmpty(const List& slots, const platform::Point& location)
+{
+    std::shared_ptr<DropTargetMarker> best;
+    double bestDistance = std::numeric_limits<double>::infinity();
+    for (const auto& m : slots) {
+        if (m->draggable())
+            continue;
+        const double d = std::hypot(m->location().x - location.x, m->location().y - location.y);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = m;
+        }
+    }
+    return best;
+}
+
+std::shared_ptr<DropTargetMarker> MarkerSlots::holding(const List& slots, const std::shared_ptr<hive::Draggable>& piece)
+{
+    for (const auto& m : slots)
+        if (piece && m->draggable() == piece)
+            return m;
+    return nullptr;
+}
+
+void MarkerSlots::highlightOccupied(const List& slots, int count)
+{
+    for (const auto& m : occupied(slots)) {
+        if (count-- <= 0)
+            break;
+        m->draggable()->highlight(true);
+    }
+}
+
+void MarkerSlots::highlightOccupiedAt(const List& slots, int index)
+{
+    auto taken = occupied(slots);
+    if (index >= 0 && index < static_cast<int>(taken.size()))
+        taken[static_cast<std::size_t>(index)]->draggable()->highlight(true);
+}
+
+void MarkerSlots::unhighlightCreatures(const List& slots)
+{
+    for (const auto& m : occupied(slots))
+        m->draggable()->highlight(false);
+}
+
+void MarkerSlots::showEmpty(const List& slots, int count)
+{
+    for (const auto& m : empty(slots)) {
+        if (count-- <= 0)
+            break;
+        m->show();
+    }
+}
+
+void MarkerSlots::hideEmpty(const List& slots)
+{
+    for (const auto& m : empty(slots))
+        m->hide();
+}
+
+void MarkerSlots::seat(const std::shared_ptr<DirectedPlayDraggable>& piece,
+                       const std::shared_ptr<DropTargetMarker>& slot)
+{
+    if (!piece || !slot)
+        return;
+    slot->setDraggable(piece);
+    slot->addChild(piece);
+    piece->setX(0);
+    piece->setY(0);
+    slot->hide();
+}
+
+} // namespace app
