@@ -522,6 +522,8 @@ TEST(Render, DrawIntoThroughAColourTransformTintsAndKeepsAlpha)
     EXPECT_EQ(channel(p, 0), 0);
     EXPECT_EQ(dest->getPixel32(0, 0), 0xFF00FF00u);
     EXPECT_EQ(dest->getPixel32(3, 3), 0u);
+}
+
 // A subtree that asks to be cached is drawn once into an image and blitted while it moves; a change
 // inside it, or a new scale, makes the image again; a mask over it still cuts it.
 TEST(Render, CachedSubtreesAreBlittedWhileTheyMoveAndRemadeWhenTheyChange)
