@@ -192,8 +192,8 @@ TEST_F(StartFromConfigurationTest, AChildFindsItsWayFromTheTitleDown)
     EXPECT_EQ(currentPath().rfind("root/game_root/free_play_game_scene/", 0), 0u) << currentPath();
     const Hop hops[] = {
         {"jigsaw", "root/game_root/free_play_game_scene/jigsaw_game_scene"},
-        {"collect_items", "root/game_root/free_play_game_scene/collect_items_game_scene"},
         {"hidden_number", "root/game_root/free_play_game_scene/hidden_number_game_scene"},
+        {"collect_items", "root/game_root/free_play_game_scene/collect_items_game_scene"},
         {"complete", "root/game_root/video_scene"},
     };
     for (const auto& h : hops) {
