@@ -11,6 +11,7 @@
 #include "platform/display/Stage.h"
 #include "platform/events/Connection.h"
 #include "platform/library/SymbolLibrary.h"
+#include "platform/device/PhotoAlbum.h"
 #include "platform/storage/PrivateDirectory.h"
 
 #include <chrono>
@@ -24,6 +25,9 @@
 namespace launcher {
 
 namespace {
+
+// The pictures folder of --album-in-data-dir, inside the data directory.
+constexpr const char* ALBUM_IN_DATA_DIR = "Pictures";
 
 long residentKilobytes()
 {
@@ -112,6 +116,9 @@ int launch(const std::vector<std::string>& args, Edition edition)
     try {
         if (!o.dataDir.empty())
             platform::PrivateDirectory::setOverride(o.dataDir);
+        if (o.albumInDataDir)
+            platform::PhotoAlbum::setFolderOverride(platform::PrivateDirectory::path() / ALBUM_IN_DATA_DIR /
+                                                    platform::PhotoAlbum::FOLDER_NAME);
         auto assets = findAssetsDir(o.assetsDir, executablePath());
         if (assets.empty()) {
             std::fprintf(stderr, "%s: cannot find the built assets (try --assets DIR)\n", name);

@@ -15,7 +15,7 @@ bool toInt(const std::string& s, int& out)
 std::string usage()
 {
     return "usage: zimzam [--window] [--size WxH] [--data-dir DIR] [--assets DIR]\n"
-           "              [--headless] [--frames N] [--screenshot FILE]\n";
+           "              [--headless] [--frames N] [--screenshot FILE] [--album-in-data-dir]\n";
 }
 
 ParseResult parseLaunchOptions(const std::vector<std::string>& args)
@@ -37,6 +37,8 @@ ParseResult parseLaunchOptions(const std::vector<std::string>& args)
             o.window = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--album-in-data-dir") {
+            o.albumInDataDir = true;
         } else if (a == "--help" || a == "-h") {
             r.help = true;
         } else if (a == "--size") {

@@ -14,6 +14,7 @@ namespace launcher {
 //   --headless            no window, virtual clock, silent audio
 //   --frames N            run N frames, then stop (headless: 30 unless given)
 //   --screenshot FILE     write the last frame as PNG when the app stops
+//   --album-in-data-dir   saved pictures go to "Pictures/Zimzam" in the data directory
 struct LaunchOptions {
     // The largest side a drawing surface can have.
     static constexpr int MAX_SIDE = 32767;
@@ -26,6 +27,7 @@ struct LaunchOptions {
     bool headless = false;
     int frames = -1;
     std::string screenshot;
+    bool albumInDataDir = false;
 };
 
 struct ParseResult {

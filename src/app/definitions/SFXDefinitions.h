@@ -14,6 +14,9 @@ struct SFXDefinitions {
     static constexpr const char* MUSIC_GLIMMET = "MUSIC_Glimmet";
     static constexpr const char* MUSIC_PENGUIN = "MUSIC_Penguin";
     static constexpr const char* SFX_DRAWING_LOOP = "sfx_drawing_loop";
+    static constexpr const char* SFX_DRAWING_CRAYON_SELECT = "sfx_drawing_crayon_select";
+    static constexpr const char* SFX_DRAWING_SAVE_PICTURE = "sfx_drawing_save_picture";
+    static constexpr const char* SFX_DRAWING_THUMBNAIL_BUTTON_SELECT = "sfx_drawing_thumbnail_button_select";
     static constexpr const char* SFX_TITLE_PLAY_BUTTON = "sfx_title_play_button";
     static constexpr const char* SFX_TITLE_PARENT_MENU = "sfx_title_parent_menu";
     static constexpr const char* SFX_PARENTS_EXIT = "sfx_parents_exit";

@@ -71,7 +71,12 @@ public:
     unsigned numJigsawPieces() const { return _numJigsawPieces; }
     void setNumJigsawPieces(unsigned v) { _numJigsawPieces = v; }
     unsigned currentColour() const { return _currentColour; }
-    void setCurrentColour(unsigned v) { _currentColour = v; }
+    // Any colour, black (0) too, counts as chosen.
+    void setCurrentColour(unsigned v)
+    {
+        _currentColour = v;
+        _colourSelected = true;
+    }
     const std::shared_ptr<BaseTool>& currentColouringTool() const { return _currentColouringTool; }
     void setCurrentColouringTool(std::shared_ptr<BaseTool> tool) { _currentColouringTool = std::move(tool); }
     void setCurrentPicture(std::shared_ptr<platform::DisplayObject> picture) { _currentPicture = std::move(picture); }
@@ -95,7 +100,7 @@ public:
     void setJigsawHintVisibleByPieces(unsigned pieces, bool val);
     bool getJigsawHintVisibleByPieces(unsigned pieces) const;
 
-    bool colourSelected() const { return _currentColour != 0; }
+    bool colourSelected() const { return _colourSelected; }
     bool pictureSelected() const { return _currentPicture != nullptr; }
 
     // What the draw keeps between calls (read for diagnostics and tests).
@@ -130,6 +135,7 @@ private:
     unsigned _numJigsawPieces = 0;
     bool _jigsawHintVisible = false;
     unsigned _currentColour = 0;
+    bool _colourSelected = false;
     std::shared_ptr<BaseTool> _currentColouringTool;
     std::shared_ptr<platform::DisplayObject> _currentPicture;
     bool _sfxMute = false;

@@ -441,6 +441,21 @@ bool BitmapData::encodePng(const std::string& path) const
     return cairo_surface_write_to_png(_surface.get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
+std::optional<std::string> BitmapData::encodePngBytes() const
+{
+    if (!_surface)
+        return std::nullopt;
+    cairo_surface_flush(_surface.get());
+    std::string out;
+    auto append = [](void* closure, const unsigned char* data, unsigned int length) -> cairo_status_t {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    if (cairo_surface_write_to_png_stream(_surface.get(), append, &out) != CAIRO_STATUS_SUCCESS)
+        return std::nullopt;
+    return out;
+}
+
 void BitmapData::markDirty()
 {
     if (!_surface)

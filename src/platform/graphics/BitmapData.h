@@ -64,6 +64,9 @@ public:
     void dispose();
     // Returns false (and writes nothing usable) when the file cannot be written.
     bool encodePng(const std::string& path) const;
+    // The PNG file's bytes, or nothing when cairo cannot encode. Reads only this bitmap's own
+    // pixels, so a worker thread may encode a copy nobody else touches.
+    std::optional<std::string> encodePngBytes() const;
 
     // The pixels for cairo. After drawing into it directly call markDirty().
     cairo_surface_t* surface() const { return _surface.get(); }

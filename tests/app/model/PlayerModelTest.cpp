@@ -199,6 +199,14 @@ TEST_F(PlayerModelTest, MutesTouchTheirChannelOnlyOnAChange)
     EXPECT_EQ(SoundManager::channel(SoundManager::CHANNEL_VOX), nullptr);
 }
 
+TEST_F(PlayerModelTest, BlackIsAChosenColour)
+{
+    EXPECT_FALSE(model.colourSelected());
+    model.setCurrentColour(0x000000);
+    EXPECT_TRUE(model.colourSelected());
+    EXPECT_EQ(model.currentColour(), 0u);
+}
+
 TEST_F(PlayerModelTest, StartValuesAndSmallAccessors)
 {
     EXPECT_EQ(model.lastCompletedDirectedPlayNumber(), 4294967295u);

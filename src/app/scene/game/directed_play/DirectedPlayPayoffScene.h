@@ -10,7 +10,7 @@ namespace app {
 // is prepared.
 class DirectedPlayPayoffScene : public KobbleScene {
 public:
-    static constexpr const char* CHEER_LINE = "vox_zimzam_9_1_1";
+    static constexpr const char* CHEER_LINE = "vox_zimzam_9_3_1";
     static constexpr const char* CHEER_SOUND = "sfx_payoff_cheer";
     static constexpr const char* COMPLETE_KEY = "complete";
     static constexpr int CELEBRATION_MS = 3500;
