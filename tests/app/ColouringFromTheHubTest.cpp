@@ -72,7 +72,7 @@ TEST_F(ColouringFromTheHubTest, AChildColoursAPictureOfTheirNumberAndSavesIt)
     launch();
     tap(*panel()->play());
     rt.step();
-    tapKey("complete");
+    skipCutscene();
     rt.step();
     ASSERT_EQ(currentPath(), "root/game_root/number_select_scene");
     auto step = [&] { rt.advance(2100); };
