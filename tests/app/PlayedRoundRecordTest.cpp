@@ -124,15 +124,16 @@ TEST_F(PlayedRoundRecordTest, AWholeRoundLeavesTheRecordedRowsAndAnalytics)
     const auto analytics = analyticsLines();
     const auto events = statisticsEvents();
 
-    // Tracing, visited for a moment on the way, sends its start and its instruction line, and its
-    // voice-over's pick moves the fixed draw: the round is 4 with 3 to start, and the next one 1.
-    EXPECT_EQ(round, "1/Penguin/3");
+    // Tracing (its start and its instruction line) and the video scene (its back-button token), both
+    // visited on the way, draw from the same seeded source, which moves the fixed draw: the round is 4
+    // with 2 to start, and the next one 1 with 2.
+    EXPECT_EQ(round, "1/Monster/2");
     const std::vector<std::string> recordedRows = {
         "sessionData: sessionID=1 startTime=1767225600000 endTime=1767225635000 timePlayed=35000",
         "numberData: number=7 numTimesSelected=1",
         "activityData: name=Video number=7 numTimesSelected=1 numTimesSuccessfullyCompleted=0",
         "oneToOneData: number=4 numIncorrect=1 numCorrect=1 numAttempts=2",
-        "additionData: number=7 numCorrect=1 numIncorrect=1 numAttempts=2",
+        "additionData: number=6 numCorrect=1 numIncorrect=1 numAttempts=2",
         "subtractionData: number=4 numIncorrect=1 numCorrect=1 numAttempts=2",
     };
     // Recorded before the launch stopped sending the title's first back-button tracking, which
@@ -142,6 +143,7 @@ TEST_F(PlayedRoundRecordTest, AWholeRoundLeavesTheRecordedRowsAndAnalytics)
         "numbers/buttonclick/enter",
         "numbers/launch/7",
         "numbers/start_trace/7",
+        "video/utilityclick/backbutton_7",
         "directplay/pibbet/enter",
         "directplay/launch/launch",
         "1:1/launch/1-5",
@@ -165,14 +167,12 @@ TEST_F(PlayedRoundRecordTest, AWholeRoundLeavesTheRecordedRowsAndAnalytics)
         "params obj id = Video ACTIVITY_CHOSEN Video 7",
         "params obj id = One-to-One Correspondence ACTIVITY_CHOSEN One-to-One Correspondence 4",
         "params obj id =  vo.play  0",
-        "params obj id =  vo.play  0",
-        "params obj id =  vo.play  0",
         "params obj id = One-to-One Correspondence answer.selected One-to-One Correspondence 4",
         "params obj id = One-to-One Correspondence answer.selected One-to-One Correspondence 4",
         "params obj id = Addition round.start Addition 4",
         "params obj id =  vo.play  0",
-        "params obj id = Addition answer.selected Addition 7",
-        "params obj id = Addition answer.selected Addition 7",
+        "params obj id = Addition answer.selected Addition 6",
+        "params obj id = Addition answer.selected Addition 6",
         "params obj id =  vo.play  0",
         "params obj id = Subtraction round.start Subtraction 4",
         "params obj id = Subtraction answer.selected Subtraction 4",
