@@ -40,12 +40,12 @@ bool DirectedPlayAssetFactory::hasType(const std::string& type)
     return sheetsByType().count(type) != 0;
 }
 
-std::shared_ptr<SpriteSheetClip> DirectedPlayAssetFactory::getSpriteSheetClip(const std::string& type)
+std::shared_ptr<SpriteSheetClip> DirectedPlayAssetFactory::getSpriteSheetClip(const std::string& type) const
 {
     auto it = sheetsByType().find(type);
     if (it == sheetsByType().end())
         throw std::invalid_argument("Unknown directed-play sprite-sheet type: \"" + type + "\"");
-    if (!isRetina)
+    if (!_retina)
         return nullptr;
     auto clip = std::make_shared<SpriteSheetClip>(it->second.image, it->second.frameList);
     clip->setScale(CLIP_SCALE);
