@@ -13,11 +13,11 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/src/main.cpp)
   install(TARGETS zimzam zimzam-store RUNTIME DESTINATION bin)
   install(DIRECTORY ${ZZ_ASSETS_DIR}/ DESTINATION share/zimzam)
 
-  # The store edition's expansion file with placeholder clips; it goes into the data directory.
+  # The store edition's expansion file with the generated videos; it goes into the data directory.
   add_custom_command(OUTPUT ${ZZ_EXPANSION_FILE}
-    COMMAND expansiongen ${CMAKE_SOURCE_DIR}/assets/config/ConfigXML.xml ${ZZ_EXPANSION_FILE}
-    DEPENDS expansiongen ${CMAKE_SOURCE_DIR}/assets/config/ConfigXML.xml
-    COMMENT "Writing the expansion file with placeholder clips"
+    COMMAND expansiongen ${CMAKE_SOURCE_DIR}/assets/config/ConfigXML.xml ${ZZ_ASSETS_DIR} ${ZZ_EXPANSION_FILE}
+    DEPENDS expansiongen ${CMAKE_SOURCE_DIR}/assets/config/ConfigXML.xml ${ZZ_VIDEO_OUTPUTS} assets_videos
+    COMMENT "Writing the expansion file with the videos"
     VERBATIM)
   add_custom_target(expansion_file DEPENDS ${ZZ_EXPANSION_FILE})
 endif()

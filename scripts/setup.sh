@@ -13,6 +13,7 @@ packages=(
   xvfb xauth x11-utils
   flite
   appstream desktop-file-utils
+  libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev ffmpeg
 )
 
 missing=()

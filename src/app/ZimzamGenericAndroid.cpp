@@ -33,6 +33,7 @@
 #include "app/utils/logging/RemoteAnalyticsLogging.h"
 #include "hive/sound/SoundManager.h"
 #include "hive/ui/MobileMovieClipButton.h"
+#include "platform/video/VideoStream.h"
 #include "platform/backend/NativeApplication.h"
 #include "platform/core/Debug.h"
 #include "platform/display/KeyboardEvent.h"
@@ -250,6 +251,8 @@ void ZimzamGenericAndroid::init()
     // Files that scenes read by name (the voice-over files, the built-in privacy page, the sheets),
     // for either edition's model.
     EmbeddedAsset::setAssetsDir(rootLoaderInfo.assetsDir);
+    // Videos the configuration names by relative path are among the built assets too.
+    platform::VideoStream::setAssetsDir(rootLoaderInfo.assetsDir.string());
     initConfig();
     LocalStatsLogging::init();
     // The logger starts after the title's activation: the panel's showing then is no back-button

@@ -2,6 +2,8 @@
 
 #include "app/ZimzamGenericAndroid.h"
 #include "app/ZimzamGooglePlay.h"
+#include "app/loading/DirectedPlaySheets.h"
+#include "app/loading/EmbeddedAsset.h"
 #include "hive/sound/SoundManager.h"
 #include "launcher/AssetsLocation.h"
 #include "launcher/LaunchOptions.h"
@@ -127,6 +129,11 @@ int launch(const std::vector<std::string>& args, Edition edition)
             window = std::make_unique<WindowAsScreen>(runtime.stage());
         auto& library = platform::SymbolLibrary::defaultLibrary();
         library.loadFolder(assets.string());
+        // What can be checked without decoding is checked now, so a damaged file is reported at
+        // start; the app goes on without it.
+        library.checkSounds();
+        app::EmbeddedAsset::setAssetsDir(assets);
+        app::DirectedPlaySheets::check();
         hive::SoundManager::setSoundResolver(
             [](const std::string& id) { return platform::SymbolLibrary::defaultLibrary().createSound(id); });
 

@@ -23,12 +23,12 @@ protected:
         launch();
         tap(*panel()->play());
         rt.step();
-        tapKey("complete");
+        skipCutscene();
         rt.step();
         rt.advance(2100);
         tap(*hub()->gameRootSceneView()->uiManager()->numberDropDownPanel()->pibbetButton());
         rt.advance(2100);
-        tapKey("complete");
+        skipCutscene();
         rt.advance(2100);
     }
 };

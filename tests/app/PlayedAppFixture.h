@@ -15,6 +15,8 @@
 #include "app/scene/game/GameRootSceneView.h"
 #include "app/scene/game/GameRootUIManager.h"
 #include "app/scene/game/NumberDropDownPanel.h"
+#include "app/scene/game/freeplay/number_trace/TraceGameDrawManager.h"
+#include "app/scene/game/freeplay/number_trace/TraceSceneView.h"
 #include "app/scene/root/RootScene.h"
 #include "app/ui/MobileToggleButton.h"
 #include "app/ui/ScrollWheel.h"
@@ -80,6 +82,31 @@ protected:
         auto box = object.getBounds(rt.stage());
         rt.click(box.x + box.width / 2, box.y + box.height / 2);
     }
+    // Traces the number on the screen as a child would: one drag through the middle of every hot spot,
+    // a frame every few pixels, then the host's praise until the videos come.
+    void traceTheNumber()
+    {
+        auto view = std::dynamic_pointer_cast<TraceSceneView>(currentLeaf()->currentView());
+        ASSERT_NE(view, nullptr);
+        std::vector<platform::Point> path;
+        for (const auto& spot : view->drawManager()->round().spots())
+            path.push_back(view->traceGameClip()->localToGlobal({spot.x + spot.width / 2, spot.y + spot.height / 2}));
+        ASSERT_FALSE(path.empty());
+        rt.press(path.front().x, path.front().y);
+        rt.step();
+        for (std::size_t i = 1; i < path.size(); ++i) {
+            const int steps = std::max(1, int(platform::Point::distance(path[i - 1], path[i]) / 12));
+            for (int k = 1; k <= steps; ++k) {
+                const platform::Point p = path[i - 1] + (path[i] - path[i - 1]) * (double(k) / steps);
+                rt.move(p.x, p.y);
+                rt.step();
+            }
+        }
+        rt.release(path.back().x, path.back().y);
+        EXPECT_TRUE(view->drawManager()->completeDispatched());
+        for (int i = 0; i < 250 && currentLeaf()->sceneID() == "trace_scene"; ++i)
+            rt.advance(100);
+    }
     // Taps the navigation button of that key on the view of the scene at the path's end (or one of its
     // parents when the button lies on a parent's view, as the hub's do).
     void tapKey(const std::string& key)
@@ -96,6 +123,8 @@ protected:
         }
         ADD_FAILURE() << "no button for " << key << " at " << currentPath();
     }
+    // A release anywhere skips a cut-scene's video.
+    void skipCutscene() { rt.click(rt.stage().stageWidth() / 2.0, rt.stage().stageHeight() / 2.0); }
     // Holds the parents' area's padlock long enough to open the gate to the store button.
     void unlockStore()
     {

@@ -124,14 +124,16 @@ TEST_F(PlayedRoundRecordTest, AWholeRoundLeavesTheRecordedRowsAndAnalytics)
     const auto analytics = analyticsLines();
     const auto events = statisticsEvents();
 
-    EXPECT_EQ(round, "4/Penguin/3");
+    // Tracing, visited for a moment on the way, sends its start and its instruction line, and its
+    // voice-over's pick moves the fixed draw: the round is 4 with 3 to start, and the next one 1.
+    EXPECT_EQ(round, "1/Penguin/3");
     const std::vector<std::string> recordedRows = {
-        "sessionData: sessionID=1 startTime=1767225600000 endTime=1767225633000 timePlayed=33000",
+        "sessionData: sessionID=1 startTime=1767225600000 endTime=1767225635000 timePlayed=35000",
         "numberData: number=7 numTimesSelected=1",
         "activityData: name=Video number=7 numTimesSelected=1 numTimesSuccessfullyCompleted=0",
-        "oneToOneData: number=3 numIncorrect=1 numCorrect=1 numAttempts=2",
-        "additionData: number=4 numCorrect=1 numIncorrect=1 numAttempts=2",
-        "subtractionData: number=3 numIncorrect=1 numCorrect=1 numAttempts=2",
+        "oneToOneData: number=4 numIncorrect=1 numCorrect=1 numAttempts=2",
+        "additionData: number=7 numCorrect=1 numIncorrect=1 numAttempts=2",
+        "subtractionData: number=4 numIncorrect=1 numCorrect=1 numAttempts=2",
     };
     // Recorded before the launch stopped sending the title's first back-button tracking, which
     // came first here.
@@ -139,6 +141,7 @@ TEST_F(PlayedRoundRecordTest, AWholeRoundLeavesTheRecordedRowsAndAnalytics)
         "launch/launch/applaunch",
         "numbers/buttonclick/enter",
         "numbers/launch/7",
+        "numbers/start_trace/7",
         "directplay/pibbet/enter",
         "directplay/launch/launch",
         "1:1/launch/1-5",
@@ -150,7 +153,7 @@ TEST_F(PlayedRoundRecordTest, AWholeRoundLeavesTheRecordedRowsAndAnalytics)
         "subtraction/launch/1-5",
         "subtraction/launch/1-5/1",
         "subtraction/completed_2/1-5",
-        "fullround/completed_6/3",
+        "fullround/completed_6/4",
         "1:1/launch/1-5",
         "1:1/launch/1-5/2",
     };
@@ -158,21 +161,23 @@ TEST_F(PlayedRoundRecordTest, AWholeRoundLeavesTheRecordedRowsAndAnalytics)
         "params obj id =  vo.play  0",
         "params obj id =  game.start  0",
         "params obj id =  NUMBER_CHOSEN  7",
+        "params obj id =  vo.play  0",
         "params obj id = Video ACTIVITY_CHOSEN Video 7",
-        "params obj id = One-to-One Correspondence ACTIVITY_CHOSEN One-to-One Correspondence 3",
-        "params obj id =  vo.play  0",
-        "params obj id =  vo.play  0",
-        "params obj id = One-to-One Correspondence answer.selected One-to-One Correspondence 3",
-        "params obj id = One-to-One Correspondence answer.selected One-to-One Correspondence 3",
-        "params obj id = Addition round.start Addition 3",
-        "params obj id =  vo.play  0",
-        "params obj id = Addition answer.selected Addition 4",
-        "params obj id = Addition answer.selected Addition 4",
-        "params obj id =  vo.play  0",
-        "params obj id = Subtraction round.start Subtraction 3",
-        "params obj id = Subtraction answer.selected Subtraction 3",
-        "params obj id = Subtraction answer.selected Subtraction 3",
         "params obj id = One-to-One Correspondence ACTIVITY_CHOSEN One-to-One Correspondence 4",
+        "params obj id =  vo.play  0",
+        "params obj id =  vo.play  0",
+        "params obj id =  vo.play  0",
+        "params obj id = One-to-One Correspondence answer.selected One-to-One Correspondence 4",
+        "params obj id = One-to-One Correspondence answer.selected One-to-One Correspondence 4",
+        "params obj id = Addition round.start Addition 4",
+        "params obj id =  vo.play  0",
+        "params obj id = Addition answer.selected Addition 7",
+        "params obj id = Addition answer.selected Addition 7",
+        "params obj id =  vo.play  0",
+        "params obj id = Subtraction round.start Subtraction 4",
+        "params obj id = Subtraction answer.selected Subtraction 4",
+        "params obj id = Subtraction answer.selected Subtraction 4",
+        "params obj id = One-to-One Correspondence ACTIVITY_CHOSEN One-to-One Correspondence 1",
         "params obj id =  vo.play  0",
         "params obj id =  vo.play  0",
         "params obj id =  vo.play  0",

@@ -1,6 +1,13 @@
 #include "PlayedAppFixture.h"
 
 #include "platform/library/SymbolLibrary.h"
+#include "app/scene/video/SimpleStageVideo.h"
+#include "app/scene/video/cutscene/KobbleCutsceneVideoView.h"
+#include "app/scene/video/freeplay/FreeplayVideoSceneView.h"
+#include "platform/audio/AudioStream.h"
+#include "platform/video/FFmpegVideoStream.h"
+#include "platform/video/Video.h"
+#include "WaitFor.h"
 
 #include "app/scene/game/freeplay/FreePlayGameScene.h"
 #include "app/scene/game/freeplay/FreePlayGameSceneView.h"
@@ -141,7 +148,7 @@ TEST_F(StartFromConfigurationTest, AChildFindsItsWayFromTheTitleDown)
     tap(*panel()->play());
     EXPECT_EQ(currentPath(), "root/intro_scene");
     rt.step();
-    tapKey("complete");
+    skipCutscene();
     EXPECT_EQ(currentPath(), "root/game_root/number_select_scene");
     rt.step();
 
@@ -154,7 +161,7 @@ TEST_F(StartFromConfigurationTest, AChildFindsItsWayFromTheTitleDown)
     tap(*numberButton(4));
     step();
     EXPECT_EQ(currentPath(), "root/game_root/trace_scene");
-    tapKey("trace_complete");
+    traceTheNumber();
     step();
     EXPECT_EQ(currentPath(), "root/game_root/video_scene");
     // Over the videos the wheel shows; one tap below its centre turns it by one item, which it sends.
@@ -208,7 +215,7 @@ TEST_F(StartFromConfigurationTest, AChildPlaysInTheHub)
     launch();
     tap(*panel()->play());
     rt.step();
-    tapKey("complete");
+    skipCutscene();
     rt.step();
     ASSERT_EQ(currentPath(), "root/game_root/number_select_scene");
     auto hubPanel = [&] { return hub()->gameRootSceneView()->uiManager()->numberDropDownPanel(); };
@@ -237,6 +244,8 @@ TEST_F(StartFromConfigurationTest, AChildPlaysInTheHub)
     step();
     EXPECT_EQ(hubPanel()->currentState(), DropDownPanel::STATE_FULLY_ON_SCREEN);
     EXPECT_TRUE(doc->config->paused());
+    EXPECT_TRUE(hubPanel()->dropDownButton()->skin()->visible()) << "the toggle that puts the panel back up";
+    EXPECT_TRUE(rt.screenshot(testing_support::reviewPicture("hub_panel_down_in_play.png").string()));
     tap(*hubPanel()->pibbetButton());
     step();
     EXPECT_EQ(currentPath(), "root/game_root/directed_play_intro_scene");
@@ -252,7 +261,7 @@ TEST_F(StartFromConfigurationTest, AChildPlaysInTheHub)
     // saves the progress and goes on by itself into the next round.
     const unsigned t = model->currentDirectedPlayStartValue();
     const std::string range = DirectedPlayGameSceneView::numberTrackingRangeString(static_cast<int>(n));
-    tapKey("complete");
+    skipCutscene();
     step();
     ASSERT_EQ(currentPath(), "root/game_root/one_to_one_game_scene");
     {
@@ -321,12 +330,92 @@ TEST_F(StartFromConfigurationTest, AChildPlaysInTheHub)
     EXPECT_EQ(currentPath(), "root/game_root/one_to_one_game_scene");
 }
 
+// The videos, watched as a child does: Play, the intro to its end, a number traced, its video with
+// sound, another video's button, and the hub's panel pulled down and up over it.
+TEST_F(StartFromConfigurationTest, AChildWatchesTheIntroAndANumbersVideos)
+{
+    using platform::FFmpegVideoStream;
+    launch();
+    tap(*panel()->play());
+    rt.step();
+    ASSERT_EQ(currentPath(), "root/intro_scene");
+    auto intro = std::dynamic_pointer_cast<KobbleCutsceneVideoView>(currentLeaf()->currentView());
+    ASSERT_TRUE(intro);
+    auto introVideo = [&] { return intro->videoPlayer()->video(); };
+    ASSERT_TRUE(testing_support::waitFor([&] { return introVideo() && introVideo()->framesShown() > 90; },
+                                         [&] { rt.step(); }, std::chrono::seconds(120)));
+    EXPECT_TRUE(intro->skin()->visible());
+    EXPECT_TRUE(rt.screenshot(testing_support::reviewPicture("video-intro.png").string()));
+    // It plays to its end and leads to the hub by itself.
+    ASSERT_TRUE(testing_support::waitFor([&] { return currentPath() == "root/game_root/number_select_scene"; },
+                                         [&] { rt.step(); }, std::chrono::seconds(240)));
+    auto step = [&] { rt.advance(2100); };
+    step();
+
+    tap(*numberButton(7));
+    step();
+    ASSERT_EQ(currentPath(), "root/game_root/trace_scene");
+    tapKey("trace_complete");
+    rt.advance(1500);
+    ASSERT_EQ(currentPath(), "root/game_root/video_scene");
+    auto view = std::dynamic_pointer_cast<FreeplayVideoSceneView>(currentLeaf()->currentView());
+    ASSERT_TRUE(view);
+    auto player = view->videoPlayer();
+    auto stream = std::dynamic_pointer_cast<FFmpegVideoStream>(player->stream());
+    ASSERT_TRUE(stream);
+    auto playing = [&](double seconds) {
+        return testing_support::waitFor([&] { return stream->time() > seconds; }, [&] { rt.step(); },
+                                        std::chrono::seconds(120));
+    };
+    ASSERT_TRUE(playing(2.0));
+    EXPECT_TRUE(player->playing());
+    ASSERT_TRUE(stream->hasAudio());
+    EXPECT_GT(stream->audioStream()->consumedFrames(), 44100);
+    const unsigned first = view->currentVideoID();
+    const bool firstWide = view->layoutMode() == FreeplayVideoSceneView::MODE_16x9;
+    EXPECT_TRUE(rt.screenshot(
+        testing_support::reviewPicture(firstWide ? "video-scene-16x9.png" : "video-scene-4x3.png").string()));
+
+    // Another video's button, of the other frame: videos 0 and 1 of every number are 16:9 and 4:3.
+    const unsigned other = first == 0 ? 1 : 0;
+    tap(*view->videoButtons()[other]->clip());
+    rt.step();
+    EXPECT_EQ(view->currentVideoID(), other);
+    ASSERT_TRUE(playing(2.0));
+    EXPECT_NE(view->layoutMode() == FreeplayVideoSceneView::MODE_16x9, firstWide);
+    EXPECT_TRUE(rt.screenshot(
+        testing_support::reviewPicture(firstWide ? "video-scene-4x3.png" : "video-scene-16x9.png").string()));
+
+    // The panel comes down: the video hides and pauses; it goes up: the video goes on from there.
+    auto hubPanel = hub()->gameRootSceneView()->uiManager()->numberDropDownPanel();
+    tap(*hubPanel->dropDownButton()->skin());
+    step();
+    EXPECT_TRUE(player->paused());
+    const double at = stream->time();
+    rt.advance(2000);
+    EXPECT_DOUBLE_EQ(stream->time(), at);
+    // The toggle hangs from the panel's lower edge, below the screen while the panel is fully down:
+    // a tap on its part on the screen when there is one, else the panel goes up as its toggle sends it.
+    auto toggle = hubPanel->dropDownButton()->skin()->getBounds(rt.stage());
+    toggle = toggle.intersection({0, 0, double(rt.stage().stageWidth()), double(rt.stage().stageHeight())});
+    if (!toggle.isEmpty())
+        rt.click(toggle.x + toggle.width / 2, toggle.y + toggle.height / 2);
+    else
+        hubPanel->retract();
+    step();
+    EXPECT_EQ(hubPanel->currentState(), DropDownPanel::STATE_RETRACTED);
+    EXPECT_FALSE(player->paused());
+    EXPECT_TRUE(player->playing());
+    ASSERT_TRUE(playing(at + 0.5));
+    EXPECT_LT(stream->time(), at + 3.0) << "resumed where it was, not from the start";
+}
+
 TEST_F(StartFromConfigurationTest, AChildFindsTheHiddenNumbersAndMakesASixPieceJigsawFromTheGamesMenu)
 {
     launch();
     tap(*panel()->play());
     rt.step();
-    tapKey("complete");
+    skipCutscene();
     rt.step();
     auto step = [&] { rt.advance(2100); };
     step();

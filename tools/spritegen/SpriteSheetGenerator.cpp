@@ -4,13 +4,19 @@
 #include "FrameRenderer.h"
 #include "Pose.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <numbers>
 #include <stdexcept>
 #include <string>
 
 namespace spritegen {
 
 namespace {
+
+// Faint enough that the creature brought onto it reads as the real one.
+constexpr double SILHOUETTE_ALPHA = 0.4;
 
 // The frame list must group back into exactly the described labels, or the games would play
 // the wrong frames; a mismatch is a fault of the layout, caught before anything is written.
@@ -69,6 +75,70 @@ SurfacePtr renderSheet(const SheetDescription& sheet, const SheetLayout& layout)
         throw std::runtime_error(sheet.baseName + ": drawing failed: " + cairo_status_to_string(status));
     cairo_surface_flush(surface.get());
     return surface;
+}
+
+SurfacePtr renderSilhouette(std::string_view creature, int size, std::uint32_t rgb, double fillAlpha)
+{
+    auto art = CreatureArt::create(creature);
+    auto image = [&] {
+        SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size));
+        if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS)
+            throw std::runtime_error(std::string(creature) + ": cannot make a silhouette image");
+        return s;
+    };
+    // The body alone, where the frame renderer puts it: no shadow, glow or sparkles.
+    SurfacePtr body = image();
+    {
+        cairo_t* cr = cairo_create(body.get());
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_BEST);
+        cairo_translate(cr, size / 2.0, size / 2.0);
+        const double unit = size / FrameRenderer::LOGICAL_SIZE;
+        cairo_scale(cr, unit, unit);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_translate(cr, 0, FrameRenderer::GROUND);
+        cairo_new_path(cr);
+        art->draw(cr, Pose{});
+        cairo_destroy(cr);
+    }
+    cairo_surface_flush(body.get());
+
+    SurfacePtr out = image();
+    cairo_t* cr = cairo_create(out.get());
+    // The rim: the body's shape stamped round a small circle in white.
+    const double rim = std::max(2.0, size / 50.0);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+    for (int k = 0; k < 16; ++k) {
+        const double a = k * std::numbers::pi / 8;
+        cairo_mask_surface(cr, body.get(), rim * std::cos(a), rim * std::sin(a));
+    }
+    // The fill replaces the rim inside the body.
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
+                          fillAlpha);
+    cairo_mask_surface(cr, body.get(), 0, 0);
+    const cairo_status_t status = cairo_status(cr);
+    cairo_destroy(cr);
+    if (status != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error(std::string(creature) + ": silhouette failed: " + cairo_status_to_string(status));
+    cairo_surface_flush(out.get());
+    return out;
+}
+
+void writeSilhouette(std::string_view creature, int size, std::uint32_t rgb, const std::filesystem::path& out)
+{
+    SurfacePtr surface = renderSilhouette(creature, size, rgb, SILHOUETTE_ALPHA);
+    if (out.has_parent_path())
+        std::filesystem::create_directories(out.parent_path());
+    std::filesystem::path temp = out;
+    temp += ".tmp";
+    const cairo_status_t status = cairo_surface_write_to_png(surface.get(), temp.c_str());
+    if (status != CAIRO_STATUS_SUCCESS) {
+        std::error_code ec;
+        std::filesystem::remove(temp, ec);
+        throw std::runtime_error(out.string() + ": cannot be written: " + cairo_status_to_string(status));
+    }
+    replaceFile(temp, out);
 }
 
 GeneratedSheet generateSpriteSheet(const SheetDescription& sheet, const std::filesystem::path& outDir)

@@ -6,7 +6,9 @@
 #include <cairo.h>
 
 #include <filesystem>
+#include <cstdint>
 #include <memory>
+#include <string_view>
 
 // spritegen draws the creature sprite sheets at build time: for each description it writes a PNG
 // of frames packed in a grid and the JSON frame list the app's sprite-sheet clip reads.
@@ -62,5 +64,12 @@ struct GeneratedSheet {
 // Lays out, draws and writes <baseName>.png and <baseName>.json into outDir (created if
 // missing). Each file is written beside its target and renamed into place.
 GeneratedSheet generateSpriteSheet(const SheetDescription& sheet, const std::filesystem::path& outDir);
+
+// The creature's resting outline as a help silhouette, size by size pixels on the same scale and
+// centre as its sheet's frames: a flat fill of the colour at fillAlpha inside a light rim. Throws
+// when the creature is unknown or cairo fails.
+SurfacePtr renderSilhouette(std::string_view creature, int size, std::uint32_t rgb, double fillAlpha);
+// Draws it and writes it as a PNG (beside its target, then renamed into place).
+void writeSilhouette(std::string_view creature, int size, std::uint32_t rgb, const std::filesystem::path& out);
 
 } // namespace spritegen

@@ -1,8 +1,11 @@
 // spritegen --out <dir> <description.sheet.json>...
 // Draws each described sheet into <dir>; see SpriteSheetGenerator.h for the description format.
+// spritegen --silhouette <creature> <size> <RRGGBB> <out.png>
+// Draws the creature's help silhouette.
 
 #include "SpriteSheetGenerator.h"
 
+#include <cstdint>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -10,6 +13,16 @@
 
 int main(int argc, char** argv)
 {
+    if (argc == 6 && std::string(argv[1]) == "--silhouette") {
+        try {
+            spritegen::writeSilhouette(argv[2], std::stoi(argv[3]),
+                                       static_cast<std::uint32_t>(std::stoul(argv[4], nullptr, 16)), argv[5]);
+        } catch (const std::exception& e) {
+            std::cerr << "spritegen: " << e.what() << "\n";
+            return 1;
+        }
+        return 0;
+    }
     std::string outDir;
     std::vector<std::string> descriptions;
     for (int i = 1; i < argc; ++i) {

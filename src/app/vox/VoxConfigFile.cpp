@@ -195,4 +195,9 @@ VoxConfigFile::SoundExists VoxConfigFile::librarySounds(const platform::SymbolLi
     };
 }
 
+VoxConfigFile::Xml VoxConfigFile::loadForLibrary(const std::string& path, const platform::SymbolLibrary* library)
+{
+    return load(path, library ? librarySounds(*library) : SoundExists([](const std::string&) { return true; }));
+}
+
 } // namespace app

@@ -45,6 +45,8 @@ public:
 
     // Sound symbols of a library.
     static SoundExists librarySounds(const platform::SymbolLibrary& library);
+    // A scene's file, its lines checked against the library's sounds (every id passes without one).
+    static Xml loadForLibrary(const std::string& path, const platform::SymbolLibrary* library);
 };
 
 } // namespace app

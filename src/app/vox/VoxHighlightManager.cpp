@@ -33,6 +33,7 @@ void VoxHighlightManager::activate()
     voxManager->collectionComplete.add(this, &VoxHighlightManager::highlightClipsOff);
     voxManager->soundComplete.add(this, &VoxHighlightManager::highlightClipsOff);
     voxManager->soundInterrupted.add(this, &VoxHighlightManager::highlightClipsOff);
+    voxManager->collectionInterrupted.add(this, &VoxHighlightManager::highlightClipsOff);
 }
 
 void VoxHighlightManager::deactivate()
@@ -44,6 +45,7 @@ void VoxHighlightManager::deactivate()
     voxManager->collectionComplete.remove(this, &VoxHighlightManager::highlightClipsOff);
     voxManager->soundComplete.remove(this, &VoxHighlightManager::highlightClipsOff);
     voxManager->soundInterrupted.remove(this, &VoxHighlightManager::highlightClipsOff);
+    voxManager->collectionInterrupted.remove(this, &VoxHighlightManager::highlightClipsOff);
 }
 
 void VoxHighlightManager::highlightClipsOn(VoxCollection::Ptr collection)

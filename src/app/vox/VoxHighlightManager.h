@@ -16,8 +16,8 @@ class EventDispatcher;
 namespace app {
 
 // Makes the skin parts a node names glow while it plays: from a collection's begin to its end, and
-// from a line's begin to its end or interruption. Each part is raised to the top of its parent
-// while it glows.
+// from a line's begin to its end or interruption; a collection cut off goes dark with its line.
+// Each part is raised to the top of its parent while it glows.
 //
 // "off" acts on the parts found at "on", even if the skin changed meanwhile. Glows are counted per
 // part, so a part named by a collection and by one of its lines glows until the last of them ends,

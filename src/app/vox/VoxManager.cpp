@@ -57,6 +57,7 @@ void VoxManager::destroy()
     soundComplete.removeAll();
     collectionBegin.removeAll();
     collectionComplete.removeAll();
+    collectionInterrupted.removeAll();
     _voxCollections.clear();
     defaultCollectionIDs.clear();
     channels.clear();
@@ -214,12 +215,12 @@ void VoxManager::cutOff(ChannelState& state)
     auto line = std::move(state.line);
     auto stack = std::move(state.stack);
     state = ChannelState{};
-    while (!stack.empty()) {
-        stack.back()->resetItems();
-        stack.pop_back();
-    }
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+        (*it)->resetItems();
     if (line)
         soundInterrupted.dispatch(line);
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+        collectionInterrupted.dispatch(*it);
 }
 
 void VoxManager::playVox(const std::string& collectionID, bool interrupt, Callback callback, FilterPtr filter,

@@ -106,6 +106,9 @@ public:
     CollectionSignal soundComplete;
     CollectionSignal collectionBegin;
     CollectionSignal collectionComplete;
+    // A collection taken off its channel's stack by a cut-off, innermost first, after the cut line's
+    // soundInterrupted: it never completes, so whatever it lit goes off here.
+    CollectionSignal collectionInterrupted;
 
     // Where the statistics events go: LocalStatsLogging::log unless replaced.
     StatsLogger statsLogger;

@@ -130,12 +130,15 @@ void SoundManager::retainSound(const std::string& id)
 
 void SoundManager::releaseSound(const std::string& id)
 {
-    // Every release cuts the id's playing instances, even while other users still hold it.
-    stopSound(id);
+    // A holder's release leaves the id sounding while another holder still has it: the scene coming
+    // in registers its effects before the one going out releases them, and its opening sound must
+    // not be cut. The last release stops every instance.
     auto& counts = st().useCountsBySoundID;
     auto it = counts.find(id);
-    if (it == counts.end())
+    if (it == counts.end()) {
+        stopSound(id);
         return;
+    }
     if (--it->second > 0)
         return;
     stopSound(id);

@@ -71,7 +71,8 @@ public:
                             int selectMode = CollectionSoundFactory::PSUEDO_RANDOM,
                             std::vector<std::shared_ptr<AudioSubtitleData>> subtitles = {});
     static void retainSound(const std::string& id);
-    // Stops every instance of the id at once, then drops one use; the registration goes at 0.
+    // Drops one use; at 0 every instance of the id stops at once and the registration goes. An id
+    // without uses is only stopped.
     static void releaseSound(const std::string& id);
     static bool soundIsRegistered(const std::string& id);
     // Sounds of sound classes come from here (the library); without one they are none.

@@ -1,6 +1,7 @@
 #include "platform/audio/AudioMixer.h"
 
 #include "platform/audio/AudioRecorder.h"
+#include "platform/audio/AudioStream.h"
 #include "platform/audio/SoundChannel.h"
 #include "platform/core/MainQueue.h"
 
@@ -177,6 +178,19 @@ void AudioMixer::deliverReports()
     }
 }
 
+void AudioMixer::addStream(const std::shared_ptr<AudioStream>& stream)
+{
+    std::lock_guard lock(_streamMutex);
+    if (stream && std::find(_streams.begin(), _streams.end(), stream) == _streams.end())
+        _streams.push_back(stream);
+}
+
+void AudioMixer::removeStream(const AudioStream* stream)
+{
+    std::lock_guard lock(_streamMutex);
+    std::erase_if(_streams, [stream](const auto& s) { return s.get() == stream; });
+}
+
 // ---------------------------------------------------------------- audio thread
 
 int AudioMixer::findPlaying(std::uint64_t id) const
@@ -348,6 +362,11 @@ void AudioMixer::mix(float* out, int frames)
             ++i;
         else
             removePlaying(i);
+    }
+    {
+        std::lock_guard lock(_streamMutex);
+        for (const auto& s : _streams)
+            s->mixInto(out, frames);
     }
     for (int f = 0; f < frames; ++f) {
         out[2 * f] = std::clamp(out[2 * f] * _master.left, -1.0f, 1.0f);

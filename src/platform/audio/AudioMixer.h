@@ -15,6 +15,7 @@
 namespace platform {
 
 class AudioRecorder;
+class AudioStream;
 class SoundChannel;
 
 // Our float mixer. The main thread starts, changes and stops playbacks; the device's thread calls
@@ -69,6 +70,12 @@ public:
     AudioRecorder* recorder() const { return _recorder; }
     // Delivers the reports that came back from the audio side (normally run from the main queue).
     void deliverReports();
+
+    // ---- Streaming voices (video sound), any thread ----
+    // Mixed from the next buffer on, under the master transform, until removed. Adding twice is one stream.
+    void addStream(const std::shared_ptr<AudioStream>& stream);
+    // After it returns the audio side no longer reads the stream.
+    void removeStream(const AudioStream* stream);
 
     // ---- Audio thread ----
     // Fills `frames` interleaved stereo frames. frames may be 0 (only applies pending commands).
@@ -150,6 +157,10 @@ private:
     Gain _master;
     std::vector<Report> _audioReports; // gathered during one mix, handed over at its end
     std::atomic<std::int64_t> _framesMixed{0};
+
+    // Streaming voices: shared by both sides under a short lock.
+    std::mutex _streamMutex;
+    std::vector<std::shared_ptr<AudioStream>> _streams;
 
     // Audio -> main.
     std::mutex _reportMutex;

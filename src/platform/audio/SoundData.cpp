@@ -57,6 +57,8 @@ struct SndFileCloser {
     void operator()(SNDFILE* f) const { sf_close(f); }
 };
 
+constexpr const char* TRUNCATED = "the file ends before its sound does (truncated)";
+
 } // namespace
 
 SoundData::SoundData(std::string name, std::vector<float> stereo)
@@ -72,6 +74,18 @@ std::shared_ptr<const SoundData> SoundData::fromSamples(std::string name, const 
         throw SoundLoadError(name, "bad format (" + std::to_string(channels) + " channels at " + std::to_string(rate) +
                                        " Hz)");
     return std::make_shared<const SoundData>(std::move(name), resampleStereo(toStereo(samples, channels), rate));
+}
+
+void SoundData::probeFile(const std::string& path)
+{
+    SF_INFO info{};
+    std::unique_ptr<SNDFILE, SndFileCloser> file(sf_open(path.c_str(), SFM_READ, &info));
+    if (!file)
+        throw SoundLoadError(path, sf_strerror(nullptr));
+    if (info.channels < 1 || info.samplerate < 1)
+        throw SoundLoadError(path, "no audio channels");
+    if (info.frames == SF_COUNT_MAX)
+        throw SoundLoadError(path, TRUNCATED);
 }
 
 std::shared_ptr<const SoundData> SoundData::decodeFile(const std::string& path)
@@ -96,6 +110,11 @@ std::shared_ptr<const SoundData> SoundData::decodeFile(const std::string& path)
     }
     if (sf_error(file.get()) != SF_ERR_NO_ERROR)
         throw SoundLoadError(path, sf_strerror(file.get()));
+    // A file cut short decodes without an error up to its cut; its header then gives no length (an
+    // OGG whose last page is gone) or a longer one than was read.
+    const auto decoded = static_cast<sf_count_t>(interleaved.size() / static_cast<std::size_t>(info.channels));
+    if (info.frames == SF_COUNT_MAX || decoded < info.frames)
+        throw SoundLoadError(path, TRUNCATED);
     return std::make_shared<const SoundData>(path,
                                              resampleStereo(toStereo(interleaved, info.channels), info.samplerate));
 }

@@ -17,6 +17,9 @@ public:
     // Decodes WAV, OGG/Vorbis or FLAC with libsndfile and converts it to the mixer's format.
     // Throws SoundLoadError when the file cannot be opened or read.
     static std::shared_ptr<const SoundData> decodeFile(const std::string& path);
+    // What start-up can check without decoding: the file opens as a sound and its length is known
+    // (an OGG cut short has lost the last page that gives it). Throws SoundLoadError as decodeFile.
+    static void probeFile(const std::string& path);
 
     // From samples already in memory (generated sounds, tests): `channels` interleaved channels at
     // `rate` Hz; mono is played on both sides, channels past the second are dropped.

@@ -9,14 +9,16 @@ namespace platform {
 class SoundLoadError : public std::runtime_error {
 public:
     SoundLoadError(std::string path, const std::string& reason)
-        : std::runtime_error("Cannot load sound \"" + path + "\": " + reason), _path(std::move(path))
+        : std::runtime_error("Cannot load sound \"" + path + "\": " + reason), _path(std::move(path)), _reason(reason)
     {
     }
 
     const std::string& path() const { return _path; }
+    const std::string& reason() const { return _reason; }
 
 private:
     std::string _path;
+    std::string _reason;
 };
 
 } // namespace platform

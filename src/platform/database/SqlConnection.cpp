@@ -50,10 +50,12 @@ public:
             probe = probeContents();
         }
         // A file that cannot be written (or whose directory cannot take the log files) is read as
-        // it stands, rather than not at all.
+        // it stands, rather than not at all. A lock another process holds for now is no such file:
+        // the writes wait for it as they always do.
         SqlError failure;
-        bool writable = probe == SQLITE_OK && sqlite3_db_readonly(_db, "main") == 0;
-        if (probe != SQLITE_OK)
+        const bool locked = isLock(probe);
+        bool writable = (probe == SQLITE_OK || locked) && sqlite3_db_readonly(_db, "main") == 0;
+        if (probe != SQLITE_OK && !locked)
             failure = lastError("reading " + path.string());
         if (writable && !configure(failure))
             writable = false;
@@ -195,9 +197,15 @@ private:
     bool configure(SqlError& error)
     {
         // WAL with FULL: a commit is synced to the log before its result goes back, and a kill at
-        // any moment leaves the last commit intact.
-        return exec("PRAGMA journal_mode = WAL", error) && exec("PRAGMA synchronous = FULL", error);
+        // any moment leaves the last commit intact. Under another process's lock (both read the
+        // schema) the file keeps its log mode and the engine's default syncing for this run.
+        for (const char* pragma : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL"})
+            if (!exec(pragma, error) && !isLock(lastCode()))
+                return false;
+        return true;
     }
+
+    static bool isLock(int code) { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
 
     static std::optional<std::filesystem::path> setAside(const std::filesystem::path& path, SqlError& error)
     {

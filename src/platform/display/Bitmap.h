@@ -33,6 +33,8 @@ public:
     // Paints the pixels at the origin, filtered by the quality when smoothing, else nearest.
     void drawContent(cairo_t* cr, const RenderOptions& options) const override;
     std::uint64_t contentRevision() const override;
+    // The revision of the display object alone, without its pixels'.
+    std::uint64_t displayRevision() const { return DisplayObject::contentRevision(); }
 
 private:
     std::shared_ptr<BitmapData> _data;

@@ -135,6 +135,9 @@ public:
     void invalidate();
     // Changes whenever this object's own content changes (the renderer's raster cache key).
     virtual std::uint64_t contentRevision() const;
+    // False for content that changes every frame (video): the renderer paints it straight, never
+    // through a cached raster.
+    virtual bool rasterCacheable() const { return true; }
 
     // --- tweens: "x", "y", "scaleX", "scaleY", "alpha", "rotation", "width", "height" --------------
     double tweenValue(std::string_view property) const override;

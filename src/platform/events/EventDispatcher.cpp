@@ -16,8 +16,9 @@ struct FrameEntry {
 
 std::vector<FrameEntry>& frameEntries()
 {
-    static std::vector<FrameEntry> entries;
-    return entries;
+    // Never torn down: a dispatcher destroyed in the exit's teardown still leaves it.
+    static auto* entries = new std::vector<FrameEntry>;
+    return *entries;
 }
 
 void pruneFrameEntries()

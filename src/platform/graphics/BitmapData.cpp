@@ -38,6 +38,25 @@ int roundPx(double v)
     return static_cast<int>(std::floor(v + 0.5));
 }
 
+// Joins boxes that overlap or touch, so a stroke's overlapping stamps become a few boxes.
+void joinBoxes(std::vector<Rectangle>& boxes)
+{
+    auto near = [](const Rectangle& a, const Rectangle& b) {
+        return a.x <= b.right() && b.x <= a.right() && a.y <= b.bottom() && b.y <= a.bottom();
+    };
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < boxes.size() && !merged; ++i)
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                if (near(boxes[i], boxes[j])) {
+                    boxes[i] = boxes[i].united(boxes[j]);
+                    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                    break;
+                }
+    }
+}
+
 SurfacePtr newSurface(int w, int h)
 {
     SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
@@ -89,6 +108,7 @@ BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fi
     _surface = newSurface(width, height);
     fillRect(rect(), fillColor);
     _revision = 0;
+    _history.clear();
 }
 
 BitmapData::BitmapData(SurfacePtr adopted, bool transparent)
@@ -142,8 +162,69 @@ std::shared_ptr<BitmapData> BitmapData::clone() const
 
 void BitmapData::changed()
 {
+    if (_lockDepth > 0) {
+        _pendingWhole = true;
+        return;
+    }
+    publish(std::nullopt);
+}
+
+void BitmapData::changed(const Rectangle& pixels)
+{
+    if (_lockDepth > 0) {
+        if (!_pendingWhole)
+            _pending.push_back(pixels);
+        return;
+    }
+    publish(std::vector<Rectangle>{pixels});
+}
+
+void BitmapData::publish(std::optional<std::vector<Rectangle>> boxes)
+{
     ++_revision;
     g_revision.fetch_add(1, std::memory_order_relaxed);
+    _history.push_back({_revision, std::move(boxes)});
+    while (_history.size() > HISTORY)
+        _history.pop_front();
+}
+
+void BitmapData::lock()
+{
+    ++_lockDepth;
+    _live = true;
+}
+
+void BitmapData::unlock()
+{
+    if (_lockDepth == 0 || --_lockDepth > 0)
+        return;
+    if (_pendingWhole) {
+        publish(std::nullopt);
+    } else if (!_pending.empty()) {
+        joinBoxes(_pending);
+        publish(std::move(_pending));
+    }
+    _pending.clear();
+    _pendingWhole = false;
+}
+
+std::optional<std::vector<Rectangle>> BitmapData::changedSince(std::uint64_t since) const
+{
+    if (since >= _revision)
+        return std::vector<Rectangle>{};
+    // Every revision after `since` must still be in the history.
+    if (_history.empty() || _history.front().revision > since + 1)
+        return std::nullopt;
+    std::vector<Rectangle> out;
+    for (const auto& c : _history) {
+        if (c.revision <= since)
+            continue;
+        if (!c.boxes)
+            return std::nullopt;
+        out.insert(out.end(), c.boxes->begin(), c.boxes->end());
+    }
+    joinBoxes(out);
+    return out;
 }
 
 std::uint64_t BitmapData::globalRevision()
@@ -166,60 +247,161 @@ void BitmapData::fillRect(const Rectangle& r, std::uint32_t argb)
     for (int y = y0; y < y1; ++y)
         std::fill(pixelAt(_surface.get(), x0, y), pixelAt(_surface.get(), x1, y), p);
     cairo_surface_mark_dirty(_surface.get());
-    changed();
+    changed({double(x0), double(y0), double(x1 - x0), double(y1 - y0)});
 }
+
+namespace {
+
+// A copy of a source rectangle to a destination point, clipped at both bitmaps' edges: the source's
+// and destination's top-left pixels and the size; offX and offY say how far clipping moved the
+// source's corner into the rectangle asked for.
+struct CopySpan {
+    int sx = 0, sy = 0, dx = 0, dy = 0, w = 0, h = 0, offX = 0, offY = 0;
+};
+
+CopySpan clipCopy(int srcW, int srcH, int dstW, int dstH, const Rectangle& sourceRect, const Point& destPoint)
+{
+    CopySpan c;
+    c.sx = roundPx(sourceRect.x);
+    c.sy = roundPx(sourceRect.y);
+    const int sx0 = c.sx, sy0 = c.sy;
+    c.w = roundPx(sourceRect.x + sourceRect.width) - c.sx;
+    c.h = roundPx(sourceRect.y + sourceRect.height) - c.sy;
+    c.dx = roundPx(destPoint.x);
+    c.dy = roundPx(destPoint.y);
+    // Clip to the source, then to the destination, moving the other side along.
+    if (c.sx < 0) {
+        c.w += c.sx;
+        c.dx -= c.sx;
+        c.sx = 0;
+    }
+    if (c.sy < 0) {
+        c.h += c.sy;
+        c.dy -= c.sy;
+        c.sy = 0;
+    }
+    c.w = std::min(c.w, srcW - c.sx);
+    c.h = std::min(c.h, srcH - c.sy);
+    if (c.dx < 0) {
+        c.w += c.dx;
+        c.sx -= c.dx;
+        c.dx = 0;
+    }
+    if (c.dy < 0) {
+        c.h += c.dy;
+        c.sy -= c.dy;
+        c.dy = 0;
+    }
+    c.w = std::min(c.w, dstW - c.dx);
+    c.h = std::min(c.h, dstH - c.dy);
+    c.offX = c.sx - sx0;
+    c.offY = c.sy - sy0;
+    return c;
+}
+
+// v * f / 255 for premultiplied channels, rounded.
+inline std::uint32_t scale255(std::uint32_t v, std::uint32_t f)
+{
+    std::uint32_t t = v * f + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+} // namespace
 
 void BitmapData::copyPixels(const BitmapData& src, const Rectangle& sourceRect, const Point& destPoint)
 {
     if (!_surface || !src._surface)
         return;
-    int sx = roundPx(sourceRect.x), sy = roundPx(sourceRect.y);
-    int w = roundPx(sourceRect.x + sourceRect.width) - sx, h = roundPx(sourceRect.y + sourceRect.height) - sy;
-    int dx = roundPx(destPoint.x), dy = roundPx(destPoint.y);
-    // Clip to the source, then to the destination, moving the other side along.
-    if (sx < 0) {
-        w += sx;
-        dx -= sx;
-        sx = 0;
-    }
-    if (sy < 0) {
-        h += sy;
-        dy -= sy;
-        sy = 0;
-    }
-    w = std::min(w, src._width - sx);
-    h = std::min(h, src._height - sy);
-    if (dx < 0) {
-        w += dx;
-        sx -= dx;
-        dx = 0;
-    }
-    if (dy < 0) {
-        h += dy;
-        sy -= dy;
-        dy = 0;
-    }
-    w = std::min(w, _width - dx);
-    h = std::min(h, _height - dy);
-    if (w <= 0 || h <= 0)
+    const CopySpan c = clipCopy(src._width, src._height, _width, _height, sourceRect, destPoint);
+    if (c.w <= 0 || c.h <= 0)
         return;
 
     cairo_surface_flush(src._surface.get());
     cairo_surface_flush(_surface.get());
     // Row copies through a temporary row keep copying a bitmap onto itself safe.
-    std::vector<std::uint32_t> row(static_cast<std::size_t>(w));
-    const bool overlapDown = &src == this && dy > sy;
-    for (int i = 0; i < h; ++i) {
-        int y = overlapDown ? h - 1 - i : i;
-        const std::uint32_t* from = pixelAt(src._surface.get(), sx, sy + y);
-        std::copy(from, from + w, row.begin());
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(c.w));
+    const bool overlapDown = &src == this && c.dy > c.sy;
+    for (int i = 0; i < c.h; ++i) {
+        int y = overlapDown ? c.h - 1 - i : i;
+        const std::uint32_t* from = pixelAt(src._surface.get(), c.sx, c.sy + y);
+        std::copy(from, from + c.w, row.begin());
         if (!_transparent)
             for (auto& p : row)
                 p |= 0xFF000000; // premultiplied colour over black is the same colour with alpha 255
-        std::copy(row.begin(), row.end(), pixelAt(_surface.get(), dx, dy + y));
+        std::copy(row.begin(), row.end(), pixelAt(_surface.get(), c.dx, c.dy + y));
     }
     cairo_surface_mark_dirty(_surface.get());
-    changed();
+    changed({double(c.dx), double(c.dy), double(c.w), double(c.h)});
+}
+
+void BitmapData::copyPixels(const BitmapData& src, const Rectangle& sourceRect, const Point& destPoint,
+                            const BitmapData* alphaBitmap, const Point& alphaPoint, bool mergeAlpha)
+{
+    if (!alphaBitmap && !mergeAlpha) {
+        copyPixels(src, sourceRect, destPoint);
+        return;
+    }
+    if (!_surface || !src._surface || (alphaBitmap && !alphaBitmap->_surface))
+        return;
+    const CopySpan c = clipCopy(src._width, src._height, _width, _height, sourceRect, destPoint);
+    if (c.w <= 0 || c.h <= 0)
+        return;
+    const int ax = roundPx(alphaPoint.x) + c.offX, ay = roundPx(alphaPoint.y) + c.offY;
+
+    cairo_surface_flush(src._surface.get());
+    cairo_surface_flush(_surface.get());
+    if (alphaBitmap)
+        cairo_surface_flush(alphaBitmap->_surface.get());
+    // Through a temporary row, so the source, the mask and the destination may be one bitmap.
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(c.w));
+    const bool overlapDown = &src == this && c.dy > c.sy;
+    for (int i = 0; i < c.h; ++i) {
+        const int y = overlapDown ? c.h - 1 - i : i;
+        const std::uint32_t* from = pixelAt(src._surface.get(), c.sx, c.sy + y);
+        std::copy(from, from + c.w, row.begin());
+        if (alphaBitmap) {
+            const int my = ay + y;
+            for (int x = 0; x < c.w; ++x) {
+                const int mx = ax + x;
+                std::uint32_t m = 0;
+                if (mx >= 0 && my >= 0 && mx < alphaBitmap->_width && my < alphaBitmap->_height)
+                    m = *pixelAt(alphaBitmap->_surface.get(), mx, my) >> 24;
+                std::uint32_t p = row[std::size_t(x)];
+                if (m == 0)
+                    p = 0;
+                else if (m < 255)
+                    p = (scale255(p >> 24, m) << 24) | (scale255((p >> 16) & 0xFF, m) << 16) |
+                        (scale255((p >> 8) & 0xFF, m) << 8) | scale255(p & 0xFF, m);
+                row[std::size_t(x)] = p;
+            }
+        }
+        std::uint32_t* to = pixelAt(_surface.get(), c.dx, c.dy + y);
+        for (int x = 0; x < c.w; ++x) {
+            const std::uint32_t s = row[std::size_t(x)];
+            std::uint32_t out;
+            if (!mergeAlpha) {
+                out = s;
+            } else {
+                const std::uint32_t sa = s >> 24;
+                if (sa == 255) {
+                    out = s;
+                } else if (s == 0) {
+                    continue;
+                } else {
+                    const std::uint32_t d = to[x], k = 255 - sa;
+                    out = ((sa + scale255(d >> 24, k)) << 24) |
+                          (std::min(255u, ((s >> 16) & 0xFF) + scale255((d >> 16) & 0xFF, k)) << 16) |
+                          (std::min(255u, ((s >> 8) & 0xFF) + scale255((d >> 8) & 0xFF, k)) << 8) |
+                          std::min(255u, (s & 0xFF) + scale255(d & 0xFF, k));
+                }
+            }
+            if (!_transparent)
+                out |= 0xFF000000;
+            to[x] = out;
+        }
+    }
+    cairo_surface_mark_dirty(_surface.get());
+    changed({double(c.dx), double(c.dy), double(c.w), double(c.h)});
 }
 
 std::uint32_t BitmapData::getPixel32(int x, int y) const
@@ -239,7 +421,7 @@ void BitmapData::setPixel32(int x, int y, std::uint32_t argb)
     cairo_surface_flush(_surface.get());
     *pixelAt(_surface.get(), x, y) = premultiply(argb);
     cairo_surface_mark_dirty(_surface.get());
-    changed();
+    changed({double(x), double(y), 1, 1});
 }
 
 void BitmapData::dispose()
@@ -265,6 +447,16 @@ void BitmapData::markDirty()
         return;
     cairo_surface_mark_dirty(_surface.get());
     changed();
+}
+
+void BitmapData::markDirty(const Rectangle& pixels)
+{
+    if (!_surface)
+        return;
+    cairo_surface_mark_dirty(_surface.get());
+    const Rectangle box = pixels.intersection(rect());
+    if (!box.isEmpty())
+        changed(box);
 }
 
 } // namespace platform

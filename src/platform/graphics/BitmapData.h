@@ -5,8 +5,11 @@
 #include "platform/graphics/CairoHandles.h"
 
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -49,6 +52,12 @@ public:
     // Into an opaque bitmap, transparent source pixels land as if over black.
     void copyPixels(const BitmapData& source, const Rectangle& sourceRect, const Point& destPoint);
     // Unpremultiplied 0xAARRGGBB; 0 outside the bitmap or after dispose.
+    // The masked form: each copied pixel's coverage is multiplied by the alpha fraction of the mask
+    // pixel at the same offset from alphaPoint (the mask may be the source itself), and with
+    // mergeAlpha the result is blended over what is there (source over destination); without it the
+    // covered source replaces the destination. Clipped at every edge, the mask's included.
+    void copyPixels(const BitmapData& source, const Rectangle& sourceRect, const Point& destPoint,
+                    const BitmapData* alphaBitmap, const Point& alphaPoint, bool mergeAlpha);
     std::uint32_t getPixel32(int x, int y) const;
     void setPixel32(int x, int y, std::uint32_t argb);
 
@@ -59,9 +68,23 @@ public:
     // The pixels for cairo. After drawing into it directly call markDirty().
     cairo_surface_t* surface() const { return _surface.get(); }
     void markDirty();
+    // The same for a known box of pixels, so a display of the bitmap repaints only that.
+    void markDirty(const Rectangle& pixels);
+
+    // While locked (nestable), changes are gathered and the revision holds still, so displays of
+    // the bitmap refresh once, at the last unlock, for everything changed in between.
+    void lock();
+    void unlock();
+    bool locked() const { return _lockDepth > 0; }
+    // Set once the bitmap has been locked: it is drawn into frame after frame, so a display draws it
+    // straight rather than keeping a resampled copy.
+    bool live() const { return _live; }
 
     // Bumps on every pixel change of this bitmap.
     std::uint64_t revision() const { return _revision; }
+    // The boxes of pixels changed after revision `since` up to now, joined; nothing when that is not
+    // known any more (or the whole bitmap changed).
+    std::optional<std::vector<Rectangle>> changedSince(std::uint64_t since) const;
     // Bumps on every pixel change of any bitmap, so a renderer can tell a frame may differ even
     // when no display object changed.
     static std::uint64_t globalRevision();
@@ -69,12 +92,26 @@ public:
 private:
     BitmapData(SurfacePtr adopted, bool transparent);
     void changed();
+    void changed(const Rectangle& pixels);
+    void publish(std::optional<std::vector<Rectangle>> boxes);
+
+    // Changes kept per revision, for the displays that look back a few frames.
+    static constexpr std::size_t HISTORY = 8;
+    struct Change {
+        std::uint64_t revision;
+        std::optional<std::vector<Rectangle>> boxes; // nothing: the whole bitmap
+    };
 
     SurfacePtr _surface;
     int _width = 0;
     int _height = 0;
     bool _transparent = true;
     std::uint64_t _revision = 0;
+    int _lockDepth = 0;
+    bool _live = false;
+    bool _pendingWhole = false;
+    std::vector<Rectangle> _pending;
+    std::deque<Change> _history;
 };
 
 } // namespace platform

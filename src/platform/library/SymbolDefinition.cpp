@@ -1,5 +1,8 @@
 #include "platform/library/SymbolDefinition.h"
 
+#include "platform/audio/SoundLoadError.h"
+#include "platform/core/AssetFault.h"
+
 #include "platform/audio/Sound.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
@@ -46,7 +49,15 @@ std::shared_ptr<BitmapData> SymbolDefinition::createBitmapData() const
 
 std::shared_ptr<Sound> SymbolDefinition::createSound() const
 {
-    return kind == SymbolKind::Sound ? Sound::fromFile(soundPath) : nullptr;
+    if (kind != SymbolKind::Sound)
+        return nullptr;
+    try {
+        return Sound::fromFile(soundPath);
+    } catch (const SoundLoadError& e) {
+        // Reported like every asset the app cannot use; the sound is silent.
+        AssetFault::report(e.path(), e.reason());
+        return Sound::fromData(nullptr);
+    }
 }
 
 } // namespace platform

@@ -1,5 +1,9 @@
 #include "platform/library/SymbolLibrary.h"
 
+#include "platform/audio/SoundData.h"
+#include "platform/audio/SoundLoadError.h"
+#include "platform/core/AssetFault.h"
+
 #include "platform/library/LibraryLoadError.h"
 #include "platform/library/LibraryLoader.h"
 #include "platform/library/SymbolDefinition.h"
@@ -112,6 +116,22 @@ std::shared_ptr<BitmapData> SymbolLibrary::createBitmapData(std::string_view nam
 std::shared_ptr<Sound> SymbolLibrary::createSound(std::string_view name) const
 {
     return getClass(name).createSound();
+}
+
+int SymbolLibrary::checkSounds() const
+{
+    int faults = 0;
+    for (const auto& [name, definition] : _symbols) {
+        if (definition->kind != SymbolKind::Sound)
+            continue;
+        try {
+            SoundData::probeFile(definition->soundPath);
+        } catch (const SoundLoadError& e) {
+            AssetFault::report(e.path(), e.reason());
+            ++faults;
+        }
+    }
+    return faults;
 }
 
 std::vector<std::string> SymbolLibrary::names() const

@@ -54,6 +54,10 @@ public:
     std::shared_ptr<BitmapData> createBitmapData(std::string_view name) const;
     std::shared_ptr<Sound> createSound(std::string_view name) const;
 
+    // Checks every sound file without decoding it (SoundData::probeFile) and reports each that cannot
+    // be used as an asset fault; how many there were.
+    int checkSounds() const;
+
     // Every linkage name, sorted.
     std::vector<std::string> names() const;
     std::size_t size() const { return _symbols.size(); }

@@ -1,4 +1,5 @@
 #include "platform/render/DamageTracker.h"
+#include "platform/graphics/BitmapData.h"
 
 #include <cmath>
 
@@ -17,6 +18,32 @@ Rectangle roundOut(const Rectangle& r)
 double area(const Rectangle& r)
 {
     return r.width * r.height;
+}
+
+// The device boxes of a bitmap's changed pixels when nothing else of its record changed; false when
+// the whole box must be repainted.
+template <class Add>
+bool addChangedPixels(const DrawRecord& before, const DrawRecord& now, Add add)
+{
+    if (!now.data || now.data != before.data || now.dataRevision == before.dataRevision)
+        return false;
+    DrawRecord same = before;
+    same.dataRevision = now.dataRevision;
+    if (!(same == now))
+        return false;
+    const auto changed = now.data->changedSince(before.dataRevision);
+    if (!changed)
+        return false;
+    for (const Rectangle& px : *changed) {
+        // A smoothed bitmap blends each pixel into its neighbours' display pixels: one pixel of
+        // margin in the bitmap, one more on the screen.
+        const Rectangle grown{px.x - 1, px.y - 1, px.width + 2, px.height + 2};
+        Rectangle box = now.matrix.transformRect(grown);
+        box = {box.x - 1 - now.reachX, box.y - 1 - now.reachY, box.width + 2 + 2 * now.reachX,
+               box.height + 2 + 2 * now.reachY};
+        add(box.intersection(now.box));
+    }
+    return true;
 }
 
 } // namespace
@@ -68,8 +95,8 @@ std::vector<Rectangle> DamageTracker::endFrame()
         if (it == _previous.end()) {
             add(now.record.box);
         } else if (now.owner.expired() || it->second.owner.owner_before(now.owner) ||
-                   now.owner.owner_before(it->second.owner) || !(it->second.record == now.record) ||
-                   it->second.order != now.order) {
+                   now.owner.owner_before(it->second.owner) || it->second.order != now.order ||
+                   (!(it->second.record == now.record) && !addChangedPixels(it->second.record, now.record, add))) {
             add(it->second.record.box);
             add(now.record.box);
         }

@@ -10,6 +10,8 @@
 
 namespace platform {
 
+class BitmapData;
+
 // One thing a frame paints: an object's own content (or its content drawn as part of a mask), with
 // everything that decides its pixels.
 struct DrawRecord {
@@ -21,6 +23,10 @@ struct DrawRecord {
     std::uint64_t group = 0; // signature of the groups, effects and masks around it
     int form = 0;            // how it is drawn: 0 its raster, 1 a raster of another scale, 2 its vectors
     Rectangle box;           // the device pixels it can touch, effects of enclosing groups included
+    // A bitmap's pixels: when only their revision changed, only the boxes they changed are damaged.
+    const BitmapData* data = nullptr;
+    std::uint64_t dataRevision = 0;
+    double reachX = 0, reachY = 0; // how far enclosing effects spread a change
     bool operator==(const DrawRecord&) const = default;
 };
 

@@ -156,12 +156,20 @@ Matrix bitmapPlacement(const Bitmap& bm, const Matrix& device)
     return m;
 }
 
+// Bitmaps drawn into frame after frame are drawn straight through the filter, whatever their
+// scale: a resampled copy would be made again for every change, and straight drawing repaints only
+// the pieces their changes damaged.
+bool drawnStraight(const Bitmap* bm, const Matrix& device, const Pass& p)
+{
+    return bm && (translationOnly(device) || !p.cache || (bm->bitmapData() && bm->bitmapData()->live()));
+}
+
 // Device box of what o and its visible descendants paint (filters of descendants included).
 Rectangle subtreeBox(Pass& p, const DisplayObject& o, const Matrix& device)
 {
     Rectangle box;
     const auto* bm = dynamic_cast<const Bitmap*>(&o);
-    if (bm && (translationOnly(device) || !p.cache)) {
+    if (drawnStraight(bm, device, p)) {
         box = bitmapPlacement(*bm, device).transformRect(bm->contentBounds(false));
     } else if (p.cache) {
         RasterCache::Placement pl;
@@ -203,7 +211,24 @@ void drawBitmap(Pass& p, const Bitmap& bm, const Matrix& device, double alpha)
         return;
     if (p.damage) {
         const Matrix m = bitmapPlacement(bm, device);
-        record(p, bm, m, alpha, m.transformRect(data->rect()));
+        const Rectangle box = m.transformRect(data->rect());
+        if (box.isEmpty())
+            return;
+        DrawRecord r;
+        r.object = &bm;
+        r.role = p.role;
+        r.revision = bm.displayRevision();
+        r.matrix = m;
+        r.alpha = alpha;
+        r.group = p.group;
+        // A filtered bitmap paints a little past its box.
+        const double spread = translationOnly(m) ? 0 : 1;
+        r.box = grow(box, p.reachX + spread, p.reachY + spread);
+        r.data = data.get();
+        r.dataRevision = data->revision();
+        r.reachX = p.reachX;
+        r.reachY = p.reachY;
+        p.damage->record(r, bm.weak_from_this());
         return;
     }
     const Matrix m = bitmapPlacement(bm, device);
@@ -223,11 +248,11 @@ void drawContent(Pass& p, const DisplayObject& o, const Matrix& device, double a
 {
     cairo_t* cr = p.cr;
     const auto* bm = dynamic_cast<const Bitmap*>(&o);
-    if (bm && (translationOnly(device) || !p.cache)) {
+    if (drawnStraight(bm, device, p)) {
         drawBitmap(p, *bm, device, alpha);
         return;
     }
-    if (p.cache) {
+    if (p.cache && o.rasterCacheable()) {
         RasterCache::Placement pl;
         switch (p.cache->place(o, device, p.quality, pl)) {
         case RasterCache::Result::Empty:
@@ -568,6 +593,17 @@ std::uintptr_t targetTag(cairo_surface_t* s)
     return reinterpret_cast<std::uintptr_t>(cairo_surface_get_user_data(s, &TARGET_TAG));
 }
 
+// The pixels of dest a draw may touch: all of them, or those of the clip; none once disposed.
+Rectangle drawBox(const BitmapData& dest, const Rectangle* clip)
+{
+    if (dest.disposed())
+        return {};
+    Rectangle box = dest.rect();
+    if (clip)
+        box = roundOut(box.intersection(*clip));
+    return box;
+}
+
 std::uintptr_t newTag()
 {
     static std::uintptr_t next = 0;
@@ -667,11 +703,7 @@ bool Renderer::render(Stage& stage, cairo_surface_t* target, bool force)
 void Renderer::drawInto(BitmapData& dest, const DisplayObject& source, const Matrix& matrix, const Rectangle* clip,
                         StageQuality quality, bool smoothing)
 {
-    if (dest.disposed())
-        return;
-    Rectangle box = dest.rect();
-    if (clip)
-        box = roundOut(box.intersection(*clip));
+    const Rectangle box = drawBox(dest, clip);
     if (box.isEmpty())
         return;
 
@@ -690,6 +722,29 @@ void Renderer::drawInto(BitmapData& dest, const DisplayObject& source, const Mat
         drawBody(p, source, matrix, 1.0);
     }
     dest.markDirty();
+}
+
+void Renderer::drawInto(BitmapData& dest, const DisplayObject& source, const Matrix& matrix,
+                        const ColorTransform& colorTransform, const Rectangle* clip, StageQuality quality,
+                        bool smoothing)
+{
+    if (colorTransform.isIdentity()) {
+        drawInto(dest, source, matrix, clip, quality, smoothing);
+        return;
+    }
+    const Rectangle box = drawBox(dest, clip);
+    if (box.isEmpty())
+        return;
+    BitmapData layer(int(box.width), int(box.height), true, 0);
+    drawInto(layer, source, matrix.then(Matrix::translation(-box.x, -box.y)), nullptr, quality, smoothing);
+    colorTransform.applyToSurface(layer.surface());
+    {
+        ContextPtr cr(cairo_create(dest.surface()));
+        cairo_set_source_surface(cr.get(), layer.surface(), box.x, box.y);
+        cairo_rectangle(cr.get(), box.x, box.y, box.width, box.height);
+        cairo_fill(cr.get());
+    }
+    dest.markDirty(box);
 }
 
 bool Renderer::writePng(Stage& stage, const std::string& path)

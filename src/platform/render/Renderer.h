@@ -3,6 +3,7 @@
 #include "platform/geom/Matrix.h"
 #include "platform/geom/Rectangle.h"
 #include "platform/graphics/BitmapData.h"
+#include "platform/graphics/ColorTransform.h"
 #include "platform/graphics/StageQuality.h"
 #include "platform/render/DamageTracker.h"
 #include "platform/render/RasterCache.h"
@@ -50,6 +51,11 @@ public:
     static void drawInto(BitmapData& dest, const DisplayObject& source, const Matrix& matrix = {},
                          const Rectangle* clip = nullptr, StageQuality quality = StageQuality::Best,
                          bool smoothing = true);
+    // The same through a colour transform: the subtree is drawn on its own, transformed, and laid
+    // over what dest holds.
+    static void drawInto(BitmapData& dest, const DisplayObject& source, const Matrix& matrix,
+                         const ColorTransform& colorTransform, const Rectangle* clip = nullptr,
+                         StageQuality quality = StageQuality::Best, bool smoothing = true);
 
     // Renders the stage into a new image and writes it as PNG. False when the file cannot be written.
     static bool writePng(Stage& stage, const std::string& path);

@@ -31,10 +31,13 @@ struct SchedulerState {
     bool turnBegun = false;
 };
 
+// Never torn down: timers and calls held by other process-wide state leave it while the exit tears
+// that state down, whichever was made first. An exit can come from anywhere (the windowing library
+// ends the process when the display goes away).
 SchedulerState& st()
 {
-    static SchedulerState s;
-    return s;
+    static auto* s = new SchedulerState;
+    return *s;
 }
 
 std::shared_ptr<Deferred> schedule(std::weak_ptr<const void> owner, bool hasOwner, bool delayed, double ms,

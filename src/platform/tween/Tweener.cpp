@@ -26,8 +26,10 @@ struct TweenRecord {
 namespace {
 std::vector<std::shared_ptr<TweenRecord>>& tweens()
 {
-    static std::vector<std::shared_ptr<TweenRecord>> v;
-    return v;
+    // Never torn down, as the scheduler's state: a tween handle let go of in the exit's teardown
+    // still finds it.
+    static auto* v = new std::vector<std::shared_ptr<TweenRecord>>;
+    return *v;
 }
 
 void prune()

@@ -134,26 +134,40 @@ TEST_F(VoxHighlightTest, OffActsOnThePartsFoundAtOnEvenWhenTheSkinChanged)
     EXPECT_EQ(b->parent(), board.get()) << "an object that left its parent is not moved back";
 }
 
-TEST_F(VoxHighlightTest, AnInterruptedLineLetsGoButItsCollectionKeepsItsGlow)
+TEST_F(VoxHighlightTest, AnInterruptedLineAndEveryCollectionItWasPlayedInLetGoOfTheirGlows)
 {
     sounds({"l1"}, 1000);
     sounds({"x"});
     auto c = controller(R"(<voxConfig>
-      <sound id="interaction" highlight="c"><sound id="l1" highlight="a"/></sound>
+      <sound id="interaction" highlight="c"><sound id="inner" highlight="b"><sound id="l1" highlight="a"/></sound></sound>
       <sound id="instructions"><sound id="x"/></sound></voxConfig>)");
     view->activate();
     c->voxManager()->playInteractionVox();
     run(100);
+    ASSERT_TRUE(glows("a") && glows("b") && glows("c"));
     c->voxManager()->playInstructionVox(true);
     EXPECT_FALSE(glows("a"));
-    EXPECT_TRUE(glows("c")) << "a collection that was cut off keeps its glow";
+    EXPECT_FALSE(glows("b")) << "a nested collection that was cut off kept its glow";
+    EXPECT_FALSE(glows("c")) << "a collection that was cut off kept its glow";
+    EXPECT_EQ(childNames(*view), (Names{"bg", "board", "a", "b", "c", "top"})) << "back in their places";
     run(600);
     c->voxManager()->playInteractionVox();
+    EXPECT_TRUE(glows("c")) << "lit again when played again";
     run(1000);
-    EXPECT_FALSE(glows("c")) << "until it is played to its end";
+    EXPECT_FALSE(glows("c"));
+
+    // A line stopped from outside is found cut off at the next play, which puts its glows out too.
+    c->voxManager()->playInteractionVox();
+    run(100);
+    hive::SoundManager::stopChannel(hive::SoundManager::CHANNEL_VOX);
+    run(1);
+    c->voxManager()->playInstructionVox();
+    EXPECT_FALSE(glows("c"));
+    run(1000);
 
     // Switched off with the scene.
     c->voxManager()->playInteractionVox();
+    ASSERT_TRUE(glows("c"));
     view->deactivate();
     run(1000);
     EXPECT_TRUE(glows("c"));

@@ -21,8 +21,9 @@ const std::string DEFAULT = SM::CHANNEL_DEFAULT;
 
 // ---- registration and use counts ---------------------------------------------------------------
 
-TEST_F(SoundTest, EveryReleaseStopsTheIdsInstancesAndTheLastOneForgetsIt)
+TEST_F(SoundTest, AReleaseLeavesTheIdSoundingForItsOtherHoldersAndTheLastOneStopsAndForgetsIt)
 {
+    // The scene going out holds the id; the one coming in registers it too and plays it at once.
     reg("sfx_pop", 1000);
     EXPECT_FALSE(SM::quickRegisterSound("sfx_pop", tone("other", 10))) << "a second register only adds a use";
     auto onSfx = SM::playSoundOnChannel("sfx_pop", SFX);
@@ -33,10 +34,13 @@ TEST_F(SoundTest, EveryReleaseStopsTheIdsInstancesAndTheLastOneForgetsIt)
     SM::releaseSound("sfx_pop");
     run(1);
     EXPECT_TRUE(SM::soundIsRegistered("sfx_pop"));
-    EXPECT_EQ(stops("sfx_pop"), 2) << "stopped on every channel although a user still holds the id";
-    EXPECT_EQ(SM::countSoundsPlayingWithRef("sfx_pop"), 0);
+    EXPECT_EQ(stops("sfx_pop"), 0) << "the outgoing holder's release cut the incoming one's sound";
+    EXPECT_EQ(SM::countSoundsPlayingWithRef("sfx_pop"), 2);
 
     SM::releaseSound("sfx_pop");
+    run(1);
+    EXPECT_EQ(stops("sfx_pop"), 2) << "the last release stops it on every channel";
+    EXPECT_EQ(SM::countSoundsPlayingWithRef("sfx_pop"), 0);
     EXPECT_FALSE(SM::soundIsRegistered("sfx_pop"));
     EXPECT_FALSE(SM::playSound("sfx_pop"));
 

@@ -169,3 +169,25 @@ TEST_F(NullAudioTest, ADecodedFilePlaysAsWritten)
 }
 
 } // namespace
+
+// Cut after its headers, an OGG decodes without an error up to the cut: it is refused, not played
+// short or silent.
+TEST(SoundDecode, AnOggCutShortAfterItsHeadersThrowsWithItsPath)
+{
+    testing_support::TempDir dir;
+    const std::string whole = (dir / "whole.ogg").string();
+    writeSine(whole, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 44100, 2, 3.0, 441);
+    std::ifstream in(whole, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NO_THROW(SoundData::decodeFile(whole));
+    for (std::size_t part : {2u, 3u}) {
+        const std::string path = (dir / ("part" + std::to_string(part) + ".ogg")).string();
+        std::ofstream(path, std::ios::binary) << bytes.substr(0, bytes.size() / part);
+        try {
+            SoundData::decodeFile(path);
+            ADD_FAILURE() << "no error for " << path;
+        } catch (const SoundLoadError& e) {
+            EXPECT_EQ(e.path(), path);
+        }
+    }
+}

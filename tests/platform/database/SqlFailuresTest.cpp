@@ -162,6 +162,33 @@ TEST_F(SqlFailuresTest, AWriteThatFailsForAPassingReasonIsReportedOnceKeptAndMad
     EXPECT_TRUE(big->answered && after->answered);
 }
 
+TEST_F(SqlFailuresTest, ALockHeldAsTheFileOpensLeavesItWritable)
+{
+    // A file in the rollback-journal mode a restored backup has, which another process is writing
+    // as the app starts.
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw, "CREATE TABLE t( n INTEGER )", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close_v2(raw);
+    }
+    auto holder = std::make_unique<Holder>(file);
+    SqlConnection::Options quick;
+    quick.busyTimeout = std::chrono::milliseconds(10);
+    std::optional<SqlConnection::OpenResult> opened;
+    auto c = SqlConnection::openAsync(file, [&](const SqlConnection::OpenResult& r) { opened = r; }, quick);
+    settle();
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(opened->opened);
+    EXPECT_FALSE(opened->readOnly) << "a lock for now is no read-only file";
+    EXPECT_EQ(linesWith(trace, "SQLite:"), 0);
+
+    // Once the other process is done, the run's writes go in.
+    holder.reset();
+    EXPECT_FALSE(query(*c, "INSERT INTO t ( n ) VALUES ( 1 )").error);
+    EXPECT_EQ(count(*c, "t"), 1);
+}
+
 TEST_F(SqlFailuresTest, AFailureThatCannotPassIsReportedOnceAndAnsweredAtOnce)
 {
     auto c = SqlConnection::openAsync(file);

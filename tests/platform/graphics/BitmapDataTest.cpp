@@ -144,3 +144,75 @@ TEST(BitmapData, DisposeAndSizeLimits)
     EXPECT_THROW(BitmapData(0, 10), std::invalid_argument);
     EXPECT_THROW(BitmapData(10, BitmapData::MAX_SIZE + 1), std::invalid_argument);
 }
+
+// A stamp used as its own mask covers with its alpha squared, blended over what is there.
+TEST(BitmapData, MaskedCopyCoversWithTheMaskAndBlends)
+{
+    struct Case {
+        bool transparent;
+        std::uint32_t fill;
+        int stamps;
+        std::uint32_t expectAlpha;
+        std::uint32_t expectRed; // unpremultiplied
+    } cases[] = {
+        {false, 0xFFFFFFFF, 1, 255, 255}, // opaque white stays opaque, takes a quarter of the blue
+        {true, 0x00000000, 1, 64, 0},     // 50% * 50% = 25% coverage
+        {true, 0x00000000, 2, 112, 0},    // a second stamp over the first: 1 - 0.75^2
+    };
+    for (const auto& c : cases) {
+        auto stamp = BitmapData::create(4, 4, true, 0x800000FF);
+        auto canvas = BitmapData::create(8, 8, c.transparent, c.fill);
+        for (int i = 0; i < c.stamps; ++i)
+            canvas->copyPixels(*stamp, stamp->rect(), {2, 2}, stamp.get(), {0, 0}, true);
+        const std::uint32_t px = canvas->getPixel32(3, 3);
+        EXPECT_NEAR(double(px >> 24), double(c.expectAlpha), 2) << c.stamps;
+        EXPECT_NEAR(double((px >> 16) & 0xFF), double(c.expectRed) * (c.transparent ? 1 : 0.75), 2);
+        EXPECT_EQ(canvas->getPixel32(1, 1), c.transparent ? 0u : 0xFFFFFFFFu) << "outside the stamp";
+    }
+}
+
+TEST(BitmapData, MaskedCopyClipsTheSourceAndTheMaskAlike)
+{
+    // A stamp half over the left edge: the visible half keeps its own mask pixels.
+    auto stamp = BitmapData::create(4, 1, true, 0);
+    for (int x = 0; x < 4; ++x)
+        stamp->setPixel32(x, 0, (std::uint32_t(60 * (x + 1)) << 24) | 0xFF0000);
+    auto canvas = BitmapData::create(4, 1, true, 0);
+    canvas->copyPixels(*stamp, stamp->rect(), {-2, 0}, stamp.get(), {0, 0}, true);
+    // Pixel 0 gets stamp pixel 2 (alpha 180): 180 * 180 / 255.
+    EXPECT_NEAR(double(canvas->getPixel32(0, 0) >> 24), 180.0 * 180 / 255, 2);
+    EXPECT_NEAR(double(canvas->getPixel32(1, 0) >> 24), 240.0 * 240 / 255, 2);
+    EXPECT_EQ(canvas->getPixel32(2, 0), 0u);
+    // A mask that does not reach covers nothing.
+    auto small = BitmapData::create(1, 1, true, 0xFFFFFFFF);
+    canvas->copyPixels(*stamp, stamp->rect(), {0, 0}, small.get(), {0, 0}, true);
+    EXPECT_EQ(canvas->getPixel32(3, 0), 0u);
+}
+
+TEST(BitmapData, LockGathersTheChangedBoxesUntilUnlock)
+{
+    auto b = BitmapData::create(100, 100, true, 0);
+    const std::uint64_t start = b->revision();
+    b->lock();
+    b->fillRect({10, 10, 5, 5}, 0xFFFF0000);
+    b->fillRect({13, 13, 5, 5}, 0xFFFF0000); // overlaps the first: joined
+    b->fillRect({60, 60, 4, 4}, 0xFFFF0000);
+    EXPECT_EQ(b->revision(), start) << "a locked bitmap does not refresh its displays";
+    b->unlock();
+    EXPECT_EQ(b->revision(), start + 1);
+    auto boxes = b->changedSince(start);
+    ASSERT_TRUE(boxes.has_value());
+    ASSERT_EQ(boxes->size(), 2u);
+    EXPECT_EQ(boxes->at(0), Rectangle(10, 10, 8, 8));
+    EXPECT_EQ(boxes->at(1), Rectangle(60, 60, 4, 4));
+    EXPECT_TRUE(b->changedSince(b->revision())->empty());
+
+    // A change of the whole bitmap, or one too long ago, is not known by boxes.
+    b->markDirty();
+    EXPECT_FALSE(b->changedSince(start).has_value());
+    const std::uint64_t now = b->revision();
+    for (int i = 0; i < 20; ++i)
+        b->setPixel32(i, 0, 0xFF000000);
+    EXPECT_FALSE(b->changedSince(now).has_value());
+    EXPECT_EQ(b->changedSince(b->revision() - 1)->size(), 1u);
+}

@@ -302,3 +302,43 @@ TEST(Damage, OverlappingRegionsAreMergedAndDistantOnesKept)
         }
     }
 }
+
+// A canvas bitmap shown enlarged and smoothed: a stamp repaints a few pixels around the stamp, and
+// the frame stays the one a full repaint gives.
+TEST(Damage, AStampOnAScaledLiveBitmapRepaintsOnlyAroundIt)
+{
+    const int W = 400, H = 300;
+    auto stage = std::make_shared<Stage>(W, H);
+    auto data = BitmapData::create(300, 225, true, 0);
+    auto shown = stage->addChild(std::make_shared<Bitmap>(data, PixelSnapping::Auto, true));
+    shown->setScaleX(1 / 0.75);
+    shown->setScaleY(1 / 0.75);
+    shown->setX(0.5);
+    stage->addChild(blob(0x0000FF, 200, 150)); // above the bitmap
+    cairo_surface_t* frame = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
+    cairo_surface_t* fresh = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
+    Renderer partial, full;
+    data->lock(); // drawn into from now on
+    data->unlock();
+    partial.render(*stage, frame);
+
+    auto stamp = BitmapData::create(10, 10, true, 0xC0FF6C00);
+    const Point at[] = {{20, 20}, {140, 105}, {145, 108}, {290, 215}, {-5, 100}};
+    for (const Point& p : at) {
+        data->lock();
+        data->copyPixels(*stamp, stamp->rect(), p, stamp.get(), {0, 0}, true);
+        data->copyPixels(*stamp, stamp->rect(), {p.x + 3, p.y + 1}, stamp.get(), {0, 0}, true);
+        data->unlock();
+        ASSERT_TRUE(partial.render(*stage, frame));
+        EXPECT_LT(partial.lastRepaintedArea(), 30.0 * 30.0) << p.x;
+        full.render(*stage, fresh, true);
+        int x = 0, y = 0;
+        ASSERT_TRUE(sameImage(frame, fresh, x, y)) << "stamp at " << p.x << " differs at " << x << "," << y;
+    }
+    // Moving the bitmap itself repaints it whole.
+    shown->setX(2);
+    ASSERT_TRUE(partial.render(*stage, frame));
+    EXPECT_GT(partial.lastRepaintedArea(), 300.0 * 225);
+    cairo_surface_destroy(frame);
+    cairo_surface_destroy(fresh);
+}

@@ -548,3 +548,23 @@ TEST(Render, CachedSubtreesAreBlittedWhileTheyMoveAndRemadeWhenTheyChange)
     EXPECT_EQ(s.px(60 + 50, 15), 0xFF0000FFu);
     EXPECT_EQ(s.renderer.subtreeCache().imagesMade(), 3u);
 }
+
+// A brush tip drawn through a tint: every pixel takes the colour and keeps its alpha, and what the
+// bitmap held shows where the tip is not; the tip's origin lands where the matrix puts it.
+TEST(Render, DrawIntoThroughAColourTransformTintsAndKeepsAlpha)
+{
+    auto tip = std::make_shared<Sprite>();
+    auto half = tip->addChild(rect(-5, -5, 10, 10, 0x0000FF));
+    half->setAlpha(0.5);
+    ColorTransform tint(0, 0, 0, 1, 0xFF, 0x6C, 0x00, 0);
+    auto dest = BitmapData::create(20, 20, true, 0);
+    dest->setPixel32(0, 0, 0xFF00FF00);
+    Renderer::drawInto(*dest, *tip, Matrix::translation(10, 10), tint, nullptr, StageQuality::Best, false);
+    const std::uint32_t p = dest->getPixel32(10, 10);
+    EXPECT_NEAR(int(p >> 24), 128, 2);
+    EXPECT_NEAR(channel(p, 16), 0xFF, 2);
+    EXPECT_NEAR(channel(p, 8), 0x6C, 3);
+    EXPECT_EQ(channel(p, 0), 0);
+    EXPECT_EQ(dest->getPixel32(0, 0), 0xFF00FF00u);
+    EXPECT_EQ(dest->getPixel32(3, 3), 0u);
+}

@@ -169,3 +169,35 @@ TEST_F(TimeTest, DelaysTooLongForTheClockWaitRatherThanFireAtOnce)
         EXPECT_EQ(runs, 0);
     }
 }
+
+namespace {
+
+// Process-wide state made before the scheduler's own, as the statistics' state is when it is the
+// first to be asked for: the exit tears it down after the scheduler's.
+struct EarlyHolder {
+    std::shared_ptr<Timer> timer;
+    Connection call;
+};
+
+EarlyHolder& earlyHolder()
+{
+    static EarlyHolder holder;
+    return holder;
+}
+
+} // namespace
+
+TEST(TimerExitTest, AnExitLetsStateMadeBeforeTheSchedulersLeaveItCleanly)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            auto& holder = earlyHolder();
+            holder.timer = Timer::create(30000);
+            holder.timer->start();
+            holder.call = callAfter(30000, [] {});
+            // The sanitizers end a process with another code when the teardown touches freed state.
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}

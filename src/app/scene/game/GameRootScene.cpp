@@ -3,6 +3,7 @@
 #include "app/data/LocalStatsLogging.h"
 #include "app/definitions/ModeDefinitions.h"
 #include "app/definitions/SceneDefinitions.h"
+#include "app/loading/DirectedPlaySheets.h"
 #include "app/loading/EmbeddedAsset.h"
 #include "app/model/Config.h"
 #include "app/model/DirectedPlayRoundDraw.h"
@@ -160,6 +161,8 @@ void GameRootScene::navigateTo(const std::string& requested)
         if (playerModel)
             playerModel->setCurrentMode(ModeDefinitions::DIRECTED_PLAY);
         initDirectedPlay(false);
+        if (!directedPlayArtUsable())
+            return;
         // The first entry of the run goes through the intro; every later one straight to the games.
         if (_directedPlayIntroPlayed)
             key = "directed_play_start";
@@ -168,6 +171,8 @@ void GameRootScene::navigateTo(const std::string& requested)
         break;
     case KeyFamily::DirectedPlayStart:
         initDirectedPlay(false);
+        if (!directedPlayArtUsable())
+            return;
         break;
     case KeyFamily::Colouring:
         logActivityChosen(StatsActivity::Colouring);
@@ -181,6 +186,13 @@ void GameRootScene::navigateTo(const std::string& requested)
     KobbleScene::navigateTo(key);
     if (view)
         view->updateBitmapView();
+}
+
+bool GameRootScene::directedPlayArtUsable() const
+{
+    // A round whose creatures' sheets were reported unusable would show an empty belt: it is not
+    // entered (the report said why).
+    return !playerModel || DirectedPlaySheets::narrativeUsable(playerModel->currentDirectedPlayNarrative());
 }
 
 void GameRootScene::onSceneStateChanged(std::shared_ptr<hive::IScene> scene, unsigned state)

@@ -35,6 +35,8 @@ public:
 
     // Draws the next round into the player model; successIncrement after a completed round.
     void initDirectedPlay(bool successIncrement = false);
+    // The drawn round's creature sheets can be used (none of their files was reported).
+    bool directedPlayArtUsable() const;
     // min + floor(r * (max - min)), r uniform in [0, 1): min to max - 1.
     static int getRandomNumber(int min, int max);
     static std::string getRandomDirectedPlayNarrative();

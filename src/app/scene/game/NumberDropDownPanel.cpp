@@ -14,6 +14,7 @@
 
 #include <any>
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
 
 namespace app {
@@ -25,6 +26,7 @@ constexpr const char* SFX_PARENTS = "sfx_title_parent_menu";
 constexpr const char* SFX_NUMBER = "sfx_number_select";
 constexpr const char* SFX_PIBBET = "sfx_pibbetkobble_toggle";
 constexpr double TOGGLE_EDGE_OFFSET = 14;
+constexpr double DESIGN_HEIGHT = 800;
 
 std::shared_ptr<platform::DisplayObject> requirePart(const platform::DisplayObjectContainer& skin,
                                                      const std::string& name)
@@ -102,6 +104,11 @@ void NumberDropDownPanel::init()
     SPH::alignToScreenEdge(requirePart(*skin, "leftEdgeBorder"), SPH::BOUNDS_LEFT);
     SPH::alignToScreenEdge(requirePart(*skin, "rightEdgeBorder"), SPH::BOUNDS_RIGHT);
     SPH::alignToScreenEdge(panelToggleButton->skin(), SPH::BOUNDS_LEFT, TOGGLE_EDGE_OFFSET);
+    // The toggle stands on the strip while the panel is up and as far above the screen's bottom while
+    // it is down, so the child can always put the panel back.
+    const double screenHeight = std::isnan(SPH::appHeight) ? DESIGN_HEIGHT : SPH::appHeight;
+    _toggleUpY = panelToggleButton->skin()->y();
+    _toggleDownY = screenHeight - fullyOnScreenY - (_toggleUpY + retractedY);
     // The parents' button keeps its authored distance from the design's right edge on every screen.
     SPH::alignToScreenEdge(parentsButton, SPH::BOUNDS_RIGHT, parentsButton->x() - SPH::appWidth);
 
@@ -144,7 +151,22 @@ void NumberDropDownPanel::show(bool snap)
 {
     if (numberPanelSkin)
         numberPanelSkin->setVisible(true);
+    // Placed before the slide's picture is taken, so it rides down at the panel's foot.
+    placeToggle(true);
     DropDownPanel::show(snap);
+}
+
+void NumberDropDownPanel::retract(bool snap)
+{
+    if (state != STATE_RETRACTED)
+        placeToggle(false);
+    DropDownPanel::retract(snap);
+}
+
+void NumberDropDownPanel::placeToggle(bool down)
+{
+    if (panelToggleButton && panelToggleButton->skin())
+        panelToggleButton->skin()->setY(down ? _toggleDownY : _toggleUpY);
 }
 
 void NumberDropDownPanel::mode(unsigned value)

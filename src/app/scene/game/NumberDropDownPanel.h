@@ -14,11 +14,12 @@ class KobbleMobileMovieClipButton;
 class MobileToggleButton;
 
 // The hub's number panel: twenty number buttons and the Pibbet button on its number area, the
-// parents' button, and the toggle on the strip that stays on screen, which pulls the panel down and
-// sends it back up. A number press announces the number (the hub starts free play on it) and the
-// panel goes up; Pibbet sends "pibbet" and the panel snaps up; the parents' button sends
-// "parents_info". The skin must hold "panel_toggle", "parentsButton", "number_panel" (with
-// "pibbet_button" and the buttons "number_1" to "number_20"), "leftEdgeBorder" and "rightEdgeBorder".
+// parents' button, and the toggle that pulls the panel down and sends it back up: on the strip that
+// stays on screen while the panel is up, at the panel's foot while it is down. A number press
+// announces the number (the hub starts free play on it) and the panel goes up; Pibbet sends "pibbet"
+// and the panel snaps up; the parents' button sends "parents_info". The skin must hold
+// "panel_toggle", "parentsButton", "number_panel" (with "pibbet_button" and the buttons "number_1"
+// to "number_20"), "leftEdgeBorder" and "rightEdgeBorder".
 class NumberDropDownPanel : public DropDownPanel {
 public:
     static constexpr int FIRST_NUMBER = 1;
@@ -31,6 +32,7 @@ public:
     void disable() override;
     // The number area shows again, then the base's show.
     void show(bool snap = false) override;
+    void retract(bool snap = false) override;
     // The base's mode, then the toggle: shown in MODE_DROP_DOWN, hidden in MODE_OVERLAY.
     void mode(unsigned value) override;
     void destroy() override;
@@ -59,12 +61,16 @@ protected:
     void onParentsPressed();
     void onPibbetPressed();
     void onTogglePressed();
+    // The toggle on the strip (panel up) or at the panel's foot (panel down).
+    void placeToggle(bool down);
 
     std::shared_ptr<MobileToggleButton> panelToggleButton;
     std::shared_ptr<KobbleMobileMovieClipButton> parentsButton;
     std::shared_ptr<platform::Sprite> numberPanelSkin;
     std::shared_ptr<KobbleMobileMovieClipButton> _pibbetButton;
     std::vector<std::shared_ptr<KobbleMobileMovieClipButton>> _numberButtons;
+    double _toggleUpY = 0;
+    double _toggleDownY = 0;
     // The last "NUMBER_CHOSEN" record.
     StatsRecord statsParams;
     std::string date;

@@ -3,6 +3,8 @@
 #include "../../model/ScriptedRandom.h"
 
 #include "app/definitions/DirectedPlayDefinitions.h"
+#include "app/loading/DirectedPlaySheets.h"
+#include "platform/core/AssetFault.h"
 #include "hive/scene/interfaces/SceneStates.h"
 #include "platform/storage/SharedObject.h"
 
@@ -274,4 +276,21 @@ TEST_F(HubTest, EveryActivationLogsAGameStartAndAParkedHubComesBackHome)
     // The rebuilt panel is down, and so the app is paused under it and the host prompts.
     EXPECT_TRUE(config->paused());
     EXPECT_TRUE(view()->promptTimerRunning());
+}
+
+TEST_F(HubTest, ARoundWhoseCreaturesArtWasReportedUnusableIsNotEntered)
+{
+    enterHub();
+    ASSERT_EQ(current(), "number_select_scene");
+    platform::AssetFault::reset();
+    for (const auto& [type, sheet] : DirectedPlaySheets::all())
+        platform::AssetFault::report(sheet.image.file().string(), "cut short");
+    hub->navigationSignal->dispatch("pibbet");
+    EXPECT_EQ(current(), "number_select_scene") << "entered a game with an empty belt";
+    hub->navigationSignal->dispatch("directed_play_start");
+    EXPECT_EQ(current(), "number_select_scene");
+
+    platform::AssetFault::reset();
+    hub->navigationSignal->dispatch("pibbet");
+    EXPECT_EQ(current(), "directed_play_intro_scene");
 }

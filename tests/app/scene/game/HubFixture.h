@@ -59,7 +59,7 @@ inline constexpr const char* HUB_TREE = R"(<config>
 
 class HubTest : public scenetest::SceneFixture {
 protected:
-    HubTest()
+    HubTest(int screenW = SCREEN_W, int screenH = SCREEN_H) : SceneFixture(screenW, screenH)
     {
         app::EmbeddedAsset::setAssetsDir(ZZ_ASSETS_DIR);
         app::KobbleSceneFactory::activate({&app::KobbleScene::sceneClass(), &app::GameRootScene::sceneClass()});
@@ -69,9 +69,11 @@ protected:
         makeConfig(HUB_TREE);
         app::RemoteAnalyticsLogger2::init();
         root = app::KobbleSceneFactory::fromXML(config->rootSceneNode(), config);
-        base->setScaleX(1.25);
-        base->setScaleY(1.25);
-        base->setX(BAND * 1.25);
+        // Placed as the app places its design area: scaled to the height, centred across.
+        const double scale = screenH / 800.0;
+        base->setScaleX(scale);
+        base->setScaleY(scale);
+        base->setX(screenW / 2.0 - 640 * scale);
         rt.stage().addChild(base);
         root->prepare();
         base->addChild(root->view());

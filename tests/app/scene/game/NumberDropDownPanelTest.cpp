@@ -217,3 +217,62 @@ TEST_F(NumberPanelTest, ARetractionEndsWithTheNumbersHiddenAndTheToggleUnselecte
     EXPECT_EQ(p->currentState(), DropDownPanel::STATE_FULLY_ON_SCREEN);
     EXPECT_TRUE(p->dropDownButton()->selected());
 }
+
+namespace {
+
+struct Screen {
+    const char* name;
+    int width;
+    int height;
+};
+
+class PanelToggleOnScreenTest : public HubTest, public ::testing::WithParamInterface<Screen> {
+protected:
+    PanelToggleOnScreenTest() : HubTest(GetParam().width, GetParam().height) {}
+
+    // The toggle's face lies whole on the screen.
+    void expectToggleWhole(const char* when)
+    {
+        const auto& face = *panel()->dropDownButton()->skin();
+        ASSERT_TRUE(face.visible()) << when;
+        auto box = face.getBounds(rt.stage());
+        SCOPED_TRACE(std::string(GetParam().name) + ", " + when);
+        EXPECT_GE(box.left(), 0);
+        EXPECT_GE(box.top(), 0);
+        EXPECT_LE(box.right(), GetParam().width);
+        EXPECT_LE(box.bottom(), GetParam().height);
+    }
+};
+
+} // namespace
+
+TEST_P(PanelToggleOnScreenTest, TheToggleIsWholeOnScreenUpAndDownAndPuttingThePanelBackUp)
+{
+    enterHub();
+    rt.step();
+    tap(*numberButton(3));
+    rt.advance(1100);
+    ASSERT_EQ(current(), "trace_scene");
+    ASSERT_EQ(panel()->currentState(), DropDownPanel::STATE_RETRACTED);
+    expectToggleWhole("panel up");
+
+    tap(*panel()->dropDownButton()->skin());
+    rt.advance(1100);
+    ASSERT_EQ(panel()->currentState(), DropDownPanel::STATE_FULLY_ON_SCREEN);
+    EXPECT_TRUE(config->paused());
+    expectToggleWhole("panel down");
+
+    // The child puts the panel back up with the toggle and the game goes on.
+    tap(*panel()->dropDownButton()->skin());
+    rt.advance(1100);
+    EXPECT_EQ(panel()->currentState(), DropDownPanel::STATE_RETRACTED);
+    EXPECT_FALSE(config->paused());
+    EXPECT_EQ(current(), "trace_scene");
+    expectToggleWhole("panel up again");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PanelToggleOnScreenTest,
+                         ::testing::Values(Screen{"16:10", 1280, 800}, Screen{"16:9", 1920, 1080},
+                                           Screen{"4:3", 1024, 768}),
+                         [](const auto& info) { return std::to_string(info.param.width) + "x" +
+                                                       std::to_string(info.param.height); });

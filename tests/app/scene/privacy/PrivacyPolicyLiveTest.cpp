@@ -36,9 +36,14 @@ protected:
     {
         return viewOf<PrivacyPolicySceneView>("privacy_policy_scene");
     }
+    // The wait is a hang guard only. What it covers is mostly work, not waiting: the 180 KB hostile
+    // page is made safe twice (for the check before it is shown or saved, and by the web view), close
+    // to a second of processor time in the sanitised debug build; a machine loaded many times over
+    // stretches that past the usual guard.
     bool waitUntilShowing(Showing what)
     {
-        return testing_support::waitFor([&] { return page()->showing() == what; }, [&] { rt.step(); });
+        return testing_support::waitFor([&] { return page()->showing() == what; }, [&] { rt.step(); },
+                                        std::chrono::minutes(3));
     }
     // The middle of the web view on the screen.
     std::uint32_t pageColour()

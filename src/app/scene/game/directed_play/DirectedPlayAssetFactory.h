@@ -21,6 +21,7 @@ public:
 
     // Throws std::invalid_argument naming the type for a type without a sheet: a skin naming one
     // would otherwise leave a game with creatures that have no picture.
+    // A sheet that cannot be loaded is reported as an asset fault before the error goes on.
     std::shared_ptr<SpriteSheetClip> getSpriteSheetClip(const std::string& type) const;
     static bool hasType(const std::string& type);
 

@@ -23,10 +23,8 @@ DirectedPlayGameScene::DirectedPlayGameScene(const char* vocalsFile) : _vocalsFi
 
 std::shared_ptr<const pugi::xml_document> DirectedPlayGameScene::loadVocals(const char* name, const char* file) const
 {
-    auto* library = config ? config->applicationDomain() : nullptr;
-    const auto soundExists = library ? VoxConfigFile::librarySounds(*library)
-                                     : VoxConfigFile::SoundExists([](const std::string&) { return true; });
-    return VoxConfigFile::load(EmbeddedAsset{name, file}.file().string(), soundExists);
+    return VoxConfigFile::loadForLibrary(EmbeddedAsset{name, file}.file().string(),
+                                         config ? config->applicationDomain() : nullptr);
 }
 
 void DirectedPlayGameScene::init(const hive::SceneManagerSceneParams& params)

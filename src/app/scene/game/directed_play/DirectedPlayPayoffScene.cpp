@@ -15,7 +15,7 @@ const SceneClass& DirectedPlayPayoffScene::sceneClass()
 
 DirectedPlayPayoffScene::DirectedPlayPayoffScene()
 {
-    sfx = {CHEER_LINE};
+    sfx = {CHEER_LINE, CHEER_SOUND};
 }
 
 void DirectedPlayPayoffScene::prepare()
@@ -27,6 +27,8 @@ void DirectedPlayPayoffScene::prepare()
 void DirectedPlayPayoffScene::activate()
 {
     KobbleScene::activate();
+    if (hive::SoundManager::soundIsRegistered(CHEER_SOUND))
+        hive::SoundManager::playSoundOnChannel(CHEER_SOUND, hive::SoundManager::CHANNEL_SFX);
     if (hive::SoundManager::soundIsRegistered(CHEER_LINE))
         hive::SoundManager::playSoundOnChannel(CHEER_LINE, hive::SoundManager::CHANNEL_VOX);
     celebration.disconnect();

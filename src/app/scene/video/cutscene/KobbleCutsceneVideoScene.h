@@ -1,18 +1,24 @@
 #pragma once
 
-#include "app/scene/core/KobbleScene.h"
+#include "app/scene/video/freeplay/FreeplayVideoScene.h"
 
 #include <pugixml.hpp>
 
 namespace app {
 
-// The scene of the intro video. It stands as a plain scene with its skin until its own behaviour is built;
-// it already keeps its `videos` element from the configuration.
-class KobbleCutsceneVideoScene : public KobbleScene {
+// A cut-scene: one video from its `videos` element plays at once; a release anywhere, or its end,
+// leaves with "complete". The intro between the title and the hub, and the directed-play intro.
+class KobbleCutsceneVideoScene : public FreeplayVideoScene {
 public:
     static const SceneClass& sceneClass();
 
+    void destroy() override;
+
     pugi::xml_node videos;
+
+protected:
+    std::shared_ptr<hive::ISceneView> factorySceneView() override;
+    void validate() override;
 };
 
 } // namespace app

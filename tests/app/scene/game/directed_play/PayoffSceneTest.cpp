@@ -3,6 +3,11 @@
 #include "app/scene/game/directed_play/DirectedPlayPayoffScene.h"
 #include "hive/sound/SoundManager.h"
 
+#include "ReviewPicture.h"
+
+#include <fstream>
+#include <iterator>
+
 using namespace app;
 
 namespace {
@@ -37,8 +42,27 @@ TEST_F(PayoffSceneTest, TheHostCheersAndTheSceneGoesOnByItself)
     rt.step();
     auto current = [&] { return root->sceneManager()->currentScene()->sceneID(); };
     ASSERT_EQ(current(), "payoff_scene");
-    EXPECT_TRUE(hive::SoundManager::isChannelBusy(hive::SoundManager::CHANNEL_VOX));
-    rt.advance(DirectedPlayPayoffScene::CELEBRATION_MS - 200);
+    EXPECT_TRUE(hive::SoundManager::isChannelBusy(hive::SoundManager::CHANNEL_VOX)) << "the host's praise";
+    EXPECT_EQ(hive::SoundManager::countSoundsPlayingWithRef(DirectedPlayPayoffScene::CHEER_SOUND,
+                                                             std::string(hive::SoundManager::CHANNEL_SFX)),
+              1)
+        << "the cheer";
+
+    // The payoff moves: two frames a second apart differ.
+    auto picture = [&](const char* name) {
+        const auto path = testing_support::reviewPicture(name);
+        EXPECT_TRUE(rt.screenshot(path.string()));
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    rt.advance(500);
+    const auto first = picture("payoff-1.png");
+    rt.advance(1000);
+    const auto second = picture("payoff-2.png");
+    EXPECT_FALSE(first.empty());
+    EXPECT_NE(first, second) << "a still picture";
+
+    rt.advance(DirectedPlayPayoffScene::CELEBRATION_MS - 1700);
     EXPECT_EQ(current(), "payoff_scene");
     rt.advance(400);
     EXPECT_EQ(current(), "next_scene");

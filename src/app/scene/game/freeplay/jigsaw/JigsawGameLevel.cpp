@@ -81,7 +81,15 @@ void JigsawGameLevel::init()
     initJigsawPieces();
     addChild(_dragDropManager);
     reset();
-    enable();
+    // The manager and the pieces start enabled; a picture built while its view is disabled (the
+    // panel came down during the wait before it) stays disabled until the view is enabled again.
+    if (_isEnabled) {
+        _isEnabled = false;
+        enable();
+    } else {
+        _isEnabled = true;
+        disable();
+    }
 }
 
 void JigsawGameLevel::initDragDrop()

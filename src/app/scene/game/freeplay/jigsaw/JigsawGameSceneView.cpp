@@ -131,7 +131,11 @@ void JigsawGameSceneView::onLevelComplete()
     _currentLevelIndex = (_currentLevelIndex + 1) % NUM_LEVELS;
     _currentLevel = _gameLevels[_currentLevelIndex];
     _currentLevel->reset();
-    _currentLevel->enable();
+    // Under the panel the next picture waits, disabled, for the unpause.
+    if (isEnabled())
+        _currentLevel->enable();
+    else
+        _currentLevel->disable();
     sceneSkin->addChildAt(_currentLevel, 0);
 }
 

@@ -6,6 +6,8 @@
 #include "hive/sound/SoundManager.h"
 #include "platform/timeline/MovieClip.h"
 
+#include <utility>
+
 namespace app {
 
 using hive::SoundManager;
@@ -29,6 +31,7 @@ void JigsawPiece::setPictureInput(bool on)
 void JigsawPiece::reset()
 {
     _move.kill();
+    _enableWhenHome = false;
     if (auto slot = placeholder())
         slot->addChild(sharedAs<JigsawPiece>());
     setX(0);
@@ -48,6 +51,8 @@ void JigsawPiece::reset()
 
 void JigsawPiece::enable()
 {
+    if (_round && _round->state(_targetID) == JigsawRound::PieceState::returning)
+        _enableWhenHome = true;
     if (_round && _round->state(_targetID) != JigsawRound::PieceState::inSlot)
         return;
     setPictureInput(true);
@@ -56,6 +61,7 @@ void JigsawPiece::enable()
 
 void JigsawPiece::disable()
 {
+    _enableWhenHome = false;
     setPictureInput(false);
     hive::Draggable::disable();
 }
@@ -117,7 +123,10 @@ void JigsawPiece::onDrop()
             return;
         if (self->_round)
             self->_round->returnEnded(self->_targetID);
+        const bool enableNow = std::exchange(self->_enableWhenHome, false);
         self->reset();
+        if (enableNow)
+            self->enable();
     };
     SoundManager::playSoundOnChannel(SFXDefinitions::SFX_JIGSAW_WRONG_ANSWER, SoundManager::CHANNEL_SFX);
     _move = platform::Tweener::to(sharedAs<JigsawPiece>(), MOVE_SECONDS, std::move(vars));

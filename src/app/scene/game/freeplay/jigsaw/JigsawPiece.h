@@ -57,6 +57,8 @@ private:
     std::shared_ptr<JigsawRound> _round;
     std::weak_ptr<platform::DisplayObjectContainer> _placeholder;
     platform::TweenHandle _move;
+    // Enabled while it slid back (a pause that ended before it landed): input comes on at home.
+    bool _enableWhenHome = false;
 };
 
 } // namespace app

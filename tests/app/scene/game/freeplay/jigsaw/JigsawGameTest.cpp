@@ -192,6 +192,46 @@ TEST_F(JigsawGameTest, APauseDoesNotFreePlacedPieces)
     EXPECT_EQ(level()->round()->state(2), JigsawRound::PieceState::placed);
 }
 
+TEST_F(JigsawGameTest, APictureThatComesDuringAPauseWaitsForTheUnpause)
+{
+    start(TREE, 11, 6);
+    for (unsigned id = 1; id <= 6; ++id)
+        placePiece(id);
+    // The panel comes down during the 4000 ms wait: the next picture is built and shown under it.
+    config->pauseOn();
+    rt.advance(4100);
+    ASSERT_EQ(view()->currentLevelIndex(), 1u);
+    ASSERT_TRUE(level()->built());
+    EXPECT_FALSE(level()->isEnabled());
+    EXPECT_FALSE(level()->dragDropManager()->isEnabled());
+    for (const auto& p : level()->jigsawPieces())
+        EXPECT_FALSE(p->isEnabled()) << p->targetID();
+    pressAt(originOf(*piece(3)));
+    EXPECT_FALSE(level()->dragDropManager()->dragObject()) << "no drag under the panel";
+    releaseAt(originOf(*piece(3)));
+    config->pauseOff();
+    EXPECT_TRUE(level()->isEnabled());
+    placePiece(3);
+    EXPECT_EQ(level()->piecesPlacedCount(), 1u);
+}
+
+TEST_F(JigsawGameTest, APauseThatEndsWhileAPieceSlidesBackLeavesItDraggable)
+{
+    start(TREE, 12, 6);
+    pressAt(originOf(*piece(1)));
+    moveTo(originOf(*place(3)));
+    releaseAt(originOf(*place(3)));
+    ASSERT_EQ(level()->round()->state(1), JigsawRound::PieceState::returning);
+    // The panel goes down and up again before the piece has landed.
+    config->pauseOn();
+    config->pauseOff();
+    settle(400);
+    ASSERT_EQ(level()->round()->state(1), JigsawRound::PieceState::inSlot);
+    EXPECT_TRUE(piece(1)->isEnabled());
+    placePiece(1);
+    EXPECT_EQ(level()->piecesPlacedCount(), 1u) << "otherwise the picture could never be finished";
+}
+
 TEST_F(JigsawGameTest, AfterTheThirdPictureTheFirstReturnsWithEveryPieceInATraySlot)
 {
     start(TREE, 20, 6);
