@@ -131,6 +131,13 @@ protected:
 
     // The stage the control surface is on, or none.
     platform::Stage* surfaceStage() const;
+    // For a subclass that picks up or drops in its own way: the piece being dragged, taken or let go
+    // without the pick-up or drop steps.
+    void assignDragObject(std::shared_ptr<Draggable> piece) { _dragObject = std::move(piece); }
+    void clearDragObject() { _dragObject.reset(); }
+    // The target the dragged piece would be dropped on; a subclass choosing targets itself sets it.
+    const std::shared_ptr<DropTarget>& activeTarget() const { return activeDropTarget; }
+    void setActiveTarget(std::shared_ptr<DropTarget> target) { activeDropTarget = std::move(target); }
     std::shared_ptr<platform::DisplayObjectContainer> dragContainerPtr() const { return dragContainer.lock(); }
 
     // Weak: the stage holds the manager, and the manager may be its own drag container.

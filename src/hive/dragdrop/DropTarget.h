@@ -64,6 +64,8 @@ public:
 protected:
     // Adds the skin, enables itself and leaves tab navigation.
     virtual void init();
+    // The skin it was made with, for a subclass that shows it in its own way.
+    const std::shared_ptr<platform::DisplayObject>& skinClip() const { return clip; }
 
     std::shared_ptr<platform::DisplayObject> clip;
     std::shared_ptr<Draggable> _occupant;

@@ -13,12 +13,12 @@ bool DirectedPlayAssetFactory::hasType(const std::string& type)
     return DirectedPlaySheets::all().count(type) != 0;
 }
 
-std::shared_ptr<SpriteSheetClip> DirectedPlayAssetFactory::getSpriteSheetClip(const std::string& type)
+std::shared_ptr<SpriteSheetClip> DirectedPlayAssetFactory::getSpriteSheetClip(const std::string& type) const
 {
     auto it = DirectedPlaySheets::all().find(type);
     if (it == DirectedPlaySheets::all().end())
         throw std::invalid_argument("Unknown directed-play sprite-sheet type: \"" + type + "\"");
-    if (!isRetina)
+    if (!_retina)
         return nullptr;
     std::shared_ptr<SpriteSheetClip> clip;
     try {

@@ -22,9 +22,9 @@ void DirectedPlayDragDropManager::destroy()
 
 void DirectedPlayDragDropManager::pickUpDraggable(const std::shared_ptr<hive::Draggable>& piece)
 {
-    if (!piece || _dragObject || !piece->canPickUp())
+    if (!piece || dragObject() || !piece->canPickUp())
         return;
-    _dragObject = piece;
+    assignDragObject(piece);
     auto from = std::dynamic_pointer_cast<DirectedPlayDropTarget>(piece->dragDropTarget.lock());
     if (from) {
         from->removeOccupant(piece);
@@ -35,14 +35,14 @@ void DirectedPlayDragDropManager::pickUpDraggable(const std::shared_ptr<hive::Dr
     if (auto container = dragContainerPtr())
         container->addChild(piece);
     bringToFront(piece);
-    if (!keyboardMode)
+    if (!isKeyboardMode())
         updateDragTargetPosition();
     draggablePickUpSignal.dispatch(piece, from);
 }
 
 void DirectedPlayDragDropManager::manageDropOverActiveTarget(const std::shared_ptr<hive::DropTarget>& target)
 {
-    auto piece = _dragObject;
+    auto piece = dragObject();
     if (!piece || !target)
         return;
     target->setOccupant(piece);
@@ -55,7 +55,7 @@ void DirectedPlayDragDropManager::manageDropOverActiveTarget(const std::shared_p
 int DirectedPlayDragDropManager::occupiedTargets() const
 {
     int count = 0;
-    for (const auto& target : dropTargets)
+    for (const auto& target : registeredDropTargets())
         if (auto zone = std::dynamic_pointer_cast<DirectedPlayDropTarget>(target); zone && !zone->occupants().empty())
             ++count;
     return count;
@@ -63,7 +63,7 @@ int DirectedPlayDragDropManager::occupiedTargets() const
 
 void DirectedPlayDragDropManager::emptyOccupiedTargets()
 {
-    for (auto target : std::vector(dropTargets)) {
+    for (auto target : std::vector(registeredDropTargets())) {
         auto zone = std::dynamic_pointer_cast<DirectedPlayDropTarget>(target);
         if (!zone)
             continue;

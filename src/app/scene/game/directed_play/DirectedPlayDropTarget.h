@@ -29,7 +29,7 @@ public:
     void setOverState(bool) override {}
     void setTargetVisible(bool visible) override { setVisible(visible); }
     std::shared_ptr<hive::DropTarget> asDropTarget() override { return sharedAs<hive::DropTarget>(); }
-    const std::shared_ptr<platform::DisplayObject>& getClip() const { return clip; }
+    const std::shared_ptr<platform::DisplayObject>& getClip() const { return skinClip(); }
 
 protected:
     void init() override;

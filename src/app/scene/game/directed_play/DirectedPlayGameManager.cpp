@@ -151,8 +151,8 @@ void DirectedPlayGameManager::parseSkinChildren()
 
 void DirectedPlayGameManager::initSpawner(const std::shared_ptr<platform::DisplayObject>& clip, const std::string& type)
 {
-    spawner = hive::DraggableObjectSpawner::create<DirectedPlaySpawner>(
-        DirectedPlayAssetFactory::getSpriteSheetClip(type), type, clip);
+    spawner = hive::DraggableObjectSpawner::create<DirectedPlaySpawner>(pieceClips.getSpriteSheetClip(type), type, clip,
+                                                                        pieceClips);
     addChild(spawner);
     spawners.push_back(spawner);
     if (dragDropManager)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/data/StatsRecord.h"
+#include "app/scene/game/directed_play/DirectedPlayAssetFactory.h"
 #include "app/scene/game/directed_play/DirectedPlayRules.h"
 #include "app/scene/game/directed_play/IGameManager.h"
 #include "hive/core/IEnablable.h"
@@ -62,10 +63,12 @@ public:
                             MarkerSkinFactory dropTargetSkinClass = {});
     ~DirectedPlayGameManager() override;
 
+    // The factory makes the pictures of the game's creatures and items.
     template <class T, class... Args>
-    static std::shared_ptr<T> create(Args&&... args)
+    static std::shared_ptr<T> create(DirectedPlayAssetFactory clips, Args&&... args)
     {
         auto manager = std::make_shared<T>(std::forward<Args>(args)...);
+        static_cast<DirectedPlayGameManager&>(*manager).pieceClips = clips;
         static_cast<DirectedPlayGameManager&>(*manager).construct();
         return manager;
     }
@@ -188,6 +191,7 @@ protected:
     static std::string namePartFromEnd(const std::string& name, int fromEnd);
 
     std::shared_ptr<platform::MovieClip> skin;
+    DirectedPlayAssetFactory pieceClips;
     int currentNumber;
     std::shared_ptr<platform::DisplayObject> numberClip;
     std::shared_ptr<platform::MovieClip> counterContainer;

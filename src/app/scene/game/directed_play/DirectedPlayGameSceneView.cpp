@@ -94,6 +94,11 @@ void DirectedPlayGameSceneView::addTries(const std::string& category)
     RemoteAnalyticsLogger2::log(category, "completed_" + std::to_string(tries), getCurrentNumberTrackingRangeString());
 }
 
+DirectedPlayAssetFactory DirectedPlayGameSceneView::pieceClips() const
+{
+    return DirectedPlayAssetFactory(config ? config->isRetina() : true);
+}
+
 void DirectedPlayGameSceneView::placeGameManager()
 {
     if (!_gameManager || !sceneSkin)

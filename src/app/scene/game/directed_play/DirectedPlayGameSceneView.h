@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/data/StatsRecord.h"
+#include "app/scene/game/directed_play/DirectedPlayAssetFactory.h"
 
 #include "app/scene/core/view/IPausable.h"
 #include "app/scene/core/view/KobbleSceneView.h"
@@ -74,6 +75,8 @@ protected:
     void addTries(const std::string& category);
     // Puts the manager into the skin where "game_container" was, and takes the container out.
     void placeGameManager();
+    // The pictures of the game's pieces at the device's resolution (high without a configuration).
+    DirectedPlayAssetFactory pieceClips() const;
     // The game's voice-over controller, made on the view and the game's file and heard on enabling;
     // destroy() takes it down.
     template <class Vox, class View>

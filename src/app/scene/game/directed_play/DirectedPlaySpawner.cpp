@@ -6,9 +6,10 @@
 namespace app {
 
 DirectedPlaySpawner::DirectedPlaySpawner(std::shared_ptr<SpriteSheetClip> clip, std::string type,
-                                         std::shared_ptr<platform::DisplayObject> placeholder_)
+                                         std::shared_ptr<platform::DisplayObject> placeholder_,
+                                         DirectedPlayAssetFactory clips)
     : hive::DraggableObjectSpawner(clip, nullptr), _spriteSheetClip(std::move(clip)), _type(std::move(type)),
-      placeholder(std::move(placeholder_))
+      _clips(clips), placeholder(std::move(placeholder_))
 {
 }
 

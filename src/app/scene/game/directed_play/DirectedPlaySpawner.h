@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/scene/game/directed_play/DirectedPlayAssetFactory.h"
 #include "hive/dragdrop/DraggableObjectSpawner.h"
 
 #include <memory>
@@ -22,9 +23,11 @@ public:
     // Units per frame update (the runtime's fixed 30 a second).
     static constexpr int SPEED = 3;
 
-    // With a placeholder the slot takes its transform and the placeholder leaves its parent.
+    // With a placeholder the slot takes its transform and the placeholder leaves its parent. The
+    // factory makes the pictures of the creatures or items the slot hands out.
     DirectedPlaySpawner(std::shared_ptr<SpriteSheetClip> clip, std::string type,
-                        std::shared_ptr<platform::DisplayObject> placeholder = nullptr);
+                        std::shared_ptr<platform::DisplayObject> placeholder = nullptr,
+                        DirectedPlayAssetFactory clips = DirectedPlayAssetFactory());
 
     virtual void update();
     void onSpawn() override {}
@@ -45,6 +48,7 @@ protected:
 
     std::shared_ptr<SpriteSheetClip> _spriteSheetClip;
     std::string _type;
+    DirectedPlayAssetFactory _clips;
     std::shared_ptr<platform::DisplayObject> placeholder;
     bool _hiddenForGood = false;
 };

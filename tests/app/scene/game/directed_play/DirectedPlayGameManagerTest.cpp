@@ -65,8 +65,8 @@ protected:
     }
     std::shared_ptr<TestManager> make(int n = 2)
     {
-        manager = DirectedPlayGameManager::create<TestManager>(library.createMovieClip("TestDirectedSkin"), n, counter,
-                                                               finish, number);
+        manager = DirectedPlayGameManager::create<TestManager>(
+            DirectedPlayAssetFactory(), library.createMovieClip("TestDirectedSkin"), n, counter, finish, number);
         rt.stage().addChild(manager);
         return manager;
     }

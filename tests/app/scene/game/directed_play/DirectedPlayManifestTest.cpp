@@ -63,7 +63,7 @@ TEST_F(DirectedPlayManifestTest, EveryNarrativesGamesFindWhatTheyUse)
             for (const auto& sound : g.at("sounds"))
                 EXPECT_TRUE(isSound(sound.get<std::string>())) << sound;
             for (const auto& type : g.at("spriteSheets"))
-                EXPECT_NE(DirectedPlayAssetFactory::getSpriteSheetClip(type.get<std::string>()), nullptr) << type;
+                EXPECT_NE(DirectedPlayAssetFactory().getSpriteSheetClip(type.get<std::string>()), nullptr) << type;
             if (g.contains("voiceOver")) {
                 const auto file = std::filesystem::path(ZZ_ASSETS_DIR) / g.at("voiceOver").get<std::string>();
                 EXPECT_NO_THROW(VoxConfigFile::load(file.string(), VoxConfigFile::librarySounds(library)));

@@ -23,7 +23,7 @@ protected:
 
     static std::shared_ptr<DirectedPlayDraggable> creature(std::shared_ptr<DirectedPlaySpawner> home = nullptr)
     {
-        auto clip = DirectedPlayAssetFactory::getSpriteSheetClip("Chicken");
+        auto clip = DirectedPlayAssetFactory().getSpriteSheetClip("Chicken");
         clip->gotoAndStop("idle");
         return hive::Draggable::create<DirectedPlayDraggable>(clip, home);
     }
@@ -63,7 +63,7 @@ TEST_F(DirectedPlayPiecesTest, TheConveyorRunsLeftAndWraps)
     for (const Case c : {Case{-119, -122}, Case{-122, 1315}, Case{-120, 1317}, Case{500, 497}}) {
         SCOPED_TRACE(c.x);
         auto slot = hive::DraggableObjectSpawner::create<DirectedPlaySpawner>(
-            DirectedPlayAssetFactory::getSpriteSheetClip("Ladybird"), "Ladybird");
+            DirectedPlayAssetFactory().getSpriteSheetClip("Ladybird"), "Ladybird");
         slot->setX(c.x);
         slot->hide();
         slot->update();
@@ -81,7 +81,7 @@ TEST_F(DirectedPlayPiecesTest, ASlotTakesItsPlaceholdersPlace)
     place->setScaleX(1.5);
     place->setRotation(10);
     auto slot = hive::DraggableObjectSpawner::create<DirectedPlaySpawner>(
-        DirectedPlayAssetFactory::getSpriteSheetClip("Penguin1"), "Penguin1", place);
+        DirectedPlayAssetFactory().getSpriteSheetClip("Penguin1"), "Penguin1", place);
     EXPECT_DOUBLE_EQ(slot->x(), 300);
     EXPECT_DOUBLE_EQ(slot->y(), 640);
     EXPECT_DOUBLE_EQ(slot->scaleX(), 1.5);
@@ -158,7 +158,7 @@ TEST_F(DirectedPlayPiecesTest, ACreatureFliesHomeToItsSlot)
 {
     auto m = dragDrop();
     auto slot = hive::DraggableObjectSpawner::create<DirectedPlaySpawner>(
-        DirectedPlayAssetFactory::getSpriteSheetClip("Chicken"), "Chicken");
+        DirectedPlayAssetFactory().getSpriteSheetClip("Chicken"), "Chicken");
     slot->setX(200);
     slot->setY(650);
     rt.stage().addChild(slot);
@@ -181,7 +181,7 @@ TEST_F(DirectedPlayPiecesTest, TheFactoryKnowsEightTypes)
     for (const char* type :
          {"Chicken", "Ladybird", "Monster1", "Monster2", "Penguin1", "Penguin2", "Glimmet1", "Glimmet2"}) {
         SCOPED_TRACE(type);
-        auto clip = DirectedPlayAssetFactory::getSpriteSheetClip(type);
+        auto clip = DirectedPlayAssetFactory().getSpriteSheetClip(type);
         ASSERT_TRUE(clip);
         EXPECT_DOUBLE_EQ(clip->scaleX(), 0.75);
         for (const char* label : {"idle", "over", "givenItem", "idleItem", "highlightIdle", "highlightIdleItem",
@@ -194,15 +194,15 @@ TEST_F(DirectedPlayPiecesTest, TheFactoryKnowsEightTypes)
     }
     for (const char* unknown : {"Monster", "chicken", ""}) {
         try {
-            DirectedPlayAssetFactory::getSpriteSheetClip(unknown);
+            DirectedPlayAssetFactory().getSpriteSheetClip(unknown);
             ADD_FAILURE() << "no error for \"" << unknown << "\"";
         } catch (const std::invalid_argument& e) {
             EXPECT_NE(std::string(e.what()).find(std::string("\"") + unknown + "\""), std::string::npos) << e.what();
         }
     }
-    DirectedPlayAssetFactory::isRetina = false;
-    EXPECT_EQ(DirectedPlayAssetFactory::getSpriteSheetClip("Chicken"), nullptr);
-    DirectedPlayAssetFactory::isRetina = true;
+    const DirectedPlayAssetFactory lowResolution(false);
+    EXPECT_EQ(lowResolution.getSpriteSheetClip("Chicken"), nullptr);
+    EXPECT_THROW(lowResolution.getSpriteSheetClip("Monster"), std::invalid_argument);
 }
 
 TEST_F(DirectedPlayPiecesTest, AMarkerShowsItsSilhouetteAndFreesItsCreature)

@@ -19,7 +19,7 @@ AdditionGameManager* AdditionGameDragDropManager::additionGameManager() const
 
 void AdditionGameDragDropManager::executePickUpAction(const std::shared_ptr<platform::EventDispatcher>& object)
 {
-    if (_dragObject || !object)
+    if (dragObject() || !object)
         return;
     if (auto slot = std::dynamic_pointer_cast<DirectedPlaySpawner>(object)) {
         if (!slot->isShowing())

@@ -51,8 +51,8 @@ void AdditionGameManager::initDragDrop()
 
 void AdditionGameManager::initSpawner(const std::shared_ptr<platform::DisplayObject>& clip, const std::string& type)
 {
-    spawner = hive::DraggableObjectSpawner::create<AdditionGameSpawner>(
-        DirectedPlayAssetFactory::getSpriteSheetClip(type), type, clip);
+    spawner = hive::DraggableObjectSpawner::create<AdditionGameSpawner>(pieceClips.getSpriteSheetClip(type), type, clip,
+                                                                        pieceClips);
     addChild(spawner);
     spawners.push_back(spawner);
     dragDropManager->registerObject(spawner);
@@ -95,8 +95,8 @@ void AdditionGameManager::parseSkinChildren()
                 static_cast<std::size_t>(std::floor(platform::random() * static_cast<double>(spawners.size())));
             home = spawners[std::min(pick, spawners.size() - 1)];
         }
-        auto creature = hive::Draggable::create<AdditionGameDraggable>(
-            DirectedPlayAssetFactory::getSpriteSheetClip(place.type), home, place.child);
+        auto creature = hive::Draggable::create<AdditionGameDraggable>(pieceClips.getSpriteSheetClip(place.type), home,
+                                                                       place.child);
         draggables.push_back(creature);
         dragDropManager->registerObject(creature);
         const platform::Point at{creature->x(), creature->y()};

@@ -2,7 +2,6 @@
 
 #include "app/loading/IAssetProvider.h"
 #include "app/model/Config.h"
-#include "app/scene/game/directed_play/DirectedPlayAssetFactory.h"
 #include "app/scene/game/directed_play/addition/AdditionGameManager.h"
 #include "app/scene/game/directed_play/addition/AdditionVoxController.h"
 #include "app/utils/logging/RemoteAnalyticsLogger2.h"
@@ -34,14 +33,12 @@ void AdditionGameSceneView::activate()
 
 void AdditionGameSceneView::initGameManager(const std::string& theme, int number, int startValue, int targetTotal)
 {
-    if (config)
-        DirectedPlayAssetFactory::isRetina = config->isRetina();
     auto gameSkin = assets->getMovieClip(theme + GAME_SKIN_SUFFIX);
     auto numberClip = assets->getMovieClip(NUMBER_CLIP_PREFIX + std::to_string(targetTotal));
     auto provider = assets;
     const std::string markerClass = MARKER_SKIN_PREFIX + theme;
     _gameManager = DirectedPlayGameManager::create<AdditionGameManager>(
-        gameSkin, number, startValue, targetTotal, counterContainer, finishButton, numberClip,
+        pieceClips(), gameSkin, number, startValue, targetTotal, counterContainer, finishButton, numberClip,
         [provider, markerClass] { return provider->getMovieClip(markerClass); });
     placeGameManager();
 }

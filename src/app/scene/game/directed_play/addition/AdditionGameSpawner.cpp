@@ -1,7 +1,6 @@
 #include "app/scene/game/directed_play/addition/AdditionGameSpawner.h"
 
 #include "app/loading/SpriteSheetClip.h"
-#include "app/scene/game/directed_play/DirectedPlayAssetFactory.h"
 #include "app/scene/game/directed_play/addition/AdditionGameDraggable.h"
 
 namespace app {
@@ -15,7 +14,7 @@ void AdditionGameSpawner::init()
 
 std::shared_ptr<hive::Draggable> AdditionGameSpawner::factoryDraggable()
 {
-    auto creature = hive::Draggable::create<AdditionGameDraggable>(DirectedPlayAssetFactory::getSpriteSheetClip(_type),
+    auto creature = hive::Draggable::create<AdditionGameDraggable>(_clips.getSpriteSheetClip(_type),
                                                                    sharedAs<DirectedPlaySpawner>());
     hide();
     return creature;

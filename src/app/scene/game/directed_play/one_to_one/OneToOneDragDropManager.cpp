@@ -13,12 +13,12 @@ void OneToOneDragDropManager::destroy()
 
 bool OneToOneDragDropManager::isDraggableNearTarget(const std::shared_ptr<OneToOneGameObjectTarget>& target)
 {
-    if (!_dragObject || !target || !_dragObject->parent() || !target->parent())
+    if (!dragObject() || !target || !dragObject()->parent() || !target->parent())
         return false;
     // Both origins in the dragged item's parent's space.
-    const auto item = platform::Point{_dragObject->x(), _dragObject->y()};
+    const auto item = platform::Point{dragObject()->x(), dragObject()->y()};
     const auto creature =
-        _dragObject->parent()->globalToLocal(target->parent()->localToGlobal({target->x(), target->y()}));
+        dragObject()->parent()->globalToLocal(target->parent()->localToGlobal({target->x(), target->y()}));
     dX = creature.x - item.x;
     dY = creature.y - item.y;
     distanceSquared = dX * dX + dY * dY;
@@ -27,10 +27,10 @@ bool OneToOneDragDropManager::isDraggableNearTarget(const std::shared_ptr<OneToO
 
 void OneToOneDragDropManager::updateMouseMode()
 {
-    activeDropTarget.reset();
+    setActiveTarget(nullptr);
     if (!updateDragTargetPosition())
         return;
-    for (auto target : std::vector(dropTargets)) {
+    for (auto target : std::vector(registeredDropTargets())) {
         if (!target->enabled())
             continue;
         auto creature = std::dynamic_pointer_cast<OneToOneGameObjectTarget>(target);
@@ -39,7 +39,7 @@ void OneToOneDragDropManager::updateMouseMode()
         if (isDraggableNearTarget(creature)) {
             if (!creature->occupant())
                 creature->setOverState(true);
-            activeDropTarget = creature;
+            setActiveTarget(creature);
         } else {
             creature->setOverState(false);
         }
@@ -48,10 +48,10 @@ void OneToOneDragDropManager::updateMouseMode()
 
 void OneToOneDragDropManager::dropDraggable()
 {
-    auto piece = _dragObject;
+    auto piece = dragObject();
     if (!piece || !piece->canDrop())
         return;
-    if (auto target = activeDropTarget) {
+    if (auto target = activeTarget()) {
         if (target->occupant()) {
             dropOverOccupied.dispatch();
             manageDropOverNull();
@@ -61,9 +61,9 @@ void OneToOneDragDropManager::dropDraggable()
     } else {
         manageDropOverNull();
     }
-    if (_dragObject == piece)
-        _dragObject.reset();
-    for (auto target : std::vector(dropTargets))
+    if (dragObject() == piece)
+        clearDragObject();
+    for (auto target : std::vector(registeredDropTargets()))
         target->setOverState(false);
 }
 

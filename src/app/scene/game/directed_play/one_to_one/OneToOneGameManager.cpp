@@ -64,10 +64,10 @@ void OneToOneGameManager::parseSkinChildren()
 
 void OneToOneGameManager::initSpawner(const std::shared_ptr<platform::DisplayObject>& clip, const std::string& type)
 {
-    auto slotClip = DirectedPlayAssetFactory::getSpriteSheetClip(type);
+    auto slotClip = pieceClips.getSpriteSheetClip(type);
     if (!slotClip)
         throw std::runtime_error("The one-to-one game needs its sprite sheets (the high-resolution flag is off)");
-    spawner = hive::DraggableObjectSpawner::create<OneToOneSpawner>(slotClip, type, clip);
+    spawner = hive::DraggableObjectSpawner::create<OneToOneSpawner>(slotClip, type, clip, pieceClips);
     addChild(spawner);
     spawners.push_back(spawner);
     dragDropManager->registerObject(spawner);
@@ -75,7 +75,7 @@ void OneToOneGameManager::initSpawner(const std::shared_ptr<platform::DisplayObj
 
 void OneToOneGameManager::initTarget(const std::shared_ptr<platform::DisplayObject>& clip, const std::string& type)
 {
-    auto creatureClip = DirectedPlayAssetFactory::getSpriteSheetClip(type);
+    auto creatureClip = pieceClips.getSpriteSheetClip(type);
     if (!creatureClip)
         throw std::runtime_error("The one-to-one game needs its sprite sheets (the high-resolution flag is off)");
     itemTarget = hive::DropTarget::create<OneToOneGameObjectTarget>(creatureClip, clip);

@@ -3,7 +3,6 @@
 #include "app/data/LocalStatsLogging.h"
 #include "app/loading/IAssetProvider.h"
 #include "app/model/Config.h"
-#include "app/scene/game/directed_play/DirectedPlayAssetFactory.h"
 #include "app/scene/game/directed_play/one_to_one/OneToOneGameManager.h"
 #include "app/scene/game/directed_play/one_to_one/OneToOneVoxController.h"
 #include "app/utils/logging/RemoteAnalyticsLogger2.h"
@@ -41,12 +40,10 @@ void OneToOneGameSceneView::activate()
 
 void OneToOneGameSceneView::initGameManager(const std::string& theme, int number, int, int)
 {
-    if (config)
-        DirectedPlayAssetFactory::isRetina = config->isRetina();
     auto gameSkin = assets->getMovieClip(theme + GAME_SKIN_SUFFIX);
     auto numberClip = assets->getMovieClip(NUMBER_CLIP_PREFIX + std::to_string(number));
-    _gameManager = DirectedPlayGameManager::create<OneToOneGameManager>(gameSkin, number, counterContainer,
-                                                                        finishButton, numberClip);
+    _gameManager = DirectedPlayGameManager::create<OneToOneGameManager>(pieceClips(), gameSkin, number,
+                                                                        counterContainer, finishButton, numberClip);
     placeGameManager();
 }
 

@@ -1,7 +1,6 @@
 #include "app/scene/game/directed_play/one_to_one/OneToOneSpawner.h"
 
 #include "app/loading/SpriteSheetClip.h"
-#include "app/scene/game/directed_play/DirectedPlayAssetFactory.h"
 #include "app/scene/game/directed_play/one_to_one/OneToOneDraggable.h"
 
 namespace app {
@@ -15,8 +14,8 @@ void OneToOneSpawner::init()
 
 std::shared_ptr<hive::Draggable> OneToOneSpawner::factoryDraggable()
 {
-    tdraggable = hive::Draggable::create<OneToOneDraggable>(DirectedPlayAssetFactory::getSpriteSheetClip(_type),
-                                                            sharedAs<DirectedPlaySpawner>());
+    tdraggable =
+        hive::Draggable::create<OneToOneDraggable>(_clips.getSpriteSheetClip(_type), sharedAs<DirectedPlaySpawner>());
     hide();
     return tdraggable;
 }

@@ -38,7 +38,7 @@ void SubtractionGameDragDropManager::manageDropOverActiveTarget(const std::share
 
 void SubtractionGameDragDropManager::manageDropOverNull()
 {
-    auto piece = _dragObject;
+    auto piece = dragObject();
     if (!piece)
         return;
     piece->onDrop();

@@ -104,8 +104,8 @@ void SubtractionGameManager::parseSkinChildren()
     for (auto it = group.rbegin(); it != group.rend(); ++it) {
         dragDropManager->addChild(it->slot);
         dropTargetMarkers.push_back(it->slot);
-        auto creature = hive::Draggable::create<SubtractionGameDraggable>(
-            DirectedPlayAssetFactory::getSpriteSheetClip(it->type), nullptr, it->child);
+        auto creature = hive::Draggable::create<SubtractionGameDraggable>(pieceClips.getSpriteSheetClip(it->type),
+                                                                          nullptr, it->child);
         draggables.push_back(creature);
         allCreatures.push_back(creature);
         dragDropManager->registerObject(creature);

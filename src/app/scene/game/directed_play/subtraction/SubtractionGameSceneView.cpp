@@ -2,7 +2,6 @@
 
 #include "app/loading/IAssetProvider.h"
 #include "app/model/Config.h"
-#include "app/scene/game/directed_play/DirectedPlayAssetFactory.h"
 #include "app/scene/game/directed_play/subtraction/SubtractionGameManager.h"
 #include "app/scene/game/directed_play/subtraction/SubtractionVoxController.h"
 #include "platform/timeline/MovieClip.h"
@@ -33,14 +32,12 @@ void SubtractionGameSceneView::activate()
 
 void SubtractionGameSceneView::initGameManager(const std::string& theme, int number, int startValue, int targetTotal)
 {
-    if (config)
-        DirectedPlayAssetFactory::isRetina = config->isRetina();
     auto gameSkin = assets->getMovieClip(theme + GAME_SKIN_SUFFIX);
     auto numberClip = assets->getMovieClip(NUMBER_CLIP_PREFIX + std::to_string(startValue));
     auto provider = assets;
     const std::string markerClass = MARKER_SKIN_PREFIX + theme + MARKER_SKIN_SUFFIX;
     _gameManager = DirectedPlayGameManager::create<SubtractionGameManager>(
-        gameSkin, number, targetTotal, counterContainer, finishButton, numberClip,
+        pieceClips(), gameSkin, number, targetTotal, counterContainer, finishButton, numberClip,
         [provider, markerClass] { return provider->getMovieClip(markerClass); });
     placeGameManager();
 }

@@ -267,7 +267,7 @@ TEST_F(OneToOneGameTest, AWonGameStaysClosedThroughAPause)
 TEST_F(OneToOneGameTest, StartingAGameLeavesAnOutgoingClipDrawing)
 {
     // A creature of a view on its way out (a wipe still shows it) while the next game purges the cache.
-    auto outgoing = DirectedPlayAssetFactory::getSpriteSheetClip("Chicken");
+    auto outgoing = DirectedPlayAssetFactory().getSpriteSheetClip("Chicken");
     outgoing->gotoAndPlay("idle", true);
     outgoing->setX(200);
     outgoing->setY(200);

@@ -48,7 +48,6 @@ protected:
     SmallSkinTest()
     {
         library.loadString(SMALL_SKINS, "small-skins.xml", ZZ_ASSETS_DIR);
-        DirectedPlayAssetFactory::isRetina = true;
         EmbeddedAsset::setAssetsDir(ZZ_ASSETS_DIR);
         area = designArea();
     }
@@ -61,8 +60,8 @@ protected:
     std::shared_ptr<T> make(const char* skin, A... values)
     {
         auto marker = [this] { return library.createMovieClip("DropTargetMarkerSkinChicken"); };
-        auto m = DirectedPlayGameManager::create<T>(library.createMovieClip(skin), values..., nullptr, nullptr, nullptr,
-                                                    marker);
+        auto m = DirectedPlayGameManager::create<T>(DirectedPlayAssetFactory(), library.createMovieClip(skin),
+                                                    values..., nullptr, nullptr, nullptr, marker);
         area->addChild(m);
         game = m;
         frames = rt.stage().addEventListener(platform::Event::ENTER_FRAME, [m](platform::Event&) { m->update(); });
