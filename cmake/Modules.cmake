@@ -83,6 +83,31 @@ function(zz_keep_off_include_path)
   add_custom_target(include_dir_check ALL DEPENDS ${dir}/checked.stamp)
 endfunction()
 
+# The layers above the platform include its headers only from its public folders: every .h and .cpp
+# under ROOTS (folders or files relative to src) is read at build time, and a platform header from any
+# other folder fails the build unless ALLOWED names that file and folder ("path/File.cpp=folder").
+function(zz_check_platform_includes)
+  cmake_parse_arguments(K "" "" "ROOTS;PUBLIC;ALLOWED" ${ARGN})
+  set(files)
+  foreach(root ${K_ROOTS})
+    if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/src/${root})
+      file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${root}/*.h ${CMAKE_SOURCE_DIR}/src/${root}/*.cpp)
+      list(APPEND files ${found})
+    else()
+      list(APPEND files ${CMAKE_SOURCE_DIR}/src/${root})
+    endif()
+  endforeach()
+  set(stamp ${CMAKE_BINARY_DIR}/include-check/platform-includes.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/src "-DROOTS=${K_ROOTS}" "-DPUBLIC=${K_PUBLIC}"
+            "-DALLOWED=${K_ALLOWED}" -P ${CMAKE_SOURCE_DIR}/cmake/CheckPlatformIncludes.cmake
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${files} ${CMAKE_SOURCE_DIR}/cmake/CheckPlatformIncludes.cmake
+    COMMENT "Checking that the layers above the platform include only its public headers"
+    VERBATIM)
+  add_custom_target(platform_include_check ALL DEPENDS ${stamp})
+endfunction()
+
 # Every test's time limit. It only stops a hang: on a loaded machine with one core the longest test
 # executable runs for minutes, and a limit it can reach makes a slow machine fail a sound build.
 set(ZZ_TEST_TIMEOUT 1500)

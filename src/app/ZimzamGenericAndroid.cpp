@@ -33,8 +33,8 @@
 #include "app/utils/logging/RemoteAnalyticsLogging.h"
 #include "hive/sound/SoundManager.h"
 #include "hive/ui/MobileMovieClipButton.h"
+#include "platform/application/NativeApplication.h"
 #include "platform/video/VideoStream.h"
-#include "platform/backend/NativeApplication.h"
 #include "platform/core/Debug.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
@@ -79,6 +79,7 @@ void ZimzamGenericAndroid::resetStatics()
     isKindleFire2ndGen = false;
     isKindleNeedsRotationHack = false;
     _instance.reset();
+    DocumentStatics::document.reset();
 }
 
 ZimzamGenericAndroid::ZimzamGenericAndroid(LoaderInfo loaderInfo) : rootLoaderInfo(std::move(loaderInfo)) {}
@@ -102,6 +103,7 @@ void ZimzamGenericAndroid::construct()
     if (!_instance.expired())
         throw std::runtime_error(SECOND_INSTANCE_ERROR);
     _instance = sharedAs<ZimzamGenericAndroid>();
+    DocumentStatics::document = _instance;
     addEventListener(platform::Event::ADDED, this, &ZimzamGenericAndroid::stageInit);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/data/StatsRecord.h"
 #include "app/utils/DeviceInfo.h"
+#include "app/utils/DocumentStatics.h"
 #include "platform/display/Sprite.h"
 
 #include <filesystem>
@@ -58,12 +59,13 @@ public:
     // Kept as it has always read.
     static constexpr const char* SECOND_INSTANCE_ERROR = "Mulitple applications cannot exist";
 
-    // The screen scale of the design space; 1 until the first resize.
-    static inline double scaleFactor = 1;
+    // The screen scale of the design space; 1 until the first resize. These four are the ones of
+    // DocumentStatics, which the views read.
+    static inline double& scaleFactor = DocumentStatics::scaleFactor;
     // Unset until read, and when no device information came back (a desktop test run).
-    static inline std::optional<DeviceInfo> deviceInfo;
-    static inline bool isKindleFirePhone = false;
-    static inline bool isKindleFire2ndGen = false;
+    static inline std::optional<DeviceInfo>& deviceInfo = DocumentStatics::deviceInfo;
+    static inline bool& isKindleFirePhone = DocumentStatics::isKindleFirePhone;
+    static inline bool& isKindleFire2ndGen = DocumentStatics::isKindleFire2ndGen;
     static inline bool isKindleNeedsRotationHack = false;
 
     // The one document object, or null.

@@ -1,7 +1,7 @@
 #include "StartupFixture.h"
 
 #include "app/data/LocalStatsLogging.h"
-#include "platform/backend/NativeApplication.h"
+#include "platform/application/NativeApplication.h"
 #include "platform/core/MainQueue.h"
 #include "platform/database/SqlConnection.h"
 #include "platform/display/Stage.h"

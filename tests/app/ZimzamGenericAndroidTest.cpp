@@ -7,7 +7,7 @@
 #include "app/utils/DebugHelper.h"
 #include "app/utils/DefaultFullScreenHelper.h"
 #include "app/utils/ImmersiveFullScreenHelper.h"
-#include "platform/backend/NativeApplication.h"
+#include "platform/application/NativeApplication.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/display/StageOrientationEvent.h"

@@ -8,7 +8,7 @@
 #include "app/data/SessionDataTable.h"
 #include "app/data/SubtractionDataTable.h"
 #include "app/utils/DebugHelper.h"
-#include "platform/backend/NativeApplication.h"
+#include "platform/application/NativeApplication.h"
 #include "platform/core/Debug.h"
 #include "platform/core/MainQueue.h"
 #include "platform/database/SqlConnection.h"

@@ -3,7 +3,6 @@
 #include "app/drawing/ICanvas.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/graphics/BitmapData.h"
-#include "platform/render/Renderer.h"
 
 namespace app {
 
@@ -25,7 +24,7 @@ std::shared_ptr<platform::BitmapData> BitmapCachedBrushTool::renderStamp(const p
     platform::Matrix m;
     m.rotate(rotation);
     m.translate(w * 0.5, h * 0.5);
-    platform::Renderer::drawInto(*stamp, tip, m, tint, nullptr, platform::StageQuality::Best, true);
+    stamp->draw(tip, m, &tint, nullptr, true, platform::StageQuality::Best);
     return stamp;
 }
 

@@ -3,7 +3,6 @@
 #include "platform/display/Bitmap.h"
 #include "platform/graphics/BitmapData.h"
 #include "platform/graphics/ColorTransform.h"
-#include "platform/render/Renderer.h"
 #include "utils/ColourConversionUtils.h"
 
 #include <algorithm>
@@ -79,9 +78,7 @@ void SimpleCanvas::draw(const CanvasSource& source, double px, double py, double
     drawMatrix.rotate(r);
     drawMatrix.scale(s, s);
     drawMatrix.translate(px * s, py * s);
-    platform::Renderer::drawInto(*_canvasBitmapData, object, drawMatrix,
-                                 colourTransform ? *colourTransform : platform::ColorTransform{}, nullptr,
-                                 platform::StageQuality::Best, false);
+    _canvasBitmapData->draw(object, drawMatrix, colourTransform, nullptr, false, platform::StageQuality::Best);
 }
 
 platform::Point SimpleCanvas::getPaintCoords() const

@@ -4,7 +4,6 @@
 #include "app/utils/StageHelper.h"
 #include "platform/display/Stage.h"
 #include "platform/graphics/BitmapData.h"
-#include "platform/render/Renderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,8 +40,7 @@ std::shared_ptr<platform::BitmapData> SnapshotHelper::draw(const platform::Displ
     const std::string found = stage ? stage->qualityName() : std::string(StageHelper::_defaultQuality);
     StageHelper::setQuality(quality);
     const auto drawQuality = stage ? stage->quality() : platform::StageQuality::Best;
-    platform::Renderer::drawInto(*pixels, source, platform::Matrix::translation(-left, -top), nullptr, drawQuality,
-                                 true);
+    pixels->draw(source, platform::Matrix::translation(-left, -top), nullptr, nullptr, true, drawQuality);
     StageHelper::setQuality(found);
     return pixels;
 }

@@ -2,10 +2,10 @@
 
 #include "platform/core/Memory.h"
 
+#include "platform/application/NativeApplication.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/backend/HeadlessBackend.h"
-#include "platform/backend/NativeApplication.h"
 #include "platform/backend/SdlBackend.h"
 #include "platform/core/Debug.h"
 #include "platform/core/MainQueue.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/application/UncaughtErrorEvent.h"
 #include "platform/backend/Backend.h"
 #include "platform/events/Event.h"
 
@@ -22,20 +23,6 @@ struct RuntimeOptions {
     bool audio = true;          // headless runs use the null audio device
     bool holdTimelines = false; // timeline clips keep their frame (measuring a still screen)
     std::string title = "Zimzam";
-};
-
-// Sent on the application when an exception escapes a listener, timer, tween or frame step. Cancelable:
-// a listener that prevents the default keeps it from being logged.
-class UncaughtErrorEvent : public Event {
-public:
-    static constexpr const char* UNCAUGHT_ERROR = "uncaughtError";
-    explicit UncaughtErrorEvent(std::string message) : Event(UNCAUGHT_ERROR, false, true), _message(std::move(message))
-    {
-    }
-    const std::string& message() const { return _message; }
-
-private:
-    std::string _message;
 };
 
 // The runtime: the stage, the renderer, a backend and the loop. One loop turn, in this order:

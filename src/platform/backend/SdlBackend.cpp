@@ -1,7 +1,7 @@
 #include "platform/backend/SdlBackend.h"
 
+#include "platform/application/NativeApplication.h"
 #include "platform/backend/LeakCheckSupport.h"
-#include "platform/backend/NativeApplication.h"
 #include "platform/backend/X11Capture.h"
 #include "platform/core/Debug.h"
 #include "platform/display/Stage.h"

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/geom/Matrix.h"
 #include "platform/geom/Point.h"
 #include "platform/geom/Rectangle.h"
 #include "platform/graphics/CairoHandles.h"
+#include "platform/graphics/StageQuality.h"
 
 #include <cstdint>
 #include <deque>
@@ -12,6 +14,9 @@
 #include <vector>
 
 namespace platform {
+
+class DisplayObject;
+struct ColorTransform;
 
 // Pixels in a cairo ARGB32 image surface (premultiplied). Bitmaps share one BitmapData through a
 // shared_ptr, so dropping a cache entry never frees pixels a live Bitmap shows; dispose() frees
@@ -59,6 +64,16 @@ public:
     void copyPixels(const BitmapData& source, const Rectangle& sourceRect, const Point& destPoint,
                     const BitmapData* alphaBitmap, const Point& alphaPoint, bool mergeAlpha);
     std::uint32_t getPixel32(int x, int y) const;
+
+    // Draws source's subtree into these pixels in source's own space: its own transform, alpha,
+    // colour transform, filters, mask and visibility are ignored, its descendants' apply. Then
+    // matrix, then colorTransform when there is one (the subtree is drawn on its own, transformed and
+    // laid over), clipped to clipRect (in these pixels). Bitmaps inside are smoothed when they ask
+    // for it or when smoothing is set; quality sets the antialiasing.
+    // The renderer does the drawing, so this one is defined in the render module
+    // (platform/render/BitmapDataDraw.cpp): a module that calls it links platform_render.
+    void draw(const DisplayObject& source, const Matrix& matrix = {}, const ColorTransform* colorTransform = nullptr,
+              const Rectangle* clipRect = nullptr, bool smoothing = false, StageQuality quality = StageQuality::Best);
     void setPixel32(int x, int y, std::uint32_t argb);
 
     void dispose();

@@ -1,6 +1,6 @@
 #include "platform/testing/TestRuntime.h"
 
-#include "platform/backend/NativeApplication.h"
+#include "platform/application/NativeApplication.h"
 #include "platform/core/MainQueue.h"
 #include "platform/core/Random.h"
 #include "platform/device/DeviceExtension.h"

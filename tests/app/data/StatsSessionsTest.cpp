@@ -1,6 +1,6 @@
 #include "StatsFixture.h"
 
-#include "platform/backend/NativeApplication.h"
+#include "platform/application/NativeApplication.h"
 #include "platform/time/Clock.h"
 
 using namespace stats_testing;

@@ -1,6 +1,6 @@
 #include "app/utils/DebugHelper.h"
 
-#include "platform/backend/NativeApplication.h"
+#include "platform/application/NativeApplication.h"
 #include "platform/backend/Runtime.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"

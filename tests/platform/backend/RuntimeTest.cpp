@@ -1,5 +1,5 @@
+#include "platform/application/NativeApplication.h"
 #include "platform/backend/HeadlessBackend.h"
-#include "platform/backend/NativeApplication.h"
 #include "platform/core/MainQueue.h"
 #include "platform/display/Shape.h"
 #include "platform/testing/TestRuntime.h"

@@ -1,6 +1,6 @@
 // A real window: these run where there is a display (the test script starts Xvfb) and are skipped
 // elsewhere.
-#include "platform/backend/NativeApplication.h"
+#include "platform/application/NativeApplication.h"
 #include "platform/backend/Runtime.h"
 #include "platform/backend/SdlBackend.h"
 #include "platform/display/Shape.h"

@@ -426,7 +426,7 @@ TEST(Render, TextFieldsPaintInsideTheirBox)
     EXPECT_EQ(outside, 0);
 }
 
-TEST(Render, DrawIntoIgnoresTheSourcesOwnTransformAlphaAndVisibility)
+TEST(Render, DrawIgnoresTheSourcesOwnTransformAlphaAndVisibility)
 {
     auto source = std::make_shared<Sprite>();
     source->setX(50);
@@ -440,7 +440,7 @@ TEST(Render, DrawIntoIgnoresTheSourcesOwnTransformAlphaAndVisibility)
     hidden->setVisible(false);
 
     auto dest = BitmapData::create(40, 40, true, 0);
-    Renderer::drawInto(*dest, *source);
+    dest->draw(*source);
     EXPECT_EQ(dest->getPixel32(2, 2), 0u);
     std::uint32_t p = dest->getPixel32(10, 10);
     EXPECT_NEAR(int(p >> 24), 128, 2); // the child's alpha, not the source's
@@ -450,7 +450,7 @@ TEST(Render, DrawIntoIgnoresTheSourcesOwnTransformAlphaAndVisibility)
     // Matrix then clip rectangle (in the destination's pixels).
     auto moved = BitmapData::create(40, 40, true, 0);
     Rectangle clip(0, 0, 22, 40);
-    Renderer::drawInto(*moved, *source, Matrix::translation(10, 0), &clip);
+    moved->draw(*source, Matrix::translation(10, 0), nullptr, &clip);
     EXPECT_NE(moved->getPixel32(16, 10), 0u);
     EXPECT_EQ(moved->getPixel32(23, 10), 0u);
     EXPECT_EQ(moved->getPixel32(10, 10), 0u);
@@ -551,7 +551,7 @@ TEST(Render, CachedSubtreesAreBlittedWhileTheyMoveAndRemadeWhenTheyChange)
 
 // A brush tip drawn through a tint: every pixel takes the colour and keeps its alpha, and what the
 // bitmap held shows where the tip is not; the tip's origin lands where the matrix puts it.
-TEST(Render, DrawIntoThroughAColourTransformTintsAndKeepsAlpha)
+TEST(Render, DrawThroughAColourTransformTintsAndKeepsAlpha)
 {
     auto tip = std::make_shared<Sprite>();
     auto half = tip->addChild(rect(-5, -5, 10, 10, 0x0000FF));
@@ -559,7 +559,7 @@ TEST(Render, DrawIntoThroughAColourTransformTintsAndKeepsAlpha)
     ColorTransform tint(0, 0, 0, 1, 0xFF, 0x6C, 0x00, 0);
     auto dest = BitmapData::create(20, 20, true, 0);
     dest->setPixel32(0, 0, 0xFF00FF00);
-    Renderer::drawInto(*dest, *tip, Matrix::translation(10, 10), tint, nullptr, StageQuality::Best, false);
+    dest->draw(*tip, Matrix::translation(10, 10), &tint);
     const std::uint32_t p = dest->getPixel32(10, 10);
     EXPECT_NEAR(int(p >> 24), 128, 2);
     EXPECT_NEAR(channel(p, 16), 0xFF, 2);

@@ -26,7 +26,6 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
 #include "platform/graphics/BitmapData.h"
-#include "platform/render/Renderer.h"
 #include "platform/timeline/MovieClip.h"
 #include "utils/LocalDateTime.h"
 
@@ -258,7 +257,7 @@ void ColouringSceneView::onPictureButtonClick(const std::string& buttonName)
         platform::Matrix m;
         m.scale(_canvasRect.width / picture->width(), _canvasRect.height / picture->height());
         DrawQualityScope quality;
-        platform::Renderer::drawInto(*lineArt, *picture, m, nullptr, platform::StageQuality::Best, true);
+        lineArt->draw(*picture, m, nullptr, nullptr, true, platform::StageQuality::Best);
     }
     _overlay = std::make_shared<platform::Bitmap>(lineArt, platform::PixelSnapping::Auto, true);
     _canvasContainer->addChild(_overlay);
@@ -320,7 +319,7 @@ std::shared_ptr<platform::BitmapData> ColouringSceneView::drawSavePicture() cons
     platform::Matrix m;
     m.translate(-bounds.x, -bounds.y);
     DrawQualityScope quality;
-    platform::Renderer::drawInto(*picture, *_canvasContainer, m, nullptr, platform::StageQuality::Best, true);
+    picture->draw(*_canvasContainer, m, nullptr, nullptr, true, platform::StageQuality::Best);
     return picture;
 }
 

@@ -3,7 +3,6 @@
 #include "app/scene/colouring/DrawQualityScope.h"
 #include "platform/display/Bitmap.h"
 #include "platform/graphics/BitmapData.h"
-#include "platform/render/Renderer.h"
 #include "platform/timeline/MovieClip.h"
 
 #include <algorithm>
@@ -31,7 +30,7 @@ std::shared_ptr<platform::Bitmap> makeThumbnail(const platform::DisplayObject& p
     auto pixels = platform::BitmapData::create(w, h, true, 0);
     {
         DrawQualityScope quality;
-        platform::Renderer::drawInto(*pixels, picture, m, nullptr, platform::StageQuality::Best, true);
+        pixels->draw(picture, m, nullptr, nullptr, true, platform::StageQuality::Best);
     }
     return std::make_shared<platform::Bitmap>(pixels, platform::PixelSnapping::Auto, true);
 }

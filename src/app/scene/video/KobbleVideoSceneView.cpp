@@ -3,7 +3,7 @@
 #include "app/model/Config.h"
 #include "app/scene/video/SimpleStageVideo.h"
 #include "app/utils/DebugHelper.h"
-#include "platform/backend/NativeApplication.h"
+#include "platform/application/NativeApplication.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/timeline/MovieClip.h"
 

@@ -1,8 +1,8 @@
 #include "app/scene/video/SimpleStageVideo.h"
 
-#include "app/ZimzamGenericAndroid.h"
 #include "app/scene/video/StageVideoBackend.h"
 #include "app/utils/DebugHelper.h"
+#include "app/utils/DocumentStatics.h"
 #include "platform/core/Debug.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
@@ -53,7 +53,7 @@ platform::Rectangle SimpleStageVideo::viewportFor(const platform::Rectangle& r, 
 
 double SimpleStageVideo::scaleFactor() const
 {
-    return scaleFactorOverride.value_or(ZimzamGenericAndroid::scaleFactor);
+    return scaleFactorOverride.value_or(DocumentStatics::scaleFactor);
 }
 
 void SimpleStageVideo::debug(const std::string& text) const

@@ -13,7 +13,6 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
 #include "platform/graphics/BitmapData.h"
-#include "platform/render/Renderer.h"
 #include "platform/timeline/MovieClip.h"
 
 #include <algorithm>
@@ -235,7 +234,7 @@ KobbleSceneView::drawSnapshot(std::initializer_list<const platform::DisplayObjec
         StageHelper::setQuality("high");
     for (const auto* source : sources)
         if (source)
-            platform::Renderer::drawInto(*data, *source, shift, &clip, platform::StageQuality::High, true);
+            data->draw(*source, shift, nullptr, &clip, true, platform::StageQuality::High);
     if (stage)
         StageHelper::setQuality(found);
     return std::make_shared<platform::Bitmap>(data, platform::PixelSnapping::Never, true);

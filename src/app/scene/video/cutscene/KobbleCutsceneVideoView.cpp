@@ -1,11 +1,11 @@
 #include "app/scene/video/cutscene/KobbleCutsceneVideoView.h"
 
-#include "app/ZimzamGenericAndroid.h"
 #include "app/model/Config.h"
 #include "app/scene/game/DropDownPanel.h"
 #include "app/scene/game/GameRootUIManager.h"
 #include "app/scene/game/NumberDropDownPanel.h"
 #include "app/scene/video/SimpleStageVideo.h"
+#include "app/utils/DocumentStatics.h"
 #include "app/utils/ScreenPositioningHelper.h"
 #include "platform/core/Random.h"
 #include "platform/display/MouseEvent.h"
@@ -43,9 +43,9 @@ bool KobbleCutsceneVideoView::needsBlankScreenFix(const std::optional<DeviceInfo
 void KobbleCutsceneVideoView::init()
 {
     KobbleVideoSceneView::init();
-    if (ZimzamGenericAndroid::isKindleFirePhone)
+    if (DocumentStatics::isKindleFirePhone)
         _videoPlayer->offsetRect.x = 6;
-    else if (ZimzamGenericAndroid::isKindleFire2ndGen)
+    else if (DocumentStatics::isKindleFire2ndGen)
         _videoPlayer->offsetRect.x = 12;
     _hiddenConnection = _videoPlayer->onChangeHiddenSignal.add([this](bool hidden) { onChangeHidden(hidden); });
     if (stage()) {
@@ -139,9 +139,9 @@ void KobbleCutsceneVideoView::onVideoStart()
 {
     if (_videoPlayer && _videoPlayer->videoMode() != SimpleStageVideo::MODE_ACCELERATED && sceneSkin)
         sceneSkin->setVisible(true);
-    if (needsBlankScreenFix(ZimzamGenericAndroid::deviceInfo))
+    if (needsBlankScreenFix(DocumentStatics::deviceInfo))
         if (auto s = targetStage.lock())
-            utils::BlankScreenFix::run(*s, ZimzamGenericAndroid::instance());
+            utils::BlankScreenFix::run(*s, DocumentStatics::document.lock());
 }
 
 void KobbleCutsceneVideoView::onChangeHidden(bool hidden)

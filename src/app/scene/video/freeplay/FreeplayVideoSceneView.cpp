@@ -5,7 +5,7 @@
 #include "app/scene/video/freeplay/FreeplayVideoScene.h"
 #include "app/scene/video/freeplay/VideoVoxController.h"
 #include "app/ui/KobbleMobileMovieClipButton.h"
-#include "app/ZimzamGenericAndroid.h"
+#include "app/utils/DocumentStatics.h"
 #include "app/loading/IAssetProvider.h"
 #include "app/utils/ScreenPositioningHelper.h"
 #include "app/utils/logging/RemoteAnalyticsLogger2.h"
@@ -54,9 +54,9 @@ void FreeplayVideoSceneView::init()
 {
     KobbleVideoSceneView::init();
     // The accelerated viewport's offset: design x positions land on the right screen pixels.
-    if (ZimzamGenericAndroid::isKindleFirePhone)
+    if (DocumentStatics::isKindleFirePhone)
         _videoPlayer->offsetRect.x = 65;
-    else if (ZimzamGenericAndroid::isKindleFire2ndGen)
+    else if (DocumentStatics::isKindleFire2ndGen)
         _videoPlayer->offsetRect.x = 32;
     else if (std::isfinite(ScreenPositioningHelper::pillarBoxWidth))
         _videoPlayer->offsetRect.x += ScreenPositioningHelper::pillarBoxWidth;

@@ -15,7 +15,6 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
 #include "platform/graphics/BitmapData.h"
-#include "platform/render/Renderer.h"
 #include "platform/events/Event.h"
 #include "platform/time/Scheduler.h"
 #include "platform/timeline/MovieClip.h"
@@ -191,8 +190,7 @@ void CollectItemsGameLevel::flattenArt()
     auto data = platform::BitmapData::create(w, h, true, 0x00000000);
     const auto place = platform::Matrix(scale, 0, 0, scale, -bounds.x * scale, -bounds.y * scale);
     for (const auto& piece : art) {
-        platform::Renderer::drawInto(*data, *piece, piece->transform().then(place), nullptr,
-                                     platform::StageQuality::High, true);
+        data->draw(*piece, piece->transform().then(place), nullptr, nullptr, true, platform::StageQuality::High);
         clip.removeChild(*piece);
     }
     auto picture = std::make_shared<platform::Bitmap>(data, platform::PixelSnapping::Always, false);

@@ -2,7 +2,6 @@
 
 #include "platform/display/DisplayObject.h"
 #include "platform/graphics/BitmapData.h"
-#include "platform/render/Renderer.h"
 
 #include <cmath>
 
@@ -43,7 +42,7 @@ void TraceGameCanvas::buildStencil()
         platform::BitmapData::create(_canvasBitmapData->width(), _canvasBitmapData->height(), true, 0);
     platform::Matrix m = platform::Matrix::translation(offset.x, offset.y);
     m.scale(_sampleScale, _sampleScale);
-    platform::Renderer::drawInto(*_stencilBitmapData, *stencilClip, m, nullptr, platform::StageQuality::Best, false);
+    _stencilBitmapData->draw(*stencilClip, m, nullptr, nullptr, false, platform::StageQuality::Best);
 }
 
 void TraceGameCanvas::draw(const CanvasSource& source, double px, double py, double r,

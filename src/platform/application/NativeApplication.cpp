@@ -1,4 +1,4 @@
-#include "platform/backend/NativeApplication.h"
+#include "platform/application/NativeApplication.h"
 
 #include <SDL.h>
 

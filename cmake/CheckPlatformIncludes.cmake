@@ -1,0 +1,35 @@
+# cmake -DSRC=<src dir> -DROOTS=<dir;...> -DPUBLIC=<folder;...> -DALLOWED=<file=folder;...>
+#       -P CheckPlatformIncludes.cmake
+# Every .h and .cpp under the ROOTS (relative to SRC, or single files) may include a platform header
+# only from one of the PUBLIC folders of src/platform; ALLOWED lists, by file, the exceptions
+# ("launcher/AppLauncher.cpp=backend"). Fails naming each file, line and header that breaks this.
+cmake_minimum_required(VERSION 3.25)
+get_filename_component(SRC ${SRC} ABSOLUTE)
+set(files)
+foreach(root ${ROOTS})
+  if(IS_DIRECTORY ${SRC}/${root})
+    file(GLOB_RECURSE found RELATIVE ${SRC} ${SRC}/${root}/*.h ${SRC}/${root}/*.cpp)
+    list(APPEND files ${found})
+  elseif(EXISTS ${SRC}/${root})
+    list(APPEND files ${root})
+  endif()
+endforeach()
+list(SORT files)
+set(failed)
+foreach(f ${files})
+  file(STRINGS ${SRC}/${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]platform/")
+  foreach(line ${lines})
+    string(REGEX REPLACE ".*[<\"]platform/([^/>\"]*)/.*" "\\1" folder "${line}")
+    string(REGEX REPLACE ".*[<\"](platform/[^>\"]*)[>\"].*" "\\1" header "${line}")
+    if(folder IN_LIST PUBLIC OR "${f}=${folder}" IN_LIST ALLOWED)
+      continue()
+    endif()
+    list(APPEND failed "${f}: ${header}")
+  endforeach()
+endforeach()
+if(failed)
+  list(JOIN failed "\n  " text)
+  list(JOIN PUBLIC ", " public)
+  message(FATAL_ERROR "The layers above the platform include its headers only from its public folders "
+                      "(${public}; docs/architecture.md), yet:\n  ${text}")
+endif()
