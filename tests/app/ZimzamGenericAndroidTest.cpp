@@ -6,6 +6,7 @@
 #include "app/scene/root/RootScene.h"
 #include "app/utils/DebugHelper.h"
 #include "app/utils/DefaultFullScreenHelper.h"
+#include "app/utils/DocumentStatics.h"
 #include "app/utils/ImmersiveFullScreenHelper.h"
 #include "platform/application/NativeApplication.h"
 #include "platform/display/KeyboardEvent.h"
@@ -147,6 +148,30 @@ TEST_F(StartupTest, ResizesScaleAndCentreTheDesignButLeaveThePositioningHelperAs
         EXPECT_DOUBLE_EQ(app::ScreenPositioningHelper::scaleFactor, 1);
         EXPECT_DOUBLE_EQ(app::ScreenPositioningHelper::pillarBoxWidth, 0);
     }
+}
+
+// The views read the document class's statics from DocumentStatics: one set of variables under two
+// names, and the document itself until the statics are reset.
+TEST_F(StartupTest, TheViewsReadTheSameStaticsTheDocumentClassSets)
+{
+    useDevice("Amazon|SD4930UR|||");
+    auto doc = makePlain<WithoutSystem>();
+    addToStage(doc);
+    rt.stage().setFullScreenSize(1600, 900);
+    rt.stage().setStageSize(1600, 900);
+    EXPECT_DOUBLE_EQ(app::DocumentStatics::scaleFactor, 1.125);
+    EXPECT_TRUE(app::DocumentStatics::isKindleFirePhone);
+    ASSERT_TRUE(app::DocumentStatics::deviceInfo);
+    EXPECT_EQ(app::DocumentStatics::deviceInfo->MODEL, "SD4930UR");
+    EXPECT_EQ(app::DocumentStatics::document.lock(), doc);
+    app::DocumentStatics::isKindleFire2ndGen = true;
+    EXPECT_TRUE(ZimzamGenericAndroid::isKindleFire2ndGen);
+
+    ZimzamGenericAndroid::resetStatics();
+    EXPECT_DOUBLE_EQ(app::DocumentStatics::scaleFactor, 1);
+    EXPECT_FALSE(app::DocumentStatics::isKindleFirePhone || app::DocumentStatics::isKindleFire2ndGen);
+    EXPECT_FALSE(app::DocumentStatics::deviceInfo);
+    EXPECT_TRUE(app::DocumentStatics::document.expired());
 }
 
 TEST_F(StartupTest, AZeroHeightAtStartKeepsTheFirstScale)
