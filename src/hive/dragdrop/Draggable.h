@@ -85,6 +85,8 @@ protected:
     void handleFocusOut(platform::FocusEvent& e);
 
     std::shared_ptr<Draggable> self() { return sharedAs<Draggable>(); }
+    // The skin it was made with, for a subclass that looks inside it.
+    const std::shared_ptr<platform::DisplayObject>& skinClip() const { return clip; }
     // For a subclass that ends or resumes a drag its own way: the dragging flag, without the drop steps.
     void setDragging(bool on) { _isDragging = on; }
 

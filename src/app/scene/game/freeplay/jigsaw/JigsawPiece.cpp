@@ -135,7 +135,7 @@ void JigsawPiece::onDrop()
 platform::Rectangle JigsawPiece::stageBounds() const
 {
     // The mask sits outside the display list, in its owner's parent's space (the piece clip).
-    if (clip)
+    if (const auto& clip = skinClip())
         if (const auto* pieceClip = clip->asContainer())
             for (const auto& child : pieceClip->children())
                 if (auto mask = child->mask(); mask && !mask->parent()) {
