@@ -36,7 +36,8 @@ protected:
     }
 };
 
-// The piece follows the pointer only inside a rectangle of its parent's space.
+// The piece follows the pointer only inside a rectangle of its parent's space; written on the fields
+// the framework leaves open to subclasses, so it also keeps them open.
 class RectManager : public hive::DragDropManager {
 public:
     using DragDropManager::DragDropManager;
