@@ -140,9 +140,9 @@ protected:
     void setActiveTarget(std::shared_ptr<DropTarget> target) { activeDropTarget = std::move(target); }
     std::shared_ptr<platform::DisplayObjectContainer> dragContainerPtr() const { return dragContainer.lock(); }
 
-    // For a subclass that moves the dragged piece its own way: reads the pointer's stage position
-    // (from the control surface when it is on no stage; the last reading when there is neither) and
-    // keeps it as the last reading.
+    // For a subclass that moves the dragged piece its own way: reads the pointer's stage position (a
+    // control surface on no stage gives its own local reading instead; with no surface, the last
+    // reading stays) and keeps it as the last reading.
     platform::Point readPointer();
     // Puts the dragged piece's origin at a point of its parent's space, kept as the drag position.
     void moveDragObjectTo(const platform::Point& at);
