@@ -21,8 +21,9 @@ std::shared_ptr<MovieClipCounter> CounterPresses::makeCounter() const
     auto clip = container.lock();
     if (!clip)
         return nullptr;
-    return std::make_shared<MovieClipCounter>(std::dynamic_pointer_cast<platform::MovieClip>(clip->getChildByName("number_clip")),
-                                              clip->getChildByName("highlight"));
+    return std::make_shared<MovieClipCounter>(
+        std::dynamic_pointer_cast<platform::MovieClip>(clip->getChildByName("number_clip")),
+        clip->getChildByName("highlight"));
 }
 
 void CounterPresses::listen(bool on)

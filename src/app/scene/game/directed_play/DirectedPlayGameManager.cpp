@@ -327,7 +327,6 @@ std::shared_ptr<DropTargetMarker> DirectedPlayGameManager::getClosestDropMarker(
     return MarkerSlots::closestEmpty(dropTargetMarkers, location);
 }
 
-
 platform::Point DirectedPlayGameManager::positionInManager(const platform::DisplayObject& piece) const
 {
     if (!piece.parent())

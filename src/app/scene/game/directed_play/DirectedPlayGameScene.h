@@ -53,8 +53,8 @@ protected:
     {
         _roundRules = makeRules(currentRound());
         return KobbleSceneView::create<View>(
-            KobbleSceneView::Args{assets, navigationSignal, navigationTable, config, sceneContainer, _skinID}, vocalData,
-            _roundRules);
+            KobbleSceneView::Args{assets, navigationSignal, navigationTable, config, sceneContainer, _skinID},
+            vocalData, _roundRules);
     }
     // The round the player's model holds; an empty round without a model.
     DirectedPlayRound currentRound() const;

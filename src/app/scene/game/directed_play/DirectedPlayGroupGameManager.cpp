@@ -4,6 +4,7 @@
 #include "app/scene/game/directed_play/MarkerSlots.h"
 #include "app/scene/game/directed_play/MovieClipCounter.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace app {
@@ -45,6 +46,18 @@ void DirectedPlayGroupGameManager::updateCounter()
 {
     if (counter)
         counter->showFrame(_rules->counterFrame());
+}
+
+void DirectedPlayGroupGameManager::releaseTaken()
+{
+    updateCounter();
+    userInteractionSignal.dispatch(false);
+}
+
+void DirectedPlayGroupGameManager::keepStepping(const std::shared_ptr<DirectedPlayGroupCreature>& creature)
+{
+    if (std::find(draggables.begin(), draggables.end(), creature) == draggables.end())
+        draggables.push_back(creature);
 }
 
 bool DirectedPlayGroupGameManager::taken(DirectedPlayOutcome outcome)

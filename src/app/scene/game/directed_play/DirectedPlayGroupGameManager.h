@@ -41,6 +41,10 @@ protected:
     void reapplyHelp();
     // The counter shows the rules' count.
     void updateCounter();
+    // A creature let go where the game takes it: the counter follows and the voice-over hears of it.
+    void releaseTaken();
+    // The creature steps with the game from now on (once).
+    void keepStepping(const std::shared_ptr<DirectedPlayGroupCreature>& creature);
     // A move the rules refused is told to the voice-over as a refused action; true when taken.
     bool taken(DirectedPlayOutcome outcome);
     // The press handed to the rules and its outcome played: right or wrong.

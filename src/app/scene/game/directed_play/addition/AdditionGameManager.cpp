@@ -24,7 +24,7 @@ AdditionGameManager::AdditionGameManager(std::shared_ptr<platform::MovieClip> sk
                                          std::shared_ptr<platform::DisplayObject> numberClip,
                                          MarkerSkinFactory dropTargetSkinClass)
     : DirectedPlayGroupGameManager(std::move(skin), currentNumber, std::move(counterContainer), std::move(finishButton),
-                              std::move(numberClip), std::move(dropTargetSkinClass))
+                                   std::move(numberClip), std::move(dropTargetSkinClass))
 {
     _rules = std::make_shared<AdditionRules>(currentNumber, startValue, targetTotal);
 }
@@ -160,10 +160,8 @@ void AdditionGameManager::onDraggableDropOver(std::shared_ptr<hive::Draggable> d
     if (!creature)
         return;
     auto keep = sharedAs<AdditionGameManager>();
-    updateCounter();
-    userInteractionSignal.dispatch(false);
-    if (std::find(draggables.begin(), draggables.end(), creature) == draggables.end())
-        draggables.push_back(creature);
+    releaseTaken();
+    keepStepping(creature);
     auto slot = getClosestDropMarker(positionInManager(*creature));
     if (!slot)
         return;

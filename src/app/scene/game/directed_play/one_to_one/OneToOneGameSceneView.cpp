@@ -37,8 +37,8 @@ void OneToOneGameSceneView::initGameManager(const std::string& theme, int number
 {
     auto gameSkin = assets->getMovieClip(theme + GAME_SKIN_SUFFIX);
     auto numberClip = assets->getMovieClip(NUMBER_CLIP_PREFIX + std::to_string(number));
-    _gameManager = DirectedPlayGameManager::create<OneToOneGameManager>(gameSetup(), gameSkin, number,
-                                                                        counterContainer, finishButton, numberClip);
+    _gameManager = DirectedPlayGameManager::create<OneToOneGameManager>(gameSetup(), gameSkin, number, counterContainer,
+                                                                        finishButton, numberClip);
     placeGameManager();
 }
 

@@ -23,7 +23,7 @@ SubtractionGameManager::SubtractionGameManager(std::shared_ptr<platform::MovieCl
                                                std::shared_ptr<platform::DisplayObject> numberClip,
                                                MarkerSkinFactory dropTargetSkinClass)
     : DirectedPlayGroupGameManager(std::move(skin), currentNumber, std::move(counterContainer), std::move(finishButton),
-                              std::move(numberClip), std::move(dropTargetSkinClass)),
+                                   std::move(numberClip), std::move(dropTargetSkinClass)),
       numDraggables(numDraggables_),
       blink([this](SubtractionBlink::Clip c) { return c == SubtractionBlink::Clip::Zone ? zoneClip() : originMarker; })
 {
@@ -139,7 +139,8 @@ void SubtractionGameManager::moveToSlot(const std::shared_ptr<SubtractionGameDra
                                         const std::shared_ptr<DropTargetMarker>& slot, bool isOnDragOver)
 {
     moves.toSlot(creature, slot, [this, isOnDragOver](const auto& piece, const auto& arrivedAt) {
-        associateMarkerWithDraggable(std::static_pointer_cast<SubtractionGameDraggable>(piece), arrivedAt, isOnDragOver);
+        associateMarkerWithDraggable(std::static_pointer_cast<SubtractionGameDraggable>(piece), arrivedAt,
+                                     isOnDragOver);
     });
 }
 
@@ -155,8 +156,8 @@ void SubtractionGameManager::onDraggablePickUp(std::shared_ptr<hive::Draggable> 
     if (!creature)
         return;
     play().pickedUp(fromTarget != nullptr);
-    if (fromTarget && std::find(draggables.begin(), draggables.end(), creature) == draggables.end())
-        draggables.push_back(creature);
+    if (fromTarget)
+        keepStepping(creature);
     if (auto slot = MarkerSlots::holding(dropTargetMarkers, creature)) {
         slot->setDraggable(nullptr);
         creature->highlight(false);
@@ -174,8 +175,7 @@ void SubtractionGameManager::onDraggableDropOver(std::shared_ptr<hive::Draggable
     if (!creature)
         return;
     auto keep = sharedAs<SubtractionGameManager>();
-    updateCounter();
-    userInteractionSignal.dispatch(false);
+    releaseTaken();
     std::erase(draggables, creature);
     if (auto slot = MarkerSlots::closestEmpty(subtractionDropTargetMarkers, positionInManager(*creature)))
         moveToSlot(creature, slot, true);
@@ -188,10 +188,8 @@ void SubtractionGameManager::onDraggableDrop(std::shared_ptr<hive::Draggable> dr
     if (!creature)
         return;
     auto keep = sharedAs<SubtractionGameManager>();
-    updateCounter();
-    userInteractionSignal.dispatch(false);
-    if (std::find(draggables.begin(), draggables.end(), creature) == draggables.end())
-        draggables.push_back(creature);
+    releaseTaken();
+    keepStepping(creature);
     if (auto slot = getClosestDropMarker(positionInManager(*creature))) {
         moveToSlot(creature, slot, false);
     } else {
