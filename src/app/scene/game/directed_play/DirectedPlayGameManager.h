@@ -58,10 +58,10 @@ struct DirectedPlayGameSetup {
 // of a won game, and tells the voice-over about the child's actions.
 //
 // Made in two steps: create<T>(...) builds it and adds the skin; init() runs once, when the manager
-// first joins the stage. Games extend the hooks. The number flash, the swipe skip, the pieces' moves
-// and the playback of a finish press's outcome with its statistics record are small objects of their
-// own (NumberFlash, SwipeSkip, PieceMoves, FinishPlayback); the group games' slots are MarkerSlots'
-// lists.
+// first joins the stage. Games extend the hooks. The number flash, the swipe skip, the counter's
+// presses, the pieces' moves and the playback of a finish press's outcome with its statistics record
+// are small objects of their own (NumberFlash, SwipeSkip, CounterPresses, PieceMoves, FinishPlayback);
+// the group games' slots are MarkerSlots' lists.
 class DirectedPlayGameManager : public platform::Sprite, public IGameManager, public hive::IEnablable {
 public:
     // Makes one slot marker's skin; empty for games without markers.
