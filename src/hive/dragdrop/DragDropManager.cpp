@@ -317,16 +317,28 @@ bool DragDropManager::updateDragTargetPosition()
 {
     if (!_dragObject)
         return false;
-    auto surface = controlSurface.lock();
+    const platform::Point pointer = readPointer();
+    auto* parent = _dragObject->parent();
+    moveDragObjectTo(parent ? parent->globalToLocal(pointer) : pointer);
+    return true;
+}
+
+platform::Point DragDropManager::readPointer()
+{
     if (platform::Stage* stage = surfaceStage())
         mousePos = stage->input().position();
-    else if (surface)
+    else if (auto surface = controlSurface.lock())
         mousePos = {surface->mouseX(), surface->mouseY()};
-    auto* parent = _dragObject->parent();
-    dragObjectPos = parent ? parent->globalToLocal(mousePos) : mousePos;
-    _dragObject->setX(dragObjectPos.x);
-    _dragObject->setY(dragObjectPos.y);
-    return true;
+    return mousePos;
+}
+
+void DragDropManager::moveDragObjectTo(const platform::Point& at)
+{
+    dragObjectPos = at;
+    if (_dragObject) {
+        _dragObject->setX(at.x);
+        _dragObject->setY(at.y);
+    }
 }
 
 // --- dropping ----------------------------------------------------------------------------------------

@@ -140,19 +140,21 @@ protected:
     void setActiveTarget(std::shared_ptr<DropTarget> target) { activeDropTarget = std::move(target); }
     std::shared_ptr<platform::DisplayObjectContainer> dragContainerPtr() const { return dragContainer.lock(); }
 
+    // For a subclass that moves the dragged piece its own way: reads the pointer's stage position
+    // (from the control surface when it is on no stage; the last reading when there is neither) and
+    // keeps it as the last reading.
+    platform::Point readPointer();
+    // Puts the dragged piece's origin at a point of its parent's space, kept as the drag position.
+    void moveDragObjectTo(const platform::Point& at);
+
+    // The fields below stay open to subclasses of the framework; the app's own subclasses reach the
+    // manager only through the operations above, so these can change without touching a game.
     // Weak: the stage holds the manager, and the manager may be its own drag container.
     std::weak_ptr<platform::DisplayObject> controlSurface;
     std::weak_ptr<platform::DisplayObjectContainer> dragContainer;
     std::shared_ptr<Draggable> _dragObject;
     std::shared_ptr<DropTarget> activeDropTarget;
-    int numDropTargets = 0;
-    bool keyDownLocked = false;
     bool keyboardMode = false;
-    bool _isEnabled = false;
-    bool dropOnLeaveStage;
-    bool killExistingOccupantOnDropOver;
-    std::vector<std::shared_ptr<DraggableObjectSpawner>> spawners;
-    std::vector<std::shared_ptr<Draggable>> draggables;
     std::vector<std::shared_ptr<DropTarget>> dropTargets;
     platform::Point mousePos;
     platform::Point dragObjectPos;
@@ -163,6 +165,13 @@ private:
     void allTargetsOverStateOff();
     void focusStage();
 
+    int numDropTargets = 0;
+    bool keyDownLocked = false;
+    bool _isEnabled = false;
+    bool dropOnLeaveStage;
+    bool killExistingOccupantOnDropOver;
+    std::vector<std::shared_ptr<DraggableObjectSpawner>> spawners;
+    std::vector<std::shared_ptr<Draggable>> draggables;
     // Set when no drag container was given; init() points dragContainer at the manager.
     bool _selfContained;
 };

@@ -85,10 +85,17 @@ protected:
     void handleFocusOut(platform::FocusEvent& e);
 
     std::shared_ptr<Draggable> self() { return sharedAs<Draggable>(); }
+    // The skin it was made with, for a subclass that looks inside it.
+    const std::shared_ptr<platform::DisplayObject>& skinClip() const { return clip; }
+    // For a subclass that ends or resumes a drag its own way: the dragging flag, without the drop steps.
+    void setDragging(bool on) { _isDragging = on; }
 
+    // Open to subclasses of the framework; the app's own pieces go through the operations above.
     std::shared_ptr<platform::DisplayObject> clip;
     bool _isEnabled = true;
     bool _isDragging = false;
+
+private:
     bool _hasFocus = false;
     bool _hasAccessibleTexts = false;
 };

@@ -74,7 +74,10 @@ protected:
     void handleFocusIn(platform::FocusEvent& e);
     void handleFocusOut(platform::FocusEvent& e);
 
+    // Open to subclasses of the framework; the app's own spawners read it through clip().
     std::shared_ptr<platform::DisplayObject> _clip;
+
+private:
     bool _isEnabled = true;
     bool childrenAccessible = false;
     std::string childAccessTitle;

@@ -66,9 +66,14 @@ protected:
     virtual void init();
     // The skin it was made with, for a subclass that shows it in its own way.
     const std::shared_ptr<platform::DisplayObject>& skinClip() const { return clip; }
+    // For a subclass that shows its over state its own way: records the state without the filters.
+    void recordOverState(bool on) { _isOverState = on; }
 
+    // Open to subclasses of the framework; the app's own targets go through the operations above.
     std::shared_ptr<platform::DisplayObject> clip;
     std::shared_ptr<Draggable> _occupant;
+
+private:
     bool _isOverState = false;
     bool _isEnabled = true;
     bool _hasAccessibleTexts = false;

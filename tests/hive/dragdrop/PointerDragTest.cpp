@@ -36,7 +36,8 @@ protected:
     }
 };
 
-// The piece follows the pointer only inside a rectangle of its parent's space.
+// The piece follows the pointer only inside a rectangle of its parent's space; written on the fields
+// the framework leaves open to subclasses, so it also keeps them open.
 class RectManager : public hive::DragDropManager {
 public:
     using DragDropManager::DragDropManager;
@@ -50,6 +51,42 @@ public:
         _dragObject->setY(std::clamp(dragObjectPos.y, rect.top(), rect.bottom()));
         return true;
     }
+};
+
+// The piece slides along a rail: it takes the pointer's x only, moved through the hooks a subclass
+// that moves the piece its own way is given.
+class RailManager : public hive::DragDropManager {
+public:
+    using DragDropManager::DragDropManager;
+    using DragDropManager::moveDragObjectTo;
+    using DragDropManager::readPointer;
+    double railY = 300;
+
+    bool updateDragTargetPosition() override
+    {
+        if (!dragObject())
+            return false;
+        moveDragObjectTo({readPointer().x, railY});
+        return true;
+    }
+};
+
+// A target that swells instead of glowing while a piece is over it.
+class SwellingTarget : public hive::DropTarget {
+public:
+    using DropTarget::DropTarget;
+    void setOverState(bool on) override
+    {
+        recordOverState(on);
+        setScaleX(on ? 1.5 : 1.0);
+    }
+};
+
+// A piece whose drop over nothing ends its drag without the announcements.
+class SilentPiece : public hive::Draggable {
+public:
+    using Draggable::Draggable;
+    void onDrop() override { setDragging(false); }
 };
 
 // A piece whose subclass wants no hover glow: its listeners are made empty.
@@ -512,6 +549,78 @@ TEST_F(DragDropTest, SubclassCanHoldTheDragInsideARectangle)
         EXPECT_DOUBLE_EQ(p->y(), s.expected.y);
     }
     rt.release(250, 120);
+}
+
+TEST_F(DragDropTest, SubclassCanMoveThePieceItsOwnWayThroughTheHooks)
+{
+    auto rail = hive::DragDropManager::create<RailManager>(rt.stagePtr());
+    manager = rail;
+    rt.stage().addChild(manager);
+    auto p = piece("apple", 150, 150);
+
+    rail->moveDragObjectTo({500, 20});
+    EXPECT_DOUBLE_EQ(p->x(), 150) << "nothing held: nothing moves";
+
+    rt.press(150, 150);
+    for (const platform::Point pointer : {platform::Point{420, 90}, platform::Point{60, 380}}) {
+        rt.move(pointer.x, pointer.y);
+        rt.step();
+        EXPECT_DOUBLE_EQ(rail->readPointer().x, pointer.x);
+        EXPECT_DOUBLE_EQ(rail->readPointer().y, pointer.y);
+        EXPECT_DOUBLE_EQ(p->x(), pointer.x);
+        EXPECT_DOUBLE_EQ(p->y(), 300);
+    }
+    rt.release(60, 380);
+    EXPECT_FALSE(rail->dragObject());
+}
+
+TEST_F(DragDropTest, PointerIsReadFromASurfaceOnNoStageThenKeptWhenThereIsNone)
+{
+    auto surface = std::make_shared<platform::Sprite>();
+    surface->setX(100);
+    surface->setY(50);
+    auto offStage = hive::DragDropManager::create<RailManager>(surface);
+
+    rt.move(300, 200);
+    EXPECT_DOUBLE_EQ(offStage->readPointer().x, 200) << "the surface's own reading, in its space";
+    EXPECT_DOUBLE_EQ(offStage->readPointer().y, 150);
+
+    surface.reset();
+    rt.move(10, 10);
+    EXPECT_DOUBLE_EQ(offStage->readPointer().x, 200) << "no surface: the last reading stays";
+    EXPECT_DOUBLE_EQ(offStage->readPointer().y, 150);
+    offStage->destroy();
+}
+
+TEST_F(DragDropTest, SubclassesCanShowTheOverStateAndEndADragTheirOwnWay)
+{
+    auto t = hive::DropTarget::create<SwellingTarget>(box(100, 100));
+    t->setX(400);
+    t->setY(200);
+    rt.stage().addChildAt(t, 0);
+    manager->registerObject(t);
+    auto p = hive::Draggable::create<SilentPiece>(box(40, 40));
+    p->setX(100);
+    p->setY(100);
+    rt.stage().addChild(p);
+    manager->registerObject(p);
+    watchPiece(p);
+
+    rt.press(100, 100);
+    EXPECT_TRUE(p->isDragging());
+    rt.move(400, 200);
+    rt.step();
+    EXPECT_TRUE(t->isOverState());
+    EXPECT_DOUBLE_EQ(t->scaleX(), 1.5);
+    EXPECT_TRUE(t->filters().empty()) << "its own way replaces the glow";
+
+    rt.move(100, 350);
+    rt.step();
+    EXPECT_FALSE(t->isOverState());
+    EXPECT_DOUBLE_EQ(t->scaleX(), 1.0);
+    rt.release(100, 350);
+    EXPECT_FALSE(p->isDragging());
+    EXPECT_TRUE(log.empty()) << "the piece announced nothing";
 }
 
 TEST_F(DragDropTest, SubclassSetUpRunsInTheSecondPhase)

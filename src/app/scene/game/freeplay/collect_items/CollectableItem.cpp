@@ -69,7 +69,7 @@ void CollectableItem::reset()
     _docking = false;
     _isInBucket = false;
     _out = false;
-    _isDragging = false;
+    setDragging(false);
     setX(_home.x);
     setY(_home.y);
     setScaleX(scaleXVal);
@@ -96,7 +96,7 @@ void CollectableItem::update()
         return;
     if (spriteSheetClip)
         spriteSheetClip->update();
-    if (!_isDragging) {
+    if (!isDragging()) {
         if (_wander)
             _wander->step();
     } else if (_flick) {
@@ -116,7 +116,7 @@ void CollectableItem::disable()
 
 bool CollectableItem::canPickUp() const
 {
-    return _isEnabled && !_docking && !_isInBucket && !_out;
+    return isEnabled() && !_docking && !_isInBucket && !_out;
 }
 
 void CollectableItem::onPickUp()
@@ -147,7 +147,7 @@ void CollectableItem::onDrop()
 void CollectableItem::onDropOver(const std::shared_ptr<hive::DropTarget>& target)
 {
     itemTarget = std::dynamic_pointer_cast<CollectableItemDropTarget>(target);
-    _isDragging = false;
+    setDragging(false);
     if (_wander)
         _wander->deactivate();
     disable();

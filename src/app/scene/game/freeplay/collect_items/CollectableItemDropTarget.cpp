@@ -26,9 +26,10 @@ CollectableItemDropTarget::CollectableItemDropTarget(const std::shared_ptr<platf
 
 void CollectableItemDropTarget::setOverState(bool on)
 {
-    if (on == _isOverState)
+    if (on == isOverState())
         return;
-    _isOverState = on;
+    recordOverState(on);
+    const auto& clip = skinClip();
     if (!clip)
         return;
     platform::TweenVars vars;
@@ -42,7 +43,7 @@ void CollectableItemDropTarget::setOverState(bool on)
 void CollectableItemDropTarget::destroy()
 {
     _swell.kill();
-    if (clip)
+    if (const auto& clip = skinClip())
         platform::Tweener::killTweensOf(clip.get());
     hive::DropTarget::destroy();
 }

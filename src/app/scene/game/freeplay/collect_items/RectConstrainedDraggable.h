@@ -10,7 +10,7 @@ class RectConstrainedDraggable : public hive::Draggable {
 public:
     using hive::Draggable::Draggable;
 
-    virtual void onConstraintDrop() { _isDragging = false; }
+    virtual void onConstraintDrop() { setDragging(false); }
 };
 
 } // namespace app

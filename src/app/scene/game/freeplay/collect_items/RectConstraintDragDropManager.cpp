@@ -10,21 +10,16 @@ bool RectConstraintDragDropManager::updateDragTargetPosition()
 {
     if (!_rect)
         return hive::DragDropManager::updateDragTargetPosition();
-    auto piece = _dragObject;
+    auto piece = dragObject();
     if (!piece)
         return false;
-    platform::Point pointer = mousePos;
-    if (platform::Stage* stage = surfaceStage())
-        pointer = stage->input().position();
-    mousePos = pointer;
+    const platform::Point pointer = readPointer();
     auto* parent = piece->parent();
     const platform::Point at = parent ? parent->globalToLocal(pointer) : pointer;
     if (_rect->contains(at.x, at.y)) {
         // Back inside: it follows again, though it no longer counts as dragged.
         _atEdge = false;
-        dragObjectPos = at;
-        piece->setX(at.x);
-        piece->setY(at.y);
+        moveDragObjectTo(at);
     } else {
         constraintDropObject();
     }
@@ -33,14 +28,14 @@ bool RectConstraintDragDropManager::updateDragTargetPosition()
 
 void RectConstraintDragDropManager::pickUpDraggable(const std::shared_ptr<hive::Draggable>& piece)
 {
-    if (!_dragObject)
+    if (!dragObject())
         _atEdge = false;
     hive::DragDropManager::pickUpDraggable(piece);
 }
 
 void RectConstraintDragDropManager::constraintDropObject()
 {
-    auto piece = _dragObject;
+    auto piece = dragObject();
     if (!piece)
         return;
     if (auto constrained = std::dynamic_pointer_cast<RectConstrainedDraggable>(piece)) {

@@ -20,7 +20,7 @@ void JigsawDragDropManager::pickUpDraggable(const std::shared_ptr<hive::Draggabl
 {
     hive::DragDropManager::pickUpDraggable(piece);
     platform::Stage* stage = surfaceStage();
-    if (!_dragObject || _dragObject != piece || !stage || piece->parent() != this)
+    if (!piece || dragObject() != piece || !stage || piece->parent() != this)
         return;
     // The layer's space is the manager's, so the piece keeps its place and its size.
     _overlay->setTransform(concatenatedMatrix());
@@ -31,8 +31,8 @@ void JigsawDragDropManager::pickUpDraggable(const std::shared_ptr<hive::Draggabl
 
 void JigsawDragDropManager::bringHome()
 {
-    if (_dragObject && _dragObject->parent() == _overlay.get())
-        addChild(_dragObject);
+    if (const auto& piece = dragObject(); piece && piece->parent() == _overlay.get())
+        addChild(piece);
     if (auto* parent = _overlay->parent())
         parent->removeChild(*_overlay);
 }
@@ -51,7 +51,7 @@ void JigsawDragDropManager::forceDropCurrentObjectOverNull()
 
 void JigsawDragDropManager::disable()
 {
-    if (_dragObject)
+    if (dragObject())
         forceDropCurrentObjectOverNull();
     hive::DragDropManager::disable();
 }
@@ -65,15 +65,15 @@ void JigsawDragDropManager::destroy()
 
 void JigsawDragDropManager::updateMouseMode()
 {
-    activeDropTarget.reset();
+    setActiveTarget(nullptr);
     if (!updateDragTargetPosition())
         return;
-    auto piece = std::dynamic_pointer_cast<JigsawPiece>(_dragObject);
+    auto piece = std::dynamic_pointer_cast<JigsawPiece>(dragObject());
     if (!piece)
         return;
     const platform::Rectangle pieceBox = piece->stageBounds();
     std::vector<unsigned> overlapped;
-    for (const auto& target : dropTargets) {
+    for (const auto& target : registeredDropTargets()) {
         auto place = std::dynamic_pointer_cast<JigsawPieceDropTarget>(target);
         if (!place || !place->enabled())
             continue;
@@ -83,9 +83,9 @@ void JigsawDragDropManager::updateMouseMode()
             overlapped.push_back(place->id());
     }
     if (const auto id = JigsawRound::activePlace(piece->targetID(), overlapped))
-        for (const auto& target : dropTargets)
+        for (const auto& target : registeredDropTargets())
             if (auto place = std::dynamic_pointer_cast<JigsawPieceDropTarget>(target); place && place->id() == *id)
-                activeDropTarget = place;
+                setActiveTarget(place);
 }
 
 } // namespace app

@@ -45,7 +45,7 @@ void JigsawPiece::reset()
             place->setOccupant(nullptr);
         dragDropTarget.reset();
     }
-    _isDragging = false;
+    setDragging(false);
     setMouseEnabled(true);
 }
 
@@ -68,7 +68,7 @@ void JigsawPiece::disable()
 
 bool JigsawPiece::canPickUp() const
 {
-    return _isEnabled && _round && _round->canPickUp(_targetID);
+    return isEnabled() && _round && _round->canPickUp(_targetID);
 }
 
 void JigsawPiece::onPickUp()
@@ -86,7 +86,7 @@ void JigsawPiece::onDropOver(const std::shared_ptr<hive::DropTarget>& target)
         onDrop();
         return;
     }
-    _isDragging = false;
+    setDragging(false);
     disable();
     std::weak_ptr<JigsawPiece> weak = sharedAs<JigsawPiece>();
     platform::TweenVars vars;
@@ -108,7 +108,7 @@ void JigsawPiece::onDrop()
     // A piece the rules did not hold (or one refused by a place) still goes back.
     if (_round && _round->held() == _targetID)
         _round->drop(_targetID, std::nullopt);
-    _isDragging = false;
+    setDragging(false);
     setMouseEnabled(false);
     auto slot = placeholder();
     std::weak_ptr<JigsawPiece> weak = sharedAs<JigsawPiece>();
@@ -135,7 +135,7 @@ void JigsawPiece::onDrop()
 platform::Rectangle JigsawPiece::stageBounds() const
 {
     // The mask sits outside the display list, in its owner's parent's space (the piece clip).
-    if (clip)
+    if (const auto& clip = skinClip())
         if (const auto* pieceClip = clip->asContainer())
             for (const auto& child : pieceClip->children())
                 if (auto mask = child->mask(); mask && !mask->parent()) {
