@@ -63,7 +63,7 @@ struct OpenFacade {
     }
     Quiet quiet;
     std::filesystem::path dir;
-    app::LoggingParams params;
+    app::StatsRecord params;
 };
 
 // One LocalStatsLogging::log call as the app makes it, timed one by one; the worker is let catch up
@@ -71,14 +71,15 @@ struct OpenFacade {
 void BM_LogOneEvent(benchmark::State& state)
 {
     OpenFacade facade("log");
-    app::LoggingParams& p = facade.params;
-    p.activity = LocalStatsLogging::ACTIVITY_TRACE;
+    app::StatsRecord& p = facade.params;
+    p.event = app::StatsEvent::ActivityChosen;
+    p.activity = app::StatsActivity::Trace;
     std::vector<double> us;
     int n = 0;
     for (auto _ : state) {
         p.number = 1 + n++ % 20;
         auto t0 = std::chrono::steady_clock::now();
-        LocalStatsLogging::log(LocalStatsLogging::EVENT_ACTIVITY_CHOSEN, p);
+        LocalStatsLogging::log(p);
         auto t1 = std::chrono::steady_clock::now();
         double d = std::chrono::duration<double, std::micro>(t1 - t0).count();
         us.push_back(d);
@@ -98,12 +99,13 @@ BENCHMARK(BM_LogOneEvent)->UseManualTime()->Iterations(4000);
 void BM_WorkerEventsPerSecond(benchmark::State& state)
 {
     OpenFacade facade("worker");
-    app::LoggingParams& p = facade.params;
+    app::StatsRecord& p = facade.params;
+    p.event = app::StatsEvent::NumberChosen;
     const int batch = 500;
     for (auto _ : state) {
         for (int i = 0; i < batch; ++i) {
             p.number = 1 + i % 20;
-            LocalStatsLogging::log(LocalStatsLogging::EVENT_NUMBER_CHOSEN, p);
+            LocalStatsLogging::log(p);
         }
         settleAll();
     }

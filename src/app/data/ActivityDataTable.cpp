@@ -1,12 +1,15 @@
 #include "app/data/ActivityDataTable.h"
 
+#include "app/data/LocalStatsLogging.h"
 #include "app/data/RowValues.h"
 #include "app/utils/DebugHelper.h"
 
 namespace app {
 
 const std::array<const char*, 6> ActivityDataTable::ACTIVITY_NAMES = {
-    "Counting game", "Coloring", "Hidden numbers game", "Jigsaw", "Video", "Trace"};
+    LocalStatsLogging::ACTIVITY_COLLECT_ITEMS, LocalStatsLogging::ACTIVITY_COLOURING,
+    LocalStatsLogging::ACTIVITY_HIDDEN_NUMBER, LocalStatsLogging::ACTIVITY_JIGSAW,
+    LocalStatsLogging::ACTIVITY_VIDEO,         LocalStatsLogging::ACTIVITY_TRACE};
 
 ActivityDataTable::ActivityDataTable(std::shared_ptr<platform::SqlConnection> connection)
     : GameDataTable(std::move(connection), CREATE_REQUEST, RESET_REQUEST, SELECT_ALL_REQUEST)
@@ -23,13 +26,21 @@ void ActivityDataTable::insertInitialValues(std::vector<platform::SqlCommand>& c
 void ActivityDataTable::incrementNumTimesSelectedForActivityAndNumber(const std::string& activity, int number)
 {
     DebugHelper::log("INCREMENTING NUM TIMES SELECTED FOR:", activity, number);
-    write(SELECTED_REQUEST, {{":name", activity}, {":number", std::int64_t{number}}});
+    countUp("numTimesSelected", activity, number);
 }
 
 void ActivityDataTable::incrementNumTimesCompletedForActivityAndNumber(const std::string& activity, int number)
 {
     DebugHelper::log("INCREMENTING NUM TIMES COMPLETED FOR:", activity, number);
-    write(COMPLETED_REQUEST, {{":name", activity}, {":number", std::int64_t{number}}});
+    countUp("numTimesSuccessfullyCompleted", activity, number);
+}
+
+void ActivityDataTable::countUp(const std::string& column, const std::string& activity, int number)
+{
+    const std::string text = "UPDATE main.activityData SET " + column + " = ( SELECT " + column +
+                             " + 1 FROM main.activityData WHERE name = :name AND number = :number ) WHERE name = "
+                             ":name AND number = :number";
+    write(text.c_str(), {{":name", activity}, {":number", std::int64_t{number}}});
 }
 
 void ActivityDataTable::requestFavouriteActivity(std::function<void(const std::string&, unsigned)> callback)
@@ -43,7 +54,7 @@ void ActivityDataTable::requestFavouriteActivity(std::function<void(const std::s
 
 void ActivityDataTable::requestActivityData(std::function<void(const std::vector<ActivityItem>&)> callback)
 {
-    readItems<ActivityItem>(ACTIVITY_ROWS_REQUEST, {}, std::move(callback));
+    readItems<ActivityItem>(SELECT_ALL_REQUEST, {}, std::move(callback));
 }
 
 void ActivityDataTable::requestActivityDataByActivity(const std::string& activity, int number,

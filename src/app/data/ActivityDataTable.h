@@ -16,20 +16,13 @@ public:
     static constexpr const char* RESET_REQUEST = "DROP TABLE IF EXISTS main.activityData";
     static constexpr const char* INSERT_REQUEST =
         "INSERT INTO main.activityData ( name, number )VALUES ( :name, :number )";
-    static constexpr const char* SELECTED_REQUEST =
-        "UPDATE main.activityData SET numTimesSelected = ( SELECT numTimesSelected + 1 FROM main.activityData WHERE "
-        "name = :name AND number = :number ) WHERE name = :name AND number = :number";
-    static constexpr const char* COMPLETED_REQUEST =
-        "UPDATE main.activityData SET numTimesSuccessfullyCompleted = ( SELECT numTimesSuccessfullyCompleted + 1 FROM "
-        "main.activityData WHERE name = :name AND number = :number ) WHERE name = :name AND number = :number";
     // Ties go to the activity that comes first in the table.
     static constexpr const char* FAVOURITE_ACTIVITY_REQUEST =
         "SELECT name, SUM( numTimesSelected ) AS numTimesSelected FROM main.activityData GROUP BY name ORDER BY SUM( "
         "numTimesSelected ) DESC, MIN( ROWID ) LIMIT 1";
-    static constexpr const char* ACTIVITY_ROWS_REQUEST =
-        "SELECT name, number, numTimesSelected, numTimesSuccessfullyCompleted FROM main.activityData";
     static constexpr const char* ACTIVITY_BY_NAME_REQUEST =
         "SELECT numTimesSelected FROM main.activityData WHERE name = :name AND number = :number LIMIT 1";
+    // Also the rows read.
     static constexpr const char* SELECT_ALL_REQUEST =
         "SELECT name, number, numTimesSelected, numTimesSuccessfullyCompleted FROM main.activityData";
 
@@ -50,6 +43,10 @@ public:
 
 protected:
     void insertInitialValues(std::vector<platform::SqlCommand>& commands) const override;
+
+private:
+    // One more in a count column of the (activity, number) row.
+    void countUp(const std::string& column, const std::string& activity, int number);
 };
 
 } // namespace app

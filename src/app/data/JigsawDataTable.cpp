@@ -18,22 +18,28 @@ void JigsawDataTable::insertInitialValues(std::vector<platform::SqlCommand>& com
 void JigsawDataTable::incrementNumTimesSixPieceSelectedForNumber(int number)
 {
     DebugHelper::log("INCREMENTING NUM TIMES _SIX_ PIECE SELECTED FOR: ", number);
-    write(SIX_SELECTED_REQUEST, {{":number", std::int64_t{number}}});
+    countUp("numTimesSixPieceSelected", number);
 }
 
 void JigsawDataTable::incrementNumTimesNinePieceSelectedForNumber(int number)
 {
-    write(NINE_SELECTED_REQUEST, {{":number", std::int64_t{number}}});
+    countUp("numTimesNinePieceSelected", number);
 }
 
 void JigsawDataTable::incrementNumTimesSixPieceCompletedForNumber(int number)
 {
-    write(SIX_COMPLETED_REQUEST, {{":number", std::int64_t{number}}});
+    countUp("numTimesSixPieceCompleted", number);
 }
 
 void JigsawDataTable::incrementNumTimesNinePieceCompletedForNumber(int number)
 {
-    write(NINE_COMPLETED_REQUEST, {{":number", std::int64_t{number}}});
+    countUp("numTimesNinePieceCompleted", number);
+}
+
+void JigsawDataTable::countUp(const std::string& column, int number)
+{
+    const std::string text = "UPDATE main.jigsawData SET " + column + " = " + column + " + 1 WHERE number = :number";
+    write(text.c_str(), {{":number", std::int64_t{number}}});
 }
 
 void JigsawDataTable::requestNumTimesCompletedBreakdown(std::function<void(const std::vector<JigsawItem>&)> callback)

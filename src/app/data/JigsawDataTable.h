@@ -14,14 +14,6 @@ public:
         "numTimesNinePieceCompleted INTEGER DEFAULT 0 )";
     static constexpr const char* RESET_REQUEST = "DROP TABLE IF EXISTS main.jigsawData";
     static constexpr const char* INSERT_REQUEST = "INSERT INTO main.jigsawData ( number ) VALUES ( :number )";
-    static constexpr const char* SIX_SELECTED_REQUEST =
-        "UPDATE main.jigsawData SET numTimesSixPieceSelected = numTimesSixPieceSelected + 1 WHERE number = :number";
-    static constexpr const char* NINE_SELECTED_REQUEST =
-        "UPDATE main.jigsawData SET numTimesNinePieceSelected = numTimesNinePieceSelected + 1 WHERE number = :number";
-    static constexpr const char* SIX_COMPLETED_REQUEST =
-        "UPDATE main.jigsawData SET numTimesSixPieceCompleted = numTimesSixPieceCompleted + 1 WHERE number = :number";
-    static constexpr const char* NINE_COMPLETED_REQUEST =
-        "UPDATE main.jigsawData SET numTimesNinePieceCompleted = numTimesNinePieceCompleted + 1 WHERE number = :number";
     static constexpr const char* SELECT_ALL_REQUEST =
         "SELECT number, numTimesSixPieceSelected, numTimesSixPieceCompleted, numTimesNinePieceSelected, "
         "numTimesNinePieceCompleted FROM main.jigsawData";
@@ -37,6 +29,10 @@ public:
 
 protected:
     void insertInitialValues(std::vector<platform::SqlCommand>& commands) const override;
+
+private:
+    // One more in a count column of the number's row.
+    void countUp(const std::string& column, int number);
 };
 
 } // namespace app

@@ -212,23 +212,13 @@ void LocalStatsLogging::log(const StatsRecord& record)
 
 void LocalStatsLogging::log(const std::string& eventType, const LoggingParams& params)
 {
+    // The trace names the caller's own texts, even those the table does not know.
     platform::trace(statsTraceLine(params.activity, eventType, params.number));
-    const auto event = StatsNames::event(eventType);
-    if (!event) {
+    if (auto record = params.toRecord(eventType))
+        apply(*record);
+    else if (isOpen())
         // An event the statistics do not count still moves the session's end time.
-        if (isOpen())
-            addEndTime(eventTime(params.timeStamp));
-        return;
-    }
-    StatsRecord record;
-    record.event = *event;
-    record.activity = StatsNames::activity(params.activity).value_or(StatsActivity::None);
-    record.outcome = StatsNames::outcome(params.eventType).value_or(StatsOutcome::None);
-    record.number = params.number;
-    record.narrative = params.gameNarrative;
-    record.timeStamp = params.timeStamp;
-    record.vo = params.vo;
-    apply(record);
+        addEndTime(eventTime(params.timeStamp));
 }
 
 std::int64_t LocalStatsLogging::eventTime(const std::string& timeStamp)

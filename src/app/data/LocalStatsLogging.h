@@ -103,8 +103,10 @@ public:
     // after a failed open change nothing. A time stamp that is missing or unreadable (see
     // utils::LocalDateTime) counts as now.
     static void log(const StatsRecord& record);
-    // The same from the event's and the activity's texts (StatsNames): an event the table does not
-    // name only moves the session's end time. The params are copied, so the caller may reuse them.
+    // The same from the event's and the activity's texts, read through the same table
+    // (LoggingParams::toRecord): an event the table does not name only moves the session's end
+    // time. The games use the typed form; this one serves callers that hold texts. The params are
+    // copied, so the caller may reuse them.
     static void log(const std::string& eventType, const LoggingParams& params);
     static bool gameStarted() { return _gameStarted; }
     // Stops the tick, lets the queued statements finish (for at most five seconds) and closes the file.

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/data/StatsRecord.h"
+
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace app {
 
@@ -23,6 +27,11 @@ struct LoggingParams {
 
     // "LoggingParams :: round: 0, title: ..., ..." for the debug log.
     std::string toString() const;
+
+    // The typed record this text form stands for when logged as eventType, read through the one
+    // table of names (StatsNames): the activity from `activity`, the answer from `eventType`. None
+    // for an event type the table does not name; an activity or answer it does not name reads as none.
+    std::optional<StatsRecord> toRecord(std::string_view eventType) const;
 };
 
 } // namespace app

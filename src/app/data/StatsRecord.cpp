@@ -1,5 +1,6 @@
 #include "app/data/StatsRecord.h"
 
+#include "app/data/LocalStatsLogging.h"
 #include "utils/LocalDateTime.h"
 
 #include <array>
@@ -9,46 +10,49 @@ namespace app {
 
 namespace {
 
-// The one table of names. "vo.play" stands for both the intro and the instructions.
+// The one table of names, in the facade's own constants. "vo.play" stands for both the intro and
+// the instructions.
+using L = LocalStatsLogging;
+
 constexpr std::array<std::pair<StatsEvent, const char*>, 17> EVENTS = {{
-    {StatsEvent::GameStart, "game.start"},
-    {StatsEvent::GameEnd, "game.end"},
-    {StatsEvent::RoundStart, "round.start"},
-    {StatsEvent::RoundEnd, "round.end"},
-    {StatsEvent::ObjectSelected, "object.selected"},
-    {StatsEvent::ObjectPickUp, "object.pickup"},
-    {StatsEvent::ObjectDrop, "object.drop"},
-    {StatsEvent::PayoffStart, "payoff.start"},
-    {StatsEvent::Answer, "answer.selected"},
-    {StatsEvent::NumberChosen, "NUMBER_CHOSEN"},
-    {StatsEvent::ActivityChosen, "ACTIVITY_CHOSEN"},
-    {StatsEvent::ActivityCompleted, "ACTIVITY_COMPLETED"},
-    {StatsEvent::JigsawChosen, "EVENT_JIGSAW_CHOSEN"},
-    {StatsEvent::JigsawCompleted, "JIGSAW_COMPLETED"},
-    {StatsEvent::VoxPlay, "vo.play"},
-    {StatsEvent::VoxTimeout, "timeout"},
-    {StatsEvent::VoxPauseOn, "object.pauseon"},
+    {StatsEvent::GameStart, L::EVENT_GAME_START},
+    {StatsEvent::GameEnd, L::EVENT_GAME_END},
+    {StatsEvent::RoundStart, L::EVENT_ROUND_START},
+    {StatsEvent::RoundEnd, L::EVENT_ROUND_END},
+    {StatsEvent::ObjectSelected, L::EVENT_OBJECT_SELECTED},
+    {StatsEvent::ObjectPickUp, L::EVENT_OBJECT_PICKUP},
+    {StatsEvent::ObjectDrop, L::EVENT_OBJECT_DROP},
+    {StatsEvent::PayoffStart, L::EVENT_PAYOFF_START},
+    {StatsEvent::Answer, L::EVENT_ANSWER},
+    {StatsEvent::NumberChosen, L::EVENT_NUMBER_CHOSEN},
+    {StatsEvent::ActivityChosen, L::EVENT_ACTIVITY_CHOSEN},
+    {StatsEvent::ActivityCompleted, L::EVENT_ACTIVITY_COMPLETED},
+    {StatsEvent::JigsawChosen, L::EVENT_JIGSAW_CHOSEN},
+    {StatsEvent::JigsawCompleted, L::EVENT_JIGSAW_COMPLETED},
+    {StatsEvent::VoxPlay, L::EVENT_VOX_INTRO},
+    {StatsEvent::VoxTimeout, L::EVENT_VOX_TIMEOUT},
+    {StatsEvent::VoxPauseOn, L::EVENT_VOX_PAUSE_ON},
 }};
 
 constexpr std::array<std::pair<StatsActivity, const char*>, 12> ACTIVITIES = {{
     {StatsActivity::None, ""},
-    {StatsActivity::Video, "Video"},
-    {StatsActivity::Colouring, "Coloring"},
-    {StatsActivity::CollectItems, "Counting game"},
-    {StatsActivity::HiddenNumber, "Hidden numbers game"},
-    {StatsActivity::Jigsaw, "Jigsaw"},
-    {StatsActivity::JigsawSixPiece, "ACTIVITY_JIGSAW_SIX_PIECE"},
-    {StatsActivity::JigsawNinePiece, "ACTIVITY_JIGSAW_NINE_PIECE"},
-    {StatsActivity::Trace, "Trace"},
-    {StatsActivity::OneToOne, "One-to-One Correspondence"},
-    {StatsActivity::Addition, "Addition"},
-    {StatsActivity::Subtraction, "Subtraction"},
+    {StatsActivity::Video, L::ACTIVITY_VIDEO},
+    {StatsActivity::Colouring, L::ACTIVITY_COLOURING},
+    {StatsActivity::CollectItems, L::ACTIVITY_COLLECT_ITEMS},
+    {StatsActivity::HiddenNumber, L::ACTIVITY_HIDDEN_NUMBER},
+    {StatsActivity::Jigsaw, L::ACTIVITY_JIGSAW},
+    {StatsActivity::JigsawSixPiece, L::ACTIVITY_JIGSAW_SIX_PIECE},
+    {StatsActivity::JigsawNinePiece, L::ACTIVITY_JIGSAW_NINE_PIECE},
+    {StatsActivity::Trace, L::ACTIVITY_TRACE},
+    {StatsActivity::OneToOne, L::ACTIVITY_ONE_TO_ONE},
+    {StatsActivity::Addition, L::ACTIVITY_ADDITION},
+    {StatsActivity::Subtraction, L::ACTIVITY_SUBTRACTION},
 }};
 
 constexpr std::array<std::pair<StatsOutcome, const char*>, 3> OUTCOMES = {{
     {StatsOutcome::None, ""},
-    {StatsOutcome::Correct, "answer correct"},
-    {StatsOutcome::Incorrect, "answer incorrect"},
+    {StatsOutcome::Correct, L::ANSWER_CORRECT},
+    {StatsOutcome::Incorrect, L::ANSWER_INCORRECT},
 }};
 
 template <class Table, class Key>

@@ -23,25 +23,23 @@ constexpr std::array<const char*, 9> DEFAULT_NAMES = {
     VoxManager::INCORRECT, VoxManager::COMPLETE,    VoxManager::OUTRO,       VoxManager::MUSIC,
 };
 
-constexpr std::array<const char*, 4> LOGGED_EVENT_TYPES = {
-    LocalStatsLogging::EVENT_ANSWER,
-    LocalStatsLogging::EVENT_VOX_PAUSE_ON,
-    LocalStatsLogging::EVENT_VOX_INSTRUX,
-    LocalStatsLogging::EVENT_VOX_TIMEOUT,
+constexpr std::array<StatsEvent, 4> LOGGED_EVENTS = {
+    StatsEvent::Answer,
+    StatsEvent::VoxPauseOn,
+    StatsEvent::VoxPlay,
+    StatsEvent::VoxTimeout,
 };
 
-LoggingParams record(const std::string& eventType)
+StatsRecord record(StatsEvent event)
 {
-    LoggingParams p;
-    p.eventType = eventType;
-    return p;
+    StatsRecord r;
+    r.event = event;
+    return r;
 }
 
 } // namespace
 
-VoxManager::VoxManager()
-    : statsLogger(
-          [](const std::string& eventType, const LoggingParams& params) { LocalStatsLogging::log(eventType, params); })
+VoxManager::VoxManager() : statsLogger([](const StatsRecord& record) { LocalStatsLogging::log(record); })
 {
     resetDefaultCollectionIDs();
     resetCollections();
@@ -68,15 +66,15 @@ void VoxManager::destroy()
 
 void VoxManager::playIntroVox(bool interrupt, Callback callback, FilterPtr filter)
 {
-    playVox(defaultCollectionIDs[INTRO], interrupt, std::move(callback), std::move(filter), SoundManager::CHANNEL_VOX,
-            record(LocalStatsLogging::EVENT_VOX_INTRO));
+    play(defaultCollectionIDs[INTRO], interrupt, std::move(callback), std::move(filter), SoundManager::CHANNEL_VOX,
+         record(StatsEvent::VoxPlay));
 }
 
 void VoxManager::playInstructionVox(bool interrupt, Callback callback, FilterPtr filter)
 {
     DebugHelper::log("playong instrux vox");
-    playVox(defaultCollectionIDs[INSTRUCTION], interrupt, std::move(callback), std::move(filter),
-            SoundManager::CHANNEL_VOX, record(LocalStatsLogging::EVENT_VOX_INSTRUX));
+    play(defaultCollectionIDs[INSTRUCTION], interrupt, std::move(callback), std::move(filter),
+         SoundManager::CHANNEL_VOX, record(StatsEvent::VoxPlay));
 }
 
 void VoxManager::playInteractionVox(bool interrupt, Callback callback, FilterPtr filter)
@@ -86,10 +84,8 @@ void VoxManager::playInteractionVox(bool interrupt, Callback callback, FilterPtr
 
 void VoxManager::playTimeoutVox(bool interrupt, Callback callback, FilterPtr filter)
 {
-    auto stats = record(LocalStatsLogging::EVENT_VOX_TIMEOUT);
-    stats.description = "";
-    playVox(defaultCollectionIDs[TIMEOUT], interrupt, std::move(callback), std::move(filter), SoundManager::CHANNEL_VOX,
-            std::move(stats));
+    play(defaultCollectionIDs[TIMEOUT], interrupt, std::move(callback), std::move(filter), SoundManager::CHANNEL_VOX,
+         record(StatsEvent::VoxTimeout));
 }
 
 void VoxManager::playCorrectVox(bool interrupt, Callback callback, FilterPtr filter,
@@ -226,6 +222,13 @@ void VoxManager::cutOff(ChannelState& state)
 void VoxManager::playVox(const std::string& collectionID, bool interrupt, Callback callback, FilterPtr filter,
                          const std::string& soundChannelID, std::optional<LoggingParams> statsObject)
 {
+    play(collectionID, interrupt, std::move(callback), std::move(filter), soundChannelID,
+         statsObject ? statsObject->toRecord(statsObject->eventType) : std::nullopt);
+}
+
+void VoxManager::play(const std::string& collectionID, bool interrupt, Callback callback, FilterPtr filter,
+                      const std::string& soundChannelID, std::optional<StatsRecord> stats)
+{
     if (_destroyed)
         return;
     auto keep = shared_from_this();
@@ -252,7 +255,7 @@ void VoxManager::playVox(const std::string& collectionID, bool interrupt, Callba
             callback();
         return;
     }
-    PlayArgs args{interrupt, std::move(callback), std::move(filter), soundChannelID, std::move(statsObject)};
+    PlayArgs args{interrupt, std::move(callback), std::move(filter), soundChannelID, std::move(stats)};
     playNode(collection, args, false);
 }
 
@@ -319,16 +322,16 @@ void VoxManager::startLine(const CollectionPtr& collection, const CollectionPtr&
     soundBegin.dispatch(line);
 }
 
-void VoxManager::logStatistics(const std::optional<LoggingParams>& stats, const CollectionPtr& line)
+void VoxManager::logStatistics(const std::optional<StatsRecord>& stats, const CollectionPtr& line)
 {
     if (!stats || !statsLogger)
         return;
-    if (std::find(LOGGED_EVENT_TYPES.begin(), LOGGED_EVENT_TYPES.end(), stats->eventType) == LOGGED_EVENT_TYPES.end())
+    if (std::find(LOGGED_EVENTS.begin(), LOGGED_EVENTS.end(), stats->event) == LOGGED_EVENTS.end())
         return;
-    LoggingParams copy = *stats;
+    StatsRecord copy = *stats;
     copy.vo = line->id;
     copy.timeStamp = utils::LocalDateTime::now();
-    statsLogger(copy.eventType, copy);
+    statsLogger(copy);
 }
 
 void VoxManager::onLineEnded(const CollectionPtr& collection, const CollectionPtr& line, const PlayArgs& args,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/data/LoggingParams.h"
+#include "app/data/StatsRecord.h"
 #include "app/vox/VoxCollection.h"
 #include "hive/sound/SoundManager.h"
 #include "platform/events/EventDispatcher.h"
@@ -53,7 +54,7 @@ public:
     using Callback = std::function<void()>;
     using FilterPtr = std::shared_ptr<VoxFilter>;
     using CollectionSignal = platform::Signal<CollectionPtr>;
-    using StatsLogger = std::function<void(const std::string& eventType, const LoggingParams& params)>;
+    using StatsLogger = std::function<void(const StatsRecord& record)>;
 
     VoxManager();
     ~VoxManager() override;
@@ -87,7 +88,7 @@ public:
     // The callback comes once, when the collection completes (at once for an unknown id); never for
     // a refused play or a collection that was cut off. A statistics record of the types
     // "answer.selected", "object.pauseon", "vo.play" and "timeout" is logged once per line, as a
-    // copy carrying the line's id and the time.
+    // copy carrying the line's id and the time; its texts are read once, here (LoggingParams::toRecord).
     void playVox(const std::string& collectionID, bool interrupt = false, Callback callback = {},
                  FilterPtr filter = nullptr, const std::string& soundChannelID = hive::SoundManager::CHANNEL_VOX,
                  std::optional<LoggingParams> statsObject = std::nullopt);
@@ -119,7 +120,7 @@ protected:
         Callback callback;
         FilterPtr filter;
         std::string channel;
-        std::optional<LoggingParams> stats;
+        std::optional<StatsRecord> stats;
     };
 
     // The completion step of one item of a collection (a line, a nested collection, or none).
@@ -146,7 +147,9 @@ private:
     void completeItem(const CollectionPtr& collection, const CollectionPtr& item, const PlayArgs& args);
     void cutOff(ChannelState& state);
     bool lineWasStoppedElsewhere(const ChannelState& state, const std::string& channelID) const;
-    void logStatistics(const std::optional<LoggingParams>& stats, const CollectionPtr& line);
+    void play(const std::string& collectionID, bool interrupt, Callback callback, FilterPtr filter,
+              const std::string& soundChannelID, std::optional<StatsRecord> stats);
+    void logStatistics(const std::optional<StatsRecord>& stats, const CollectionPtr& line);
 
     bool _destroyed = false;
     std::map<std::string, std::string> defaultCollectionIDs;

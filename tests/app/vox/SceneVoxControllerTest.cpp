@@ -121,7 +121,7 @@ TEST_F(SceneVoxControllerTest, TheInactivityTimerPlaysTimeoutEverySixteenSeconds
     EXPECT_EQ(trace.lines(), (Events{"t1", "t2"}));
     ASSERT_EQ(logged.size(), 2u);
     EXPECT_EQ(logged[0].eventType, "timeout");
-    EXPECT_EQ(logged[1].params.vo, "t2");
+    EXPECT_EQ(logged[1].record.vo, "t2");
 
     // A tick while a line sounds is skipped entirely.
     logged.clear();

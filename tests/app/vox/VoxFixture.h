@@ -64,7 +64,7 @@ struct SignalTrace {
 
 struct LoggedEvent {
     std::string eventType;
-    app::LoggingParams params;
+    app::StatsRecord record;
 };
 
 // The sound engine on the null device and the virtual clock (SoundTest), a scene view with a skin
@@ -104,8 +104,8 @@ protected:
     std::shared_ptr<app::SceneVoxController> controller(const std::string& text)
     {
         auto c = std::make_shared<app::SceneVoxController>(assets, view, xml(text));
-        c->voxManager()->statsLogger = [this](const std::string& type, const app::LoggingParams& p) {
-            logged.push_back({type, p});
+        c->voxManager()->statsLogger = [this](const app::StatsRecord& r) {
+            logged.push_back({app::StatsNames::of(r.event), r});
         };
         controllers.push_back(c);
         return c;

@@ -69,10 +69,10 @@ TEST_F(VoxManagerTest, ASingleCollectionWhosePickIsATwoLineGroupSignalsInOrderTh
     // Each line logged its own "vo.play", as a copy carrying its own id.
     ASSERT_EQ(logged.size(), 2u);
     EXPECT_EQ(logged[0].eventType, "vo.play");
-    EXPECT_EQ(logged[0].params.vo, "l1");
-    EXPECT_EQ(logged[1].params.vo, "l2");
-    EXPECT_EQ(logged[1].params.eventType, "vo.play");
-    EXPECT_FALSE(logged[0].params.timeStamp.empty());
+    EXPECT_EQ(logged[0].record.vo, "l1");
+    EXPECT_EQ(logged[1].record.vo, "l2");
+    EXPECT_EQ(logged[1].eventType, "vo.play");
+    EXPECT_FALSE(logged[0].record.timeStamp.empty());
 
     // The single collection moves on to its next candidate.
     trace->events.clear();
@@ -128,8 +128,7 @@ TEST_F(VoxManagerTest, APlayThatDoesNotInterruptIsDroppedWhileALineSounds)
     EXPECT_TRUE(called);
     ASSERT_FALSE(logged.empty());
     EXPECT_EQ(logged.back().eventType, "timeout");
-    EXPECT_EQ(logged.back().params.vo, "t1");
-    EXPECT_EQ(logged.back().params.description, "");
+    EXPECT_EQ(logged.back().record.vo, "t1");
 }
 
 TEST_F(VoxManagerTest, UnknownIdsAndFullyFilteredCollectionsCallBackAtOnce)
@@ -152,7 +151,8 @@ TEST_F(VoxManagerTest, StatisticsGoOutOncePerLineForTheLoggedEventTypesOnly)
 {
     app::LoggingParams answer;
     answer.eventType = "answer.selected";
-    answer.description = "answer correct";
+    answer.activity = "Addition";
+    answer.number = 4;
     m->playCorrectVox(false, nullptr, nullptr, answer);
     run(1100);
     m->playInteractionVox();
@@ -163,9 +163,10 @@ TEST_F(VoxManagerTest, StatisticsGoOutOncePerLineForTheLoggedEventTypesOnly)
     run(1100);
     ASSERT_EQ(logged.size(), 2u) << "interaction lines and other event types are not logged";
     EXPECT_EQ(logged[0].eventType, "answer.selected");
-    EXPECT_EQ(logged[0].params.vo, "c1");
-    EXPECT_EQ(logged[0].params.description, "answer correct");
-    EXPECT_EQ(logged[1].params.vo, "c2");
+    EXPECT_EQ(logged[0].record.vo, "c1");
+    EXPECT_EQ(logged[0].record.activity, app::StatsActivity::Addition) << "the caller's record travels";
+    EXPECT_EQ(logged[0].record.number, 4);
+    EXPECT_EQ(logged[1].record.vo, "c2");
     EXPECT_TRUE(answer.vo.empty()) << "the caller's record is left as it was";
 }
 

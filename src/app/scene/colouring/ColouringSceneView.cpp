@@ -1,7 +1,6 @@
 #include "app/scene/colouring/ColouringSceneView.h"
 
 #include "app/data/LocalStatsLogging.h"
-#include "app/data/LoggingParams.h"
 #include "app/definitions/SFXDefinitions.h"
 #include "app/drawing/CrayonTool.h"
 #include "app/drawing/DrawManager.h"
@@ -27,7 +26,6 @@
 #include "platform/display/Stage.h"
 #include "platform/graphics/BitmapData.h"
 #include "platform/timeline/MovieClip.h"
-#include "utils/LocalDateTime.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -200,12 +198,9 @@ void ColouringSceneView::initView()
 void ColouringSceneView::activate()
 {
     initView();
-    LoggingParams params(LocalStatsLogging::EVENT_ROUND_START);
-    params.activity = STATS_ACTIVITY;
-    params.number = _page.number();
-    params.gameNarrative = config && config->playerModel() ? config->playerModel()->currentDirectedPlayNarrative() : "";
-    params.timeStamp = utils::LocalDateTime::now();
-    LocalStatsLogging::log(LocalStatsLogging::EVENT_ROUND_START, params);
+    auto record = StatsRecord::now(StatsEvent::RoundStart, STATS_ACTIVITY, _page.number());
+    record.narrative = config && config->playerModel() ? config->playerModel()->currentDirectedPlayNarrative() : "";
+    LocalStatsLogging::log(record);
     KobbleSceneView::activate();
     showCanvas(ColouringPage::BLANK_PAGE);
     if (_isEnabled)

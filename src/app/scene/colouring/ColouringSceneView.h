@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/data/StatsRecord.h"
 #include "app/scene/colouring/ColouringPage.h"
 #include "app/scene/core/view/IPausable.h"
 #include "app/scene/core/view/KobbleSceneView.h"
@@ -53,7 +54,7 @@ public:
     static constexpr double SAMPLE_SCALE = 0.65;
     static constexpr const char* ANALYTICS_CATEGORY = "numbers_coloring";
     static constexpr const char* ANALYTICS_BUTTON_CLICK = "buttonclick";
-    static constexpr const char* STATS_ACTIVITY = "Coloring";
+    static constexpr StatsActivity STATS_ACTIVITY = StatsActivity::Colouring;
 
     struct CrayonSpec {
         const char* name;

@@ -9,7 +9,8 @@
 #include "app/ui/MobileToggleButton.h"
 #include "hive/scene/SpriteSurfaceController.h"
 #include "hive/scene/interfaces/SceneStates.h"
-#include "utils/LocalDateTime.h"
+
+#include <optional>
 
 namespace app {
 
@@ -83,27 +84,23 @@ void FreePlayGameScene::disable()
 void FreePlayGameScene::navigateTo(const std::string& requested)
 {
     std::string key = requested;
-    statsParams = LoggingParams();
-    statsParams.eventType = LocalStatsLogging::EVENT_ACTIVITY_CHOSEN;
-    statsParams.timeStamp = utils::LocalDateTime::now();
     auto model = config ? config->playerModel() : nullptr;
-    statsParams.number = model ? static_cast<int>(model->currentFreePlayNumber()) : 0;
     if (hasText(key, JIGSAW_KEY)) {
-        const char* pieces = nullptr;
+        std::optional<StatsActivity> pieces;
         if (hasText(key, NINE_PIECE)) {
             if (model)
                 model->setNumJigsawPieces(9);
-            pieces = LocalStatsLogging::ACTIVITY_JIGSAW_NINE_PIECE;
+            pieces = StatsActivity::JigsawNinePiece;
         } else if (hasText(key, SIX_PIECE)) {
             if (model)
                 model->setNumJigsawPieces(6);
-            pieces = LocalStatsLogging::ACTIVITY_JIGSAW_SIX_PIECE;
+            pieces = StatsActivity::JigsawSixPiece;
         }
         if (pieces) {
             key = JIGSAW_KEY;
-            statsParams.eventType = LocalStatsLogging::EVENT_JIGSAW_CHOSEN;
-            statsParams.activity = pieces;
-            LocalStatsLogging::log(LocalStatsLogging::EVENT_JIGSAW_CHOSEN, statsParams);
+            statsParams = StatsRecord::now(StatsEvent::JigsawChosen, *pieces,
+                                           model ? static_cast<int>(model->currentFreePlayNumber()) : 0);
+            LocalStatsLogging::log(statsParams);
         }
         if (config)
             config->saveProgress();

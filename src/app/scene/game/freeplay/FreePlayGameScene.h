@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/data/LoggingParams.h"
+#include "app/data/StatsRecord.h"
 #include "app/scene/core/KobbleScene.h"
 
 #include <memory>
@@ -40,7 +40,7 @@ protected:
     void onSceneStateChanged(std::shared_ptr<hive::IScene> scene, unsigned state) override;
 
     std::shared_ptr<FreePlayGameSceneView> _freePlayGameSceneView;
-    LoggingParams statsParams;
+    StatsRecord statsParams;
 };
 
 } // namespace app

@@ -10,7 +10,6 @@
 #include "hive/sound/SoundManager.h"
 #include "platform/core/Random.h"
 #include "platform/timeline/MovieClip.h"
-#include "utils/LocalDateTime.h"
 
 #include <cmath>
 
@@ -93,31 +92,22 @@ void FreePlayGameSceneView::onGameButtonClick(const std::string& name)
 
 void FreePlayGameSceneView::logButtonClick(const std::string& name)
 {
-    LoggingParams params;
-    params.eventType = LocalStatsLogging::EVENT_ACTIVITY_CHOSEN;
-    params.timeStamp = utils::LocalDateTime::now();
-    const unsigned number =
-        config && config->playerModel() ? config->playerModel()->currentFreePlayNumber() : 0;
-    params.number = static_cast<int>(number);
+    const unsigned number = config && config->playerModel() ? config->playerModel()->currentFreePlayNumber() : 0;
     const std::string n = std::to_string(number);
-    auto chosen = [&](const char* activity) {
-        params.activity = activity;
-        LocalStatsLogging::log(LocalStatsLogging::EVENT_ACTIVITY_CHOSEN, params);
+    auto chosen = [number](StatsEvent event, StatsActivity activity) {
+        LocalStatsLogging::log(StatsRecord::now(event, activity, static_cast<int>(number)));
     };
     if (hasText(name, "collect_items")) {
-        chosen(LocalStatsLogging::ACTIVITY_COLLECT_ITEMS);
+        chosen(StatsEvent::ActivityChosen, StatsActivity::CollectItems);
         RemoteAnalyticsLogger2::log(ANALYTICS_CATEGORY, ANALYTICS_ACTION, "counting_" + n);
     } else if (hasText(name, "hidden_number")) {
-        chosen(LocalStatsLogging::ACTIVITY_HIDDEN_NUMBER);
+        chosen(StatsEvent::ActivityChosen, StatsActivity::HiddenNumber);
         RemoteAnalyticsLogger2::log(ANALYTICS_CATEGORY, ANALYTICS_ACTION, "hideseek_" + n);
     } else if (hasText(name, "jigsaw")) {
         const bool six = config && config->playerModel() && config->playerModel()->numJigsawPieces() == 6;
         RemoteAnalyticsLogger2::log(ANALYTICS_CATEGORY, ANALYTICS_ACTION, "puzzle_" + n);
-        chosen(LocalStatsLogging::ACTIVITY_JIGSAW);
-        params.eventType = LocalStatsLogging::EVENT_JIGSAW_CHOSEN;
-        params.activity =
-            six ? LocalStatsLogging::ACTIVITY_JIGSAW_SIX_PIECE : LocalStatsLogging::ACTIVITY_JIGSAW_NINE_PIECE;
-        LocalStatsLogging::log(LocalStatsLogging::EVENT_JIGSAW_CHOSEN, params);
+        chosen(StatsEvent::ActivityChosen, StatsActivity::Jigsaw);
+        chosen(StatsEvent::JigsawChosen, six ? StatsActivity::JigsawSixPiece : StatsActivity::JigsawNinePiece);
         RemoteAnalyticsLogger2::log(ANALYTICS_CATEGORY, ANALYTICS_ACTION,
                                     (six ? "puzzle_6piece_" : "puzzle_9piece_") + n);
     }

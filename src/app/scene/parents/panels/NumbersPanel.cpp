@@ -9,12 +9,20 @@
 #include "platform/display/Sprite.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace app {
 
 namespace {
 const char* const FIELD_NAMES[] = {NumbersPanel::TRACED, NumbersPanel::COUNTING_GAME, NumbersPanel::HIDDEN_NUMBERS,
                                    NumbersPanel::JIGSAW_6_PIECE, NumbersPanel::JIGSAW_9_PIECE};
+
+// The field that shows each free-play activity's row.
+constexpr std::pair<const char*, const char*> ACTIVITY_FIELDS[] = {
+    {LocalStatsLogging::ACTIVITY_TRACE, NumbersPanel::TRACED},
+    {LocalStatsLogging::ACTIVITY_COLLECT_ITEMS, NumbersPanel::COUNTING_GAME},
+    {LocalStatsLogging::ACTIVITY_HIDDEN_NUMBER, NumbersPanel::HIDDEN_NUMBERS},
+};
 } // namespace
 
 void NumbersPanel::initTextFields()
@@ -72,24 +80,14 @@ void NumbersPanel::onNumberSelected(std::uint32_t number)
     RemoteAnalyticsLogger2::log("parents", "tabclick", "numbers_" + std::to_string(number));
 
     const bool known = number <= NUMBERS;
-    std::string traced = PanelTexts::NO_FIGURE;
-    std::string counting = PanelTexts::NO_FIGURE;
-    std::string hidden = PanelTexts::NO_FIGURE;
-    if (known && activityData) {
-        for (const auto& row : (*activityData)[number - 1]) {
-            const std::string text =
-                PanelTexts::completionText(row.numTimesSelected, row.numTimesSuccessfullyCompleted);
-            if (row.name == LocalStatsLogging::ACTIVITY_TRACE)
-                traced = text;
-            else if (row.name == LocalStatsLogging::ACTIVITY_COLLECT_ITEMS)
-                counting = text;
-            else if (row.name == LocalStatsLogging::ACTIVITY_HIDDEN_NUMBER)
-                hidden = text;
-        }
+    for (const auto& [activity, field] : ACTIVITY_FIELDS) {
+        std::string text = PanelTexts::NO_FIGURE;
+        if (known && activityData)
+            for (const auto& row : (*activityData)[number - 1])
+                if (row.name == activity)
+                    text = PanelTexts::completionText(row.numTimesSelected, row.numTimesSuccessfullyCompleted);
+        setText(field, text);
     }
-    setText(TRACED, traced);
-    setText(COUNTING_GAME, counting);
-    setText(HIDDEN_NUMBERS, hidden);
 
     jigsawItem = known ? jigsawData[number - 1] : std::nullopt;
     setText(JIGSAW_6_PIECE, jigsawItem ? PanelTexts::completionText(jigsawItem->numTimesSixPieceSelected,

@@ -11,7 +11,6 @@
 #include "app/utils/logging/RemoteAnalyticsLogger2.h"
 #include "platform/core/Random.h"
 #include "platform/timeline/MovieClip.h"
-#include "utils/LocalDateTime.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -90,12 +89,9 @@ void CollectItemsGameSceneView::onSelectionCount(const std::vector<ActivityItem>
 
 void CollectItemsGameSceneView::logRoundStart() const
 {
-    LoggingParams params(LocalStatsLogging::EVENT_ROUND_START);
-    params.activity = LocalStatsLogging::ACTIVITY_COLLECT_ITEMS;
-    params.number = static_cast<int>(_number);
-    params.gameNarrative = config && config->playerModel() ? config->playerModel()->currentDirectedPlayNarrative() : "";
-    params.timeStamp = utils::LocalDateTime::now();
-    LocalStatsLogging::log(LocalStatsLogging::EVENT_ROUND_START, params);
+    auto record = StatsRecord::now(StatsEvent::RoundStart, StatsActivity::CollectItems, static_cast<int>(_number));
+    record.narrative = config && config->playerModel() ? config->playerModel()->currentDirectedPlayNarrative() : "";
+    LocalStatsLogging::log(record);
 }
 
 void CollectItemsGameSceneView::activate()
@@ -130,13 +126,10 @@ void CollectItemsGameSceneView::onLevelComplete()
 {
     auto keep = sharedAs<CollectItemsGameSceneView>();
     RemoteAnalyticsLogger2::log(ANALYTICS_CATEGORY, "complete_bucket", analyticsLabel());
-    LoggingParams params;
-    params.eventType = LocalStatsLogging::EVENT_ACTIVITY_COMPLETED;
-    params.activity = LocalStatsLogging::ACTIVITY_COLLECT_ITEMS;
-    params.number = static_cast<int>(_number);
-    params.timeStamp = utils::LocalDateTime::now();
-    LocalStatsLogging::log(LocalStatsLogging::EVENT_ROUND_END, params);
-    LocalStatsLogging::log(LocalStatsLogging::EVENT_ACTIVITY_COMPLETED, params);
+    auto record = StatsRecord::now(StatsEvent::RoundEnd, StatsActivity::CollectItems, static_cast<int>(_number));
+    LocalStatsLogging::log(record);
+    record.event = StatsEvent::ActivityCompleted;
+    LocalStatsLogging::log(record);
 
     auto shown = currentLevel;
     if (!shown || !sceneSkin)

@@ -11,7 +11,6 @@
 #include "hive/sound/SoundManager.h"
 #include "platform/time/Clock.h"
 #include "platform/timeline/MovieClip.h"
-#include "utils/LocalDateTime.h"
 
 #include <stdexcept>
 #include <string>
@@ -102,13 +101,10 @@ void HiddenNumberGameSceneView::onLevelComplete()
     RemoteAnalyticsLogger2::log(ANALYTICS_CATEGORY, COMPLETE_ACTION, label);
     RemoteAnalyticsLogger2::log(ANALYTICS_CATEGORY, COMPLETE_ACTION, label, seconds);
 
-    LoggingParams params;
-    params.eventType = LocalStatsLogging::EVENT_ACTIVITY_COMPLETED;
-    params.activity = LocalStatsLogging::ACTIVITY_HIDDEN_NUMBER;
-    params.number = static_cast<int>(_number);
-    params.timeStamp = utils::LocalDateTime::now();
-    LocalStatsLogging::log(LocalStatsLogging::EVENT_ROUND_END, params);
-    LocalStatsLogging::log(LocalStatsLogging::EVENT_ACTIVITY_COMPLETED, params);
+    auto record = StatsRecord::now(StatsEvent::RoundEnd, StatsActivity::HiddenNumber, static_cast<int>(_number));
+    LocalStatsLogging::log(record);
+    record.event = StatsEvent::ActivityCompleted;
+    LocalStatsLogging::log(record);
 
     if (!_currentLevel || !sceneSkin)
         return;

@@ -11,7 +11,6 @@
 #include "app/utils/logging/RemoteAnalyticsLogger2.h"
 #include "platform/time/Clock.h"
 #include "platform/timeline/MovieClip.h"
-#include "utils/LocalDateTime.h"
 
 #include <string>
 
@@ -55,12 +54,9 @@ void JigsawGameSceneView::activate()
 {
     const auto* player = config ? config->playerModel().get() : nullptr;
     const std::string label = std::to_string(_number);
-    LoggingParams start(LocalStatsLogging::EVENT_ROUND_START);
-    start.activity = LocalStatsLogging::ACTIVITY_JIGSAW;
-    start.number = static_cast<int>(_number);
-    start.gameNarrative = player ? player->currentDirectedPlayNarrative() : "";
-    start.timeStamp = utils::LocalDateTime::now();
-    LocalStatsLogging::log(LocalStatsLogging::EVENT_ROUND_START, start);
+    auto start = StatsRecord::now(StatsEvent::RoundStart, StatsActivity::Jigsaw, static_cast<int>(_number));
+    start.narrative = player ? player->currentDirectedPlayNarrative() : "";
+    LocalStatsLogging::log(start);
 
     const std::string action = START_ACTION + std::to_string(_numPieces);
     std::weak_ptr<JigsawGameSceneView> weak = sharedAs<JigsawGameSceneView>();
@@ -106,17 +102,14 @@ void JigsawGameSceneView::unpause()
 void JigsawGameSceneView::onLevelComplete()
 {
     const std::string label = std::to_string(_number);
-    statsParams = LoggingParams();
-    statsParams.eventType = LocalStatsLogging::EVENT_ACTIVITY_COMPLETED;
-    statsParams.activity = LocalStatsLogging::ACTIVITY_JIGSAW;
-    statsParams.number = static_cast<int>(_number);
-    statsParams.timeStamp = utils::LocalDateTime::now();
-    LocalStatsLogging::log(LocalStatsLogging::EVENT_ACTIVITY_COMPLETED, statsParams);
-    statsParams.eventType = LocalStatsLogging::EVENT_JIGSAW_COMPLETED;
-    statsParams.activity =
-        _numPieces == 6 ? LocalStatsLogging::ACTIVITY_JIGSAW_SIX_PIECE : LocalStatsLogging::ACTIVITY_JIGSAW_NINE_PIECE;
-    LocalStatsLogging::log(LocalStatsLogging::EVENT_ROUND_END, statsParams);
-    LocalStatsLogging::log(LocalStatsLogging::EVENT_JIGSAW_COMPLETED, statsParams);
+    statsParams = StatsRecord::now(StatsEvent::ActivityCompleted, StatsActivity::Jigsaw, static_cast<int>(_number));
+    LocalStatsLogging::log(statsParams);
+    // The round's end and the jigsaw's completion name the kind of jigsaw.
+    statsParams.activity = _numPieces == 6 ? StatsActivity::JigsawSixPiece : StatsActivity::JigsawNinePiece;
+    for (const auto event : {StatsEvent::RoundEnd, StatsEvent::JigsawCompleted}) {
+        statsParams.event = event;
+        LocalStatsLogging::log(statsParams);
+    }
 
     const std::string action = COMPLETE_ACTION + std::to_string(_numPieces);
     RemoteAnalyticsLogger2::log(ANALYTICS_CATEGORY, action, label);

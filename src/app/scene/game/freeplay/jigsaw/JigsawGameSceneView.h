@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/data/LoggingParams.h"
+#include "app/data/StatsRecord.h"
 #include "app/scene/core/view/IPausable.h"
 #include "app/scene/core/view/KobbleSceneView.h"
 #include "platform/events/Connection.h"
@@ -59,7 +59,7 @@ protected:
     unsigned _numPieces = 9;
     unsigned _number = 0;
     std::int64_t timeStart = 0;
-    LoggingParams statsParams;
+    StatsRecord statsParams;
     std::shared_ptr<JigsawSceneVoxController> sceneVoxController;
     platform::Connection statsRequest;
 };

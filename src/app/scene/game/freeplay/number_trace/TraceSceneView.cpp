@@ -1,7 +1,6 @@
 #include "app/scene/game/freeplay/number_trace/TraceSceneView.h"
 
 #include "app/data/LocalStatsLogging.h"
-#include "app/data/LoggingParams.h"
 #include "app/definitions/SFXDefinitions.h"
 #include "app/drawing/BitmapCachedBrushTool.h"
 #include "app/loading/IAssetProvider.h"
@@ -16,7 +15,6 @@
 #include "platform/time/Clock.h"
 #include "platform/time/Timer.h"
 #include "platform/timeline/MovieClip.h"
-#include "utils/LocalDateTime.h"
 
 #include <stdexcept>
 
@@ -227,12 +225,7 @@ void TraceSceneView::gameOver()
         return;
     _gameOverDone = true;
     stopTimer(gameOverSafetyTimeout, safetyConnection);
-    LoggingParams params(LocalStatsLogging::EVENT_ACTIVITY_COMPLETED);
-    params.eventType = LocalStatsLogging::EVENT_ACTIVITY_COMPLETED;
-    params.activity = STATS_ACTIVITY;
-    params.number = currentNumber;
-    params.timeStamp = utils::LocalDateTime::now();
-    LocalStatsLogging::log(LocalStatsLogging::EVENT_ACTIVITY_COMPLETED, params);
+    LocalStatsLogging::log(StatsRecord::now(StatsEvent::ActivityCompleted, STATS_ACTIVITY, currentNumber));
     if (auto signal = navigationSignal)
         signal->dispatch(TRACE_COMPLETE_KEY);
 }

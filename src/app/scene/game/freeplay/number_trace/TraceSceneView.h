@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/data/StatsRecord.h"
 #include "app/scene/core/view/IPausable.h"
 #include "app/scene/core/view/KobbleSceneView.h"
 #include "platform/events/Connection.h"
@@ -48,7 +49,7 @@ public:
     static constexpr const char* ANALYTICS_CATEGORY = "numbers";
     static constexpr const char* ANALYTICS_START = "start_trace";
     static constexpr const char* ANALYTICS_COMPLETE = "complete_trace";
-    static constexpr const char* STATS_ACTIVITY = "Trace";
+    static constexpr StatsActivity STATS_ACTIVITY = StatsActivity::Trace;
 
     using Xml = std::shared_ptr<const pugi::xml_document>;
 
