@@ -60,10 +60,11 @@ void DirectedPlayGameManager::setUp(DirectedPlayGameSetup setup)
 void DirectedPlayGameManager::construct()
 {
     std::weak_ptr<DirectedPlayGameManager> weak = sharedAs<DirectedPlayGameManager>();
-    swiper = std::make_unique<SwipeSkip>(sharedAs<platform::Sprite>(), [weak] {
+    swipeSkip = std::make_unique<SwipeSkip>(sharedAs<platform::Sprite>(), [weak] {
         if (auto self = weak.lock())
             self->onGameOver();
     });
+    swiper = swipeSkip->detector();
     if (skin)
         addChildAt(skin, 0);
     if (stage())
@@ -279,24 +280,18 @@ void DirectedPlayGameManager::onGameOver()
 void DirectedPlayGameManager::beginSwipeInterrupt()
 {
     if (swiper)
-        swiper->arm();
+        swiper->enable();
 }
 
 void DirectedPlayGameManager::endSwipeInterrupt()
 {
     if (swiper)
-        swiper->disarm();
-}
-
-const std::shared_ptr<SwipeHelper>& DirectedPlayGameManager::swipeDetector() const
-{
-    static const std::shared_ptr<SwipeHelper> none;
-    return swiper ? swiper->detector() : none;
+        swiper->disable();
 }
 
 void DirectedPlayGameManager::showNumber()
 {
-    numberFlash.show(*this);
+    timeoutID = numberFlash.show(*this);
 }
 
 bool DirectedPlayGameManager::isNumberShown() const
@@ -349,7 +344,7 @@ void DirectedPlayGameManager::destroy()
     incorrectAnswerSignal.removeAll();
     correctAnswerSignal.removeAll();
     counterClickSignal.removeAll();
-    numberFlash.cancel();
+    timeoutID.disconnect();
     answers.cancel();
     moves.stopAll();
     removeEventListener(platform::Event::ADDED_TO_STAGE, this, &DirectedPlayGameManager::onAddedToStage);

@@ -130,11 +130,11 @@ public:
     const std::vector<std::shared_ptr<IDirectedPlayDropTarget>>& targetList() const { return targets; }
     const std::shared_ptr<hive::DragDropManager>& dragDrop() const { return dragDropManager; }
     const std::shared_ptr<MovieClipCounter>& counterClip() const { return counter; }
-    const std::shared_ptr<SwipeHelper>& swipeDetector() const;
+    const std::shared_ptr<SwipeHelper>& swipeDetector() const { return swiper; }
     const std::shared_ptr<platform::MovieClip>& gameSkin() const { return skin; }
     int number() const { return currentNumber; }
     // The statistics record of the last finish press.
-    const StatsRecord& statsRecord() const { return answers.record(); }
+    const StatsRecord& statsRecord() const { return statsParams; }
 
     // The child did something; true when the action was refused.
     platform::Signal<bool> userInteractionSignal;
@@ -200,16 +200,22 @@ protected:
     std::shared_ptr<IDirectedPlayDropTarget> target;
     std::shared_ptr<MovieClipCounter> counter;
     bool _isEnabled = true;
+    // The statistics record of the last finish press (FinishPlayback fills it).
+    StatsRecord statsParams;
     // The finish presses: handed to the rules, their outcome played and logged.
     FinishPlayback answers{*this};
     // The game's rules: its own, made by each game's constructor, or the ones its scene made.
     std::shared_ptr<DirectedPlayRules> _rules;
-    std::unique_ptr<SwipeSkip> swiper;
+    // The swipe detector over the manager, off until armed; swipeSkip hears its sideways swipes.
+    std::shared_ptr<SwipeHelper> swiper;
+    std::unique_ptr<SwipeSkip> swipeSkip;
     int _waCount = 0;
     double dx = 0;
     double dy = 0;
     double dist = 0;
     NumberFlash numberFlash;
+    // The pending hiding of the number clip.
+    platform::Connection timeoutID;
     std::unique_ptr<CounterPresses> counterPresses;
     // The pieces' short moves (tweenToLoc, and into a slot), stopped with the game.
     PieceMoves moves;

@@ -9,7 +9,7 @@ namespace app {
 
 DirectedPlayOutcome FinishPlayback::press(StatsActivity activity)
 {
-    _record = StatsRecord::now(StatsEvent::Answer, activity, game._rules->statsNumber());
+    game.statsParams = StatsRecord::now(StatsEvent::Answer, activity, game._rules->statsNumber());
     return game._rules->finish();
 }
 
@@ -23,8 +23,8 @@ void FinishPlayback::accept()
     game.correctAnswerSignal.dispatch(game.gameOverCallback());
     game.disable();
     game.onAnswerAccepted();
-    _record.outcome = StatsOutcome::Correct;
-    LocalStatsLogging::log(_record);
+    game.statsParams.outcome = StatsOutcome::Correct;
+    LocalStatsLogging::log(game.statsParams);
 }
 
 void FinishPlayback::refuse(bool flag)
@@ -33,8 +33,8 @@ void FinishPlayback::refuse(bool flag)
     if (!game._rules)
         ++game._waCount;
     game.incorrectAnswerSignal.dispatch(flag);
-    _record.outcome = StatsOutcome::Incorrect;
-    LocalStatsLogging::log(_record);
+    game.statsParams.outcome = StatsOutcome::Incorrect;
+    LocalStatsLogging::log(game.statsParams);
 }
 
 std::function<void()> FinishPlayback::gameOverCallback() const

@@ -35,12 +35,8 @@ public:
     void endGame();
     void cancel() { delayed.disconnect(); }
 
-    // The record of the last finish press.
-    const StatsRecord& record() const { return _record; }
-
 private:
     DirectedPlayGameManager& game;
-    StatsRecord _record;
     platform::Connection delayed;
     bool gameOverSent = false;
 };

@@ -7,11 +7,6 @@ namespace app {
 
 NumberFlash::NumberFlash(std::shared_ptr<platform::DisplayObject> clip) : _clip(std::move(clip)) {}
 
-NumberFlash::~NumberFlash()
-{
-    hiding.disconnect();
-}
-
 void NumberFlash::place()
 {
     if (!_clip)
@@ -24,14 +19,13 @@ void NumberFlash::place()
     }
 }
 
-void NumberFlash::show(platform::DisplayObjectContainer& game)
+platform::Connection NumberFlash::show(platform::DisplayObjectContainer& game)
 {
     if (!_clip)
-        return;
+        return {};
     game.addChild(_clip);
-    hiding.disconnect();
     std::weak_ptr<platform::DisplayObject> weakClip = _clip;
-    hiding = platform::callAfter(SHOW_MS, [weakClip] {
+    return platform::callAfter(SHOW_MS, [weakClip] {
         auto clip = weakClip.lock();
         if (clip && clip->parent())
             clip->parent()->removeChild(*clip);
@@ -41,11 +35,6 @@ void NumberFlash::show(platform::DisplayObjectContainer& game)
 bool NumberFlash::isShownIn(const platform::DisplayObjectContainer& game) const
 {
     return _clip && _clip->parent() == &game;
-}
-
-void NumberFlash::cancel()
-{
-    hiding.disconnect();
 }
 
 } // namespace app

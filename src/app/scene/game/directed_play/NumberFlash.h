@@ -20,21 +20,18 @@ public:
     static constexpr int SHOW_MS = 1000;
 
     explicit NumberFlash(std::shared_ptr<platform::DisplayObject> clip = nullptr);
-    ~NumberFlash();
 
     // At the centre of the design; shown over the game, it lets the presses through to the creatures.
     void place();
-    // On top of the game; a show while it is shown starts the wait again.
-    void show(platform::DisplayObjectContainer& game);
+    // On top of the game, taken off SHOW_MS later; the hiding is the caller's to keep (a show while it
+    // is shown replaces it, which starts the wait again) or to drop.
+    [[nodiscard]] platform::Connection show(platform::DisplayObjectContainer& game);
     bool isShownIn(const platform::DisplayObjectContainer& game) const;
-    // The pending hiding dropped (the clip stays where it is).
-    void cancel();
 
     const std::shared_ptr<platform::DisplayObject>& clip() const { return _clip; }
 
 private:
     std::shared_ptr<platform::DisplayObject> _clip;
-    platform::Connection hiding;
 };
 
 } // namespace app

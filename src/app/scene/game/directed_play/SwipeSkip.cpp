@@ -17,21 +17,6 @@ SwipeSkip::~SwipeSkip()
     _detector->swipeSignal().remove(this, &SwipeSkip::onSwipe);
 }
 
-void SwipeSkip::arm()
-{
-    _detector->enable();
-}
-
-void SwipeSkip::disarm()
-{
-    _detector->disable();
-}
-
-void SwipeSkip::destroy()
-{
-    _detector->destroy();
-}
-
 void SwipeSkip::onSwipe(const std::vector<std::string>& directions, platform::Event&)
 {
     auto has = [&](const char* d) { return std::find(directions.begin(), directions.end(), d) != directions.end(); };

@@ -15,16 +15,13 @@ namespace app {
 
 class SwipeHelper;
 
-// The swipe that skips the end of a won game: off until armed, then a swipe over the game whose
-// directions include left or right calls skip; up and down do nothing.
+// The swipe that skips the end of a won game: while its detector is on (the game arms it), a swipe
+// over the game whose directions include left or right calls skip; up and down do nothing.
 class SwipeSkip {
 public:
     SwipeSkip(const std::shared_ptr<platform::Sprite>& game, std::function<void()> skip);
     ~SwipeSkip();
 
-    void arm();
-    void disarm();
-    void destroy();
 
     const std::shared_ptr<SwipeHelper>& detector() const { return _detector; }
 

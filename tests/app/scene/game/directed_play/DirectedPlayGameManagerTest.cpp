@@ -44,6 +44,9 @@ public:
     }
     using DirectedPlayGameManager::gameOverCallback;
     using DirectedPlayGameManager::onFinishedClick;
+    // The fields a game reads: the swipe detector and the pending hiding of the number.
+    const std::shared_ptr<SwipeHelper>& detectorField() const { return swiper; }
+    bool numberHidingPending() const { return timeoutID.connected(); }
 };
 
 class DirectedPlayGameManagerTest : public scenetest::SceneFixture {
@@ -149,6 +152,27 @@ TEST_F(DirectedPlayGameManagerTest, TheNumberShowsUntilASecondAfterTheLastCall)
     EXPECT_TRUE(m->isNumberShown());
     rt.advance(80);
     EXPECT_FALSE(m->isNumberShown());
+}
+
+TEST_F(DirectedPlayGameManagerTest, TheGamesSeeTheSwipeDetectorAndTheNumbersHiding)
+{
+    auto m = make();
+    ASSERT_TRUE(m->detectorField());
+    EXPECT_EQ(m->detectorField(), m->swipeDetector());
+    EXPECT_FALSE(m->detectorField()->isEnabled()) << "off until armed";
+    m->beginSwipeInterrupt();
+    EXPECT_TRUE(m->detectorField()->isEnabled());
+    m->endSwipeInterrupt();
+    EXPECT_FALSE(m->detectorField()->isEnabled());
+
+    EXPECT_FALSE(m->numberHidingPending());
+    m->showNumber();
+    EXPECT_TRUE(m->numberHidingPending());
+    rt.advance(1100);
+    EXPECT_FALSE(m->isNumberShown());
+    m->showNumber();
+    m->destroy();
+    EXPECT_FALSE(m->numberHidingPending()) << "destroy cancels the hiding";
 }
 
 TEST_F(DirectedPlayGameManagerTest, TheClosestEmptyMarker)

@@ -8,7 +8,10 @@
 
 namespace app {
 
-SubtractionBlink::SubtractionBlink(ClipSource clips_) : clips(std::move(clips_)) {}
+SubtractionBlink::SubtractionBlink(ClipSource clips_, std::shared_ptr<platform::Timer>& timer_)
+    : clips(std::move(clips_)), timer(timer_)
+{
+}
 
 SubtractionBlink::~SubtractionBlink()
 {

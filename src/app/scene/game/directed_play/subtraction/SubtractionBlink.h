@@ -15,7 +15,8 @@ namespace app {
 // The subtraction game's pointing blink: the take-away zone or the origin flips between "on" and
 // "off" while the host points at it. At most one blink runs; stopping it puts both clips back on
 // "off". A blink asked for before the skin was read (the host can start before the game is on the
-// stage) starts once the clips are known.
+// stage) starts once the clips are known. The repeating timer is the game's (it names it); the blink
+// makes, runs and drops it.
 class SubtractionBlink {
 public:
     static constexpr const char* ON_LABEL = "on";
@@ -25,8 +26,9 @@ public:
     enum class Clip { Zone, Origin };
     using ClipSource = std::function<std::shared_ptr<platform::MovieClip>(Clip)>;
 
-    // clips gives the zone's and the origin's clip (none while the skin is unread).
-    explicit SubtractionBlink(ClipSource clips);
+    // clips gives the zone's and the origin's clip (none while the skin is unread); timer is where
+    // the game keeps the blink's timer, and outlives the blink.
+    SubtractionBlink(ClipSource clips, std::shared_ptr<platform::Timer>& timer);
     ~SubtractionBlink();
 
     // ready: the skin is read; otherwise the blink waits for skinRead.
@@ -39,7 +41,7 @@ public:
 
 private:
     ClipSource clips;
-    std::shared_ptr<platform::Timer> timer;
+    std::shared_ptr<platform::Timer>& timer;
     std::weak_ptr<platform::MovieClip> blinking;
     enum class Pending { None, Zone, Origin } pending = Pending::None;
     platform::Connection ticks;

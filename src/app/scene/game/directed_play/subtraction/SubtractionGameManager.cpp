@@ -25,7 +25,8 @@ SubtractionGameManager::SubtractionGameManager(std::shared_ptr<platform::MovieCl
     : DirectedPlayGroupGameManager(std::move(skin), currentNumber, std::move(counterContainer), std::move(finishButton),
                                    std::move(numberClip), std::move(dropTargetSkinClass)),
       numDraggables(numDraggables_),
-      blink([this](SubtractionBlink::Clip c) { return c == SubtractionBlink::Clip::Zone ? zoneClip() : originMarker; })
+      blink([this](SubtractionBlink::Clip c) { return c == SubtractionBlink::Clip::Zone ? zoneClip() : originMarker; },
+            intervalID)
 {
     _rules = std::make_shared<SubtractionRules>(currentNumber, numDraggables_);
 }

@@ -91,6 +91,8 @@ protected:
     std::vector<std::shared_ptr<SubtractionGameDraggable>> allCreatures;
     std::vector<std::shared_ptr<DropTargetMarker>> subtractionDropTargetMarkers;
     std::shared_ptr<platform::MovieClip> originMarker;
+    // The one running blink's 200 ms repeating timer, if any (made and run by blink).
+    std::shared_ptr<platform::Timer> intervalID;
     SubtractionBlink blink;
 };
 

@@ -4,6 +4,7 @@
 #include "../GroupGameFixture.h"
 #include "app/scene/game/directed_play/DirectedPlayDraggable.h"
 
+#include "app/data/StatsRecord.h"
 #include "app/loading/SpriteSheetClip.h"
 #include "app/scene/game/directed_play/DirectedPlayAssetFactory.h"
 #include "app/scene/game/directed_play/MovieClipCounter.h"
@@ -11,6 +12,7 @@
 #include "app/scene/game/directed_play/subtraction/SubtractionGameManager.h"
 #include "app/scene/game/directed_play/subtraction/SubtractionRules.h"
 #include "hive/dragdrop/DragDropManager.h"
+#include "platform/time/Timer.h"
 #include "platform/timeline/MovieClip.h"
 
 using namespace app;
@@ -43,6 +45,15 @@ constexpr const char* SMALL_SKINS = R"xml(<library>
     </keyframe></layer>
   </symbol>
 </library>)xml";
+
+// The subtraction game with the fields a game reads in view: its statistics record and its blink timer.
+class SubtractionFields : public SubtractionGameManager {
+public:
+    using SubtractionGameManager::SubtractionGameManager;
+    using SubtractionGameManager::onFinishedClick;
+    const StatsRecord& record() const { return statsParams; }
+    const std::shared_ptr<platform::Timer>& blinkTimer() const { return intervalID; }
+};
 
 class SmallSkinTest : public scenetest::SceneFixture {
 protected:
@@ -133,4 +144,31 @@ TEST_F(SmallSkinTest, AManagerPlaysOnTheRulesItIsHandedAndRefusesAnotherGames)
                      DirectedPlayGameSetup(DirectedPlayAssetFactory(), rules),
                      library.createMovieClip("SmallAdditionSkin"), 1, 1, 2, nullptr, nullptr, nullptr, marker),
                  std::invalid_argument);
+}
+
+TEST_F(SmallSkinTest, TheGameSeesTheRecordOfItsLastFinishPress)
+{
+    auto m = make<SubtractionFields>("SmallSubtractionSkin", 1, 2);
+    m->onFinishedClick();
+    EXPECT_EQ(m->record().event, StatsEvent::Answer);
+    EXPECT_EQ(m->record().activity, StatsActivity::Subtraction);
+    EXPECT_EQ(m->record().number, 1);
+    EXPECT_EQ(m->record().outcome, StatsOutcome::Incorrect);
+    EXPECT_EQ(&m->record(), &m->statsRecord());
+}
+
+TEST_F(SmallSkinTest, TheGameSeesTheTimerOfItsBlink)
+{
+    auto m = make<SubtractionFields>("SmallSubtractionSkin", 1, 2);
+    EXPECT_FALSE(m->blinkTimer() && m->blinkTimer()->running());
+    m->highlightDropTargets();
+    ASSERT_TRUE(m->blinkTimer());
+    EXPECT_TRUE(m->blinkTimer()->running());
+    m->highlightBottomDropTargets();
+    EXPECT_TRUE(m->blinkTimer()->running()) << "one timer for either blink";
+    m->unhighlightOriginDropTarget();
+    EXPECT_FALSE(m->blinkTimer()->running());
+    m->highlightDropTargets();
+    m->destroy();
+    EXPECT_FALSE(m->blinkTimer()) << "the timer goes with the game";
 }
