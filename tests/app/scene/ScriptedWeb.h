@@ -10,6 +10,7 @@
 #include "platform/web/WebViewEvents.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,10 +67,25 @@ public:
     };
 
     void loadURL(const std::string& url) override { loads.push_back({url, "", false}); }
+    // As the real view answers on the next turn: the page shows ("complete", then "locationChange"),
+    // or, for a page the test made one the layout refuses, the page before stays and an error comes.
     void loadString(const std::string& html, const std::string& baseUrl) override
     {
         loads.push_back({html, baseUrl, true});
+        if (refused.count(html)) {
+            postEvent([] {
+                return std::make_shared<platform::ErrorEvent>(
+                    "Cannot show the page: its boxes nest too deeply to lay out", 2002);
+            });
+            return;
+        }
         _location = baseUrl.empty() ? "about:blank" : baseUrl;
+        std::string location = _location;
+        postEvent([] { return std::make_shared<platform::Event>(platform::Event::COMPLETE); });
+        postEvent([location] {
+            return std::make_shared<platform::LocationChangeEvent>(platform::LocationChangeEvent::LOCATION_CHANGE,
+                                                                   location, false);
+        });
     }
     void raiseError(const std::string& text, bool* prevented = nullptr)
     {
@@ -88,6 +104,8 @@ public:
     const std::string& lastShown() const { return loads.back().what; }
 
     std::vector<Load> loads;
+    // Pages (their HTML) the layout refuses.
+    std::set<std::string> refused;
 };
 
 // Installs itself as the HTTP service, the web view factory and the system's address opener.

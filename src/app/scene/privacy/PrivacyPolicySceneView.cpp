@@ -31,6 +31,7 @@ void PrivacyPolicySceneView::onFirstAddedToStage()
         return;
     _webView->addEventListener(platform::IOErrorEvent::IO_ERROR, this, &PrivacyPolicySceneView::handleIOErrorEvent);
     _webView->addEventListener(platform::ErrorEvent::ERROR, this, &PrivacyPolicySceneView::handleErrorEvent);
+    _webView->addEventListener(platform::Event::COMPLETE, this, &PrivacyPolicySceneView::handleComplete);
     _webView->addEventListener(platform::LocationChangeEvent::LOCATION_CHANGING, this,
                                &PrivacyPolicySceneView::handleLocationChanging);
     if (isDynamic)
@@ -78,9 +79,11 @@ void PrivacyPolicySceneView::handleLoadComplete(const platform::HttpResponse& r)
 {
     std::string why = whyNotThePolicy(r);
     if (why.empty()) {
-        save(r.body);
-        if (_showing == Showing::Nothing)
+        // Saved only once the view has shown it: a page its layout refuses must not replace a good copy.
+        if (_showing == Showing::Nothing) {
+            _liveToSave = r.body;
             show(Showing::Live, r.body, r.effectiveUrl.empty() ? url : r.effectiveUrl);
+        }
         return;
     }
     trace("Privacy policy download failed: " + why);
@@ -88,6 +91,16 @@ void PrivacyPolicySceneView::handleLoadComplete(const platform::HttpResponse& r)
         fallBack(why);
     else
         trace("Privacy policy: the page shown stays; the saved copy is not updated");
+}
+
+void PrivacyPolicySceneView::handleComplete(platform::Event&)
+{
+    // The first page the view shows after the live one was given is that page; later ones are links
+    // followed on the policy's host, which are not saved.
+    if (_showing != Showing::Live || !_liveToSave)
+        return;
+    save(*_liveToSave);
+    _liveToSave.reset();
 }
 
 void PrivacyPolicySceneView::handleIOErrorEvent(platform::IOErrorEvent& e)
@@ -126,6 +139,7 @@ void PrivacyPolicySceneView::handleLocationChanging(platform::LocationChangeEven
 
 void PrivacyPolicySceneView::fallBack(const std::string& why)
 {
+    _liveToSave.reset();
     switch (_showing) {
     case Showing::Nothing:
     case Showing::Live:
@@ -145,6 +159,11 @@ void PrivacyPolicySceneView::fallBack(const std::string& why)
 
 void PrivacyPolicySceneView::loadSavedPolicy()
 {
+    // A write still on the file worker is the saved copy already; the file may not hold it yet.
+    if (_saving.pending()) {
+        show(Showing::Saved, _savingText, url);
+        return;
+    }
     platform::FileReadResult read = platform::LengthPrefixedFile::read(getSaveStream(false));
     if (read.cannotOpen()) {
         loadBakedPolicy();
@@ -198,6 +217,7 @@ void PrivacyPolicySceneView::save(const std::string& text)
               " bytes, longer than the saved copy can hold; the old copy stays");
         return;
     }
+    _savingText = text;
     _saving = platform::LengthPrefixedFile::writeAsync(
         getSaveStream(true, false), text, [](const platform::FileWriteResult& r) {
             if (!r)

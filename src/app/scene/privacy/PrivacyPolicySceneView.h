@@ -5,6 +5,7 @@
 #include "platform/storage/AsyncFileWrite.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -21,7 +22,8 @@ namespace app {
 // One GET feeds both the web view and the saved copy. The fallback only moves forward (live, saved,
 // built-in, offline text): an error while a fallback shows moves on to the next one and never back,
 // and a failed fetch while the live page shows keeps the live page. Only a 2xx HTML answer is shown
-// live and saved, and only when its text fits the file (65535 bytes); the file is replaced atomically.
+// live, and it is saved once the view has shown it, when its text fits the file (65535 bytes); the
+// file is replaced atomically, and a fallback while the write is under way shows the text being written.
 // The page is reachable without the parents' gate, so the web view follows only links on the policy's
 // own host and links within the page; mail links open with the system, every other link is ignored.
 // Only a whole page from the policy's own host, which the layout can lay out, is shown live and saved:
@@ -64,6 +66,8 @@ protected:
     void loadOfflineText();
 
     void handleLoadComplete(const platform::HttpResponse& response);
+    // The view has shown a page.
+    void handleComplete(platform::Event& e);
     void handleIOErrorEvent(platform::IOErrorEvent& e);
     void handleErrorEvent(platform::ErrorEvent& e);
     void handleLocationChanging(platform::LocationChangeEvent& e);
@@ -77,6 +81,9 @@ private:
 
     platform::HttpRequest loader;
     platform::AsyncFileWrite _saving;
+    std::string _savingText;
+    // The live page given to the view, until the view shows it (then saved) or refuses it.
+    std::optional<std::string> _liveToSave;
     Showing _showing = Showing::Nothing;
 };
 

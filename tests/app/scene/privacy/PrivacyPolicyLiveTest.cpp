@@ -185,3 +185,37 @@ TEST_F(PrivacyPolicyLiveTest, DeepPagesShowFlattenedAtOnceAndASavedCopyOverTheBu
     ASSERT_TRUE(web && web->hasPage());
     EXPECT_TRUE(trace.contains("the saved copy cannot be laid out"));
 }
+
+TEST_F(PrivacyPolicyLiveTest, APageTheViewRefusesLeavesTheSavedCopyShowingAndInPlace)
+{
+    // Within the depth and element budgets, but each level is a button (an inline block), a table and
+    // a cell that size to their content: nine such boxes inside one another, more than the layout takes.
+    const std::string refused = "<html><body>" + repeated("<button><table><tr><td>", 3) + "x" +
+                                repeated("</td></tr></table></button>", 3) + "</body></html>";
+    ASSERT_EQ(platform::HtmlTree::problem(refused), "");
+    const auto file = dir / PrivacyPolicySceneView::CACHE_FILE;
+    writeSaved(file, SAVED_POLICY);
+    server.serve("/policy.html", {200, "text/html", refused});
+
+    root->navigationSignal->dispatch("privacy_policy");
+    ASSERT_TRUE(waitUntilShowing(Showing::Saved));
+    // Whatever is still on its way (the view's answer, a write) has come.
+    for (int i = 0; i < 4; ++i) {
+        platform::FileWorker::waitUntilIdle();
+        rt.step();
+    }
+    EXPECT_EQ(page()->showing(), Showing::Saved);
+    EXPECT_EQ(pageColour(), 0xCCEEFFu);
+    auto saved = platform::LengthPrefixedFile::read(file);
+    ASSERT_TRUE(saved.ok()) << saved.error;
+    EXPECT_EQ(saved.bytes, SAVED_POLICY);
+    scene("privacy_policy_scene")->navigationSignal->dispatch("back");
+    ASSERT_EQ(current(), "(title)");
+
+    // Offline later: still the good copy.
+    server.stop();
+    root->navigationSignal->dispatch("privacy_policy");
+    ASSERT_TRUE(waitUntilShowing(Showing::Saved));
+    rt.step();
+    EXPECT_EQ(pageColour(), 0xCCEEFFu);
+}

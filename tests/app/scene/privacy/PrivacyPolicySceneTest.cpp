@@ -9,6 +9,7 @@
 #include "platform/timeline/MovieClip.h"
 
 #include <fstream>
+#include <future>
 #include <optional>
 
 using namespace app;
@@ -79,12 +80,12 @@ TEST_F(PrivacyPolicySceneTest, TheViewOverThePlaceholderFetchesThePolicyOnce)
 
 TEST_F(PrivacyPolicySceneTest, FallbackTable)
 {
-    enum Fetch { Ok, Fails, Status500, NotHtml };
+    enum Fetch { Ok, Fails, Status500, NotHtml, Refused };
     struct Row {
         const char* name;
         std::optional<std::string> saved;
         Fetch fetch;
-        int viewErrors; // errors the web view raises after the fetch's answer
+        int viewErrors; // errors the web view raises once it has answered
         Showing showing;
         std::string shown;
         std::optional<std::string> savedAfter;
@@ -99,12 +100,16 @@ TEST_F(PrivacyPolicySceneTest, FallbackTable)
         {"online over an old copy: the copy replaced", SAVED, Ok, 0, Showing::Live, LIVE, LIVE},
         {"an error page is neither shown nor saved", SAVED, Status500, 0, Showing::Saved, SAVED, SAVED},
         {"an answer that is no page is neither shown nor saved", SAVED, NotHtml, 0, Showing::Saved, SAVED, SAVED},
-        {"the view fails on the live page: the saved copy", std::nullopt, Ok, 1, Showing::Saved, LIVE, LIVE},
+        {"the view fails after the live page shows: the saved copy", std::nullopt, Ok, 1, Showing::Saved, LIVE, LIVE},
         {"the view fails again: the built-in copy", SAVED, Ok, 2, Showing::BuiltIn, builtIn, LIVE},
         {"and again: the offline text", SAVED, Ok, 3, Showing::Offline, offline, LIVE},
         {"no further: the offline text stays", SAVED, Ok, 5, Showing::Offline, offline, LIVE},
         {"a 0-byte copy and an error over the offline text: it stays", "", Fails, 1, Showing::Offline, offline,
          std::nullopt},
+        {"a live page the view refuses: the saved copy shows and stays", SAVED, Refused, 0, Showing::Saved, SAVED,
+         SAVED},
+        {"a refused live page and no saved copy: the built-in copy, nothing saved", std::nullopt, Refused, 0,
+         Showing::BuiltIn, builtIn, std::nullopt},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -114,6 +119,10 @@ TEST_F(PrivacyPolicySceneTest, FallbackTable)
         auto& view = web.view();
         switch (row.fetch) {
         case Ok:
+            web.http->answer(200, LIVE);
+            break;
+        case Refused:
+            view.refused.insert(LIVE);
             web.http->answer(200, LIVE);
             break;
         case Fails:
@@ -126,7 +135,8 @@ TEST_F(PrivacyPolicySceneTest, FallbackTable)
             web.http->answer(200, "User-agent: *", "text/plain");
             break;
         }
-        rt.step();
+        rt.step(); // the answer
+        rt.step(); // the view's, to what it was given
         platform::FileWorker::waitUntilIdle();
         for (int i = 0; i < row.viewErrors; ++i)
             view.raiseError("Cannot show the page: broken");
@@ -148,6 +158,7 @@ TEST_F(PrivacyPolicySceneTest, AFailedFetchWhileTheLivePageShowsKeepsIt)
     auto& view = web.view();
     web.http->answer(200, LIVE);
     rt.step();
+    rt.step();
     ASSERT_EQ(page()->showing(), Showing::Live);
     EXPECT_EQ(view.loads.back().base, PrivacyPolicySettings::URL);
     // The child follows a link on the policy's host, and that page cannot be had.
@@ -157,6 +168,30 @@ TEST_F(PrivacyPolicySceneTest, AFailedFetchWhileTheLivePageShowsKeepsIt)
     view.raiseIOError("Cannot load https://www.zimzam.example/privacy-contact.html: Could not resolve host");
     EXPECT_EQ(page()->showing(), Showing::Live);
     EXPECT_EQ(view.loads.size(), 2u);
+    EXPECT_EQ(savedCopy(), std::optional<std::string>(LIVE));
+}
+
+TEST_F(PrivacyPolicySceneTest, AnErrorWhileTheLivePageIsStillBeingWrittenShowsTheNewCopy)
+{
+    putSavedCopy(SAVED);
+    open();
+    auto& view = web.view();
+    {
+        // The file worker is held, so the live page's write cannot land before the error comes.
+        std::promise<void> gate;
+        platform::FileWorker::post([held = gate.get_future().share()] { held.wait(); });
+        struct Release {
+            std::promise<void>& gate;
+            ~Release() { gate.set_value(); }
+        } release{gate};
+        web.http->answer(200, LIVE);
+        rt.step();
+        rt.step();
+        ASSERT_EQ(page()->showing(), Showing::Live);
+        view.raiseError("Cannot show the page: broken");
+        EXPECT_EQ(page()->showing(), Showing::Saved);
+        EXPECT_EQ(view.lastShown(), LIVE);
+    }
     EXPECT_EQ(savedCopy(), std::optional<std::string>(LIVE));
 }
 
