@@ -1,5 +1,6 @@
 #include "app/scene/game/directed_play/DirectedPlayGameManager.h"
 
+#include "app/scene/game/directed_play/CounterPresses.h"
 #include "app/scene/game/directed_play/DirectedPlayAssetFactory.h"
 #include "app/scene/game/directed_play/DirectedPlayDragDropManager.h"
 #include "app/scene/game/directed_play/DirectedPlayDraggable.h"
@@ -9,22 +10,19 @@
 #include "app/scene/game/directed_play/IDirectedPlayDropTarget.h"
 #include "app/scene/game/directed_play/MarkerSlots.h"
 #include "app/scene/game/directed_play/MovieClipCounter.h"
-#include "app/data/LocalStatsLogging.h"
+#include "app/scene/game/directed_play/SwipeSkip.h"
 #include "app/loading/SpriteSheetClip.h"
 #include "app/utils/DisplayObjectHighlighter.h"
 #include "app/utils/SkinParts.h"
 #include "app/utils/SwipeHelper.h"
 #include "hive/dragdrop/Draggable.h"
 #include "hive/ui/MobileMovieClipButton.h"
-#include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
-#include "platform/time/Scheduler.h"
 #include "platform/timeline/MovieClip.h"
-#include "platform/tween/Easing.h"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
+#include <stdexcept>
+#include <typeinfo>
 
 namespace app {
 
@@ -35,16 +33,37 @@ DirectedPlayGameManager::DirectedPlayGameManager(std::shared_ptr<platform::Movie
                                                  MarkerSkinFactory dropTargetSkinClass_)
     : skin(std::move(skin_)), currentNumber(currentNumber_), numberClip(std::move(numberClip_)),
       counterContainer(std::move(counterContainer_)), finishButton(std::move(finishButton_)),
-      dropTargetSkinClass(std::move(dropTargetSkinClass_))
+      dropTargetSkinClass(std::move(dropTargetSkinClass_)), numberFlash(numberClip),
+      counterPresses(std::make_unique<CounterPresses>(counterContainer, [this] {
+          if (_isEnabled)
+              handleCounterClick();
+      }))
 {
 }
 
 DirectedPlayGameManager::~DirectedPlayGameManager() = default;
 
+void DirectedPlayGameManager::setUp(DirectedPlayGameSetup setup)
+{
+    pieceClips = setup.clips;
+    if (setup.rules) {
+        // A rules object of another game would be read as this one's.
+        if (!_rules || typeid(*setup.rules) != typeid(*_rules))
+            throw std::invalid_argument("DirectedPlayGameManager: the rules handed over are another game's");
+        _rules = std::move(setup.rules);
+    }
+    if (_rules)
+        rulesAdopted();
+    construct();
+}
+
 void DirectedPlayGameManager::construct()
 {
-    swiper = std::make_shared<SwipeHelper>(sharedAs<platform::Sprite>());
-    swiper->swipeSignal().add(this, &DirectedPlayGameManager::onSwipe);
+    std::weak_ptr<DirectedPlayGameManager> weak = sharedAs<DirectedPlayGameManager>();
+    swiper = std::make_unique<SwipeSkip>(sharedAs<platform::Sprite>(), [weak] {
+        if (auto self = weak.lock())
+            self->onGameOver();
+    });
     if (skin)
         addChildAt(skin, 0);
     if (stage())
@@ -72,12 +91,7 @@ void DirectedPlayGameManager::init()
     if (dragDropManager)
         addChild(dragDropManager);
     setCounterClicksEnabled(true);
-    if (counterContainer) {
-        auto numberClipOfCounter =
-            std::dynamic_pointer_cast<platform::MovieClip>(counterContainer->getChildByName("number_clip"));
-        counter =
-            std::make_shared<MovieClipCounter>(numberClipOfCounter, counterContainer->getChildByName("highlight"));
-    }
+    counter = counterPresses->makeCounter();
     if (finishButton) {
         std::weak_ptr<DirectedPlayGameManager> weak = sharedAs<DirectedPlayGameManager>();
         finishButton->onClick = [weak](const hive::MobileMovieClipButton::ClickParams&) {
@@ -85,15 +99,7 @@ void DirectedPlayGameManager::init()
                 self->onFinishedClick();
         };
     }
-    if (numberClip) {
-        numberClip->setX(NUMBER_CLIP_X);
-        numberClip->setY(NUMBER_CLIP_Y);
-        // Shown over the game, it must not swallow the presses meant for the creatures beneath.
-        if (auto container = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(numberClip)) {
-            container->setMouseEnabled(false);
-            container->setMouseChildren(false);
-        }
-    }
+    numberFlash.place();
     // Disabled before its pieces were made (a view not yet active): they start disabled too.
     if (!_isEnabled) {
         _isEnabled = true;
@@ -121,20 +127,6 @@ std::shared_ptr<platform::DisplayObject> DirectedPlayGameManager::dragSurface() 
     return stage() ? std::dynamic_pointer_cast<platform::DisplayObject>(stage()->weak_from_this().lock()) : nullptr;
 }
 
-int DirectedPlayGameManager::zoneOccupantCount() const
-{
-    int count = 0;
-    for (const auto& t : targets)
-        if (auto zone = std::dynamic_pointer_cast<DirectedPlayDropTarget>(t))
-            count += static_cast<int>(zone->occupants().size());
-    return count;
-}
-
-std::string DirectedPlayGameManager::namePartFromEnd(const std::string& name, int fromEnd)
-{
-    return SkinParts::namePartFromEnd(name, fromEnd);
-}
-
 void DirectedPlayGameManager::parseSkinChildren()
 {
     if (!skin)
@@ -143,7 +135,7 @@ void DirectedPlayGameManager::parseSkinChildren()
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         const std::string& name = (*it)->name();
         if (name.find("spawner") != std::string::npos)
-            initSpawner(*it, namePartFromEnd(name, 2));
+            initSpawner(*it, SkinParts::namePartFromEnd(name, 2));
         else if (name.find("target") != std::string::npos)
             initTarget(*it);
     }
@@ -174,21 +166,7 @@ void DirectedPlayGameManager::initTarget(const std::shared_ptr<platform::Display
 
 void DirectedPlayGameManager::setCounterClicksEnabled(bool on)
 {
-    if (!counterContainer || on == _counterClicksEnabled)
-        return;
-    _counterClicksEnabled = on;
-    if (on)
-        counterContainer->addEventListener(platform::MouseEvent::MOUSE_DOWN, this,
-                                           &DirectedPlayGameManager::onCounterPress);
-    else
-        counterContainer->removeEventListener(platform::MouseEvent::MOUSE_DOWN, this,
-                                              &DirectedPlayGameManager::onCounterPress);
-}
-
-void DirectedPlayGameManager::onCounterPress(platform::MouseEvent&)
-{
-    if (_isEnabled)
-        handleCounterClick();
+    counterPresses->listen(on);
 }
 
 void DirectedPlayGameManager::handleCounterClick()
@@ -285,80 +263,45 @@ void DirectedPlayGameManager::onDraggableDropOver(std::shared_ptr<hive::Draggabl
 
 void DirectedPlayGameManager::onFinishedClick()
 {
-    int occupied = 0;
-    for (const auto& t : targets)
-        if (t->occupant())
-            ++occupied;
-    if (occupied != currentNumber) {
-        restart();
-        return;
-    }
-    disable();
-    markWon();
-    setCounterClicksEnabled(false);
-    std::weak_ptr<DirectedPlayGameManager> weak = sharedAs<DirectedPlayGameManager>();
-    defaultFinish = platform::callAfter(DEFAULT_FINISH_DELAY_MS, [weak] {
-        if (auto self = weak.lock())
-            self->onGameOver();
-    });
+    answers.playDefault();
 }
 
 DirectedPlayGameManager::GameOverCallback DirectedPlayGameManager::gameOverCallback()
 {
-    std::weak_ptr<DirectedPlayGameManager> weak = sharedAs<DirectedPlayGameManager>();
-    return [weak] {
-        if (auto self = weak.lock())
-            self->onGameOver();
-    };
+    return answers.gameOverCallback();
 }
 
 void DirectedPlayGameManager::onGameOver()
 {
-    // A swipe and the end of the correct line may both come: the game ends once.
-    if (_gameOverSent || _destroyed)
-        return;
-    _gameOverSent = true;
-    if (swiper)
-        swiper->disable();
-    _gameOver.dispatch();
+    answers.endGame();
 }
 
 void DirectedPlayGameManager::beginSwipeInterrupt()
 {
     if (swiper)
-        swiper->enable();
+        swiper->arm();
 }
 
 void DirectedPlayGameManager::endSwipeInterrupt()
 {
     if (swiper)
-        swiper->disable();
+        swiper->disarm();
 }
 
-void DirectedPlayGameManager::onSwipe(const std::vector<std::string>& directions, platform::Event&)
+const std::shared_ptr<SwipeHelper>& DirectedPlayGameManager::swipeDetector() const
 {
-    auto has = [&](const char* d) { return std::find(directions.begin(), directions.end(), d) != directions.end(); };
-    if (has(SwipeHelper::SWIPE_LEFT) || has(SwipeHelper::SWIPE_RIGHT))
-        onGameOver();
+    static const std::shared_ptr<SwipeHelper> none;
+    return swiper ? swiper->detector() : none;
 }
 
 void DirectedPlayGameManager::showNumber()
 {
-    if (!numberClip)
-        return;
-    addChild(numberClip);
-    timeoutID.disconnect();
-    std::weak_ptr<platform::DisplayObject> weakClip = numberClip;
-    timeoutID = platform::callAfter(NUMBER_SHOW_MS, [weakClip] {
-        auto clip = weakClip.lock();
-        if (clip && clip->parent())
-            clip->parent()->removeChild(*clip);
-    });
+    numberFlash.show(*this);
 }
 
 bool DirectedPlayGameManager::isNumberShown() const
 {
-    return numberClip && numberClip->parent() == this;
+    return numberFlash.isShownIn(*this);
 }
 
 std::vector<std::shared_ptr<DropTargetMarker>> DirectedPlayGameManager::getEmptyMarkers() const
@@ -384,50 +327,6 @@ std::shared_ptr<DropTargetMarker> DirectedPlayGameManager::getClosestDropMarker(
     return MarkerSlots::closestEmpty(dropTargetMarkers, location);
 }
 
-std::shared_ptr<DropTargetMarker>
-DirectedPlayGameManager::closestEmptyMarker(const std::vector<std::shared_ptr<DropTargetMarker>>& markers,
-                                            const platform::Point& location)
-{
-    return MarkerSlots::closestEmpty(markers, location);
-}
-
-std::shared_ptr<DropTargetMarker>
-DirectedPlayGameManager::markerHolding(const std::shared_ptr<hive::Draggable>& piece) const
-{
-    return MarkerSlots::holding(dropTargetMarkers, piece);
-}
-
-void DirectedPlayGameManager::highlightOccupiedMarkers(int count)
-{
-    MarkerSlots::highlightOccupied(dropTargetMarkers, count);
-}
-
-void DirectedPlayGameManager::highlightOccupiedMarkerAt(int index)
-{
-    MarkerSlots::highlightOccupiedAt(dropTargetMarkers, index);
-}
-
-void DirectedPlayGameManager::unhighlightMarkerCreatures()
-{
-    MarkerSlots::unhighlightCreatures(dropTargetMarkers);
-}
-
-void DirectedPlayGameManager::showEmptyMarkers(int count)
-{
-    MarkerSlots::showEmpty(dropTargetMarkers, count);
-}
-
-void DirectedPlayGameManager::hideEmptyMarkers()
-{
-    MarkerSlots::hideEmpty(dropTargetMarkers);
-}
-
-void DirectedPlayGameManager::seatInMarker(const std::shared_ptr<DirectedPlayDraggable>& piece,
-                                           const std::shared_ptr<DropTargetMarker>& marker)
-{
-    MarkerSlots::seat(piece, marker);
-}
-
 platform::Point DirectedPlayGameManager::positionInManager(const platform::DisplayObject& piece) const
 {
     if (!piece.parent())
@@ -438,18 +337,7 @@ platform::Point DirectedPlayGameManager::positionInManager(const platform::Displ
 void DirectedPlayGameManager::tweenToLoc(const std::shared_ptr<DirectedPlayDraggable>& draggable,
                                          const platform::Point& location, std::function<void()> callback)
 {
-    if (!draggable)
-        return;
-    platform::TweenVars vars;
-    vars.to = {{"x", location.x}, {"y", location.y}};
-    vars.ease = platform::Easing::quadOut;
-    std::weak_ptr<DirectedPlayGameManager> weak = sharedAs<DirectedPlayGameManager>();
-    vars.onComplete = [weak, callback = std::move(callback)] {
-        if (weak.lock() && callback)
-            callback();
-    };
-    std::erase_if(moves, [](const platform::TweenHandle& h) { return !h.isActive(); });
-    moves.push_back(platform::Tweener::to(draggable, TWEEN_TO_LOC_SECONDS, std::move(vars)));
+    moves.to(draggable, location, std::move(callback));
 }
 
 void DirectedPlayGameManager::destroy()
@@ -461,11 +349,9 @@ void DirectedPlayGameManager::destroy()
     incorrectAnswerSignal.removeAll();
     correctAnswerSignal.removeAll();
     counterClickSignal.removeAll();
-    timeoutID.disconnect();
-    defaultFinish.disconnect();
-    for (auto& m : moves)
-        m.kill();
-    moves.clear();
+    numberFlash.cancel();
+    answers.cancel();
+    moves.stopAll();
     removeEventListener(platform::Event::ADDED_TO_STAGE, this, &DirectedPlayGameManager::onAddedToStage);
     setCounterClicksEnabled(false);
     if (finishButton)
@@ -497,41 +383,6 @@ void DirectedPlayGameManager::destroy()
     target.reset();
     finishButton.reset();
     counterContainer.reset();
-}
-
-void DirectedPlayGameManager::beginStatsRecord(StatsActivity activity, int number)
-{
-    statsParams = StatsRecord::now(StatsEvent::Answer, activity, number);
-}
-
-DirectedPlayOutcome DirectedPlayGameManager::finishPress(StatsActivity activity)
-{
-    beginStatsRecord(activity, _rules->statsNumber());
-    return _rules->finish();
-}
-
-void DirectedPlayGameManager::acceptAnswer()
-{
-    beginSwipeInterrupt();
-    setCounterClicksEnabled(false);
-    markWon();
-    // Kept alive through the dispatch: a listener may end the game at once.
-    auto keep = sharedAs<DirectedPlayGameManager>();
-    correctAnswerSignal.dispatch(gameOverCallback());
-    disable();
-    onAnswerAccepted();
-    statsParams.outcome = StatsOutcome::Correct;
-    LocalStatsLogging::log(statsParams);
-}
-
-void DirectedPlayGameManager::refuseAnswer(bool flag)
-{
-    // The rules counted the wrong answer already; the template without rules counts its own.
-    if (!_rules)
-        ++_waCount;
-    incorrectAnswerSignal.dispatch(flag);
-    statsParams.outcome = StatsOutcome::Incorrect;
-    LocalStatsLogging::log(statsParams);
 }
 
 } // namespace app

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "app/data/StatsRecord.h"
 #include "app/scene/game/directed_play/DirectedPlayAssetFactory.h"
 #include "app/scene/game/directed_play/DirectedPlayRules.h"
+#include "app/scene/game/directed_play/FinishPlayback.h"
 #include "app/scene/game/directed_play/IGameManager.h"
+#include "app/scene/game/directed_play/NumberFlash.h"
+#include "app/scene/game/directed_play/PieceMoves.h"
 #include "hive/core/IEnablable.h"
 #include "platform/display/Sprite.h"
 #include "platform/events/Connection.h"
 #include "platform/geom/Point.h"
 #include "platform/signals/Signal.h"
-#include "platform/tween/Tweener.h"
 
 #include <functional>
 #include <memory>
@@ -34,8 +35,22 @@ class DirectedPlayDraggable;
 class DirectedPlaySpawner;
 class DropTargetMarker;
 class IDirectedPlayDropTarget;
+class CounterPresses;
 class MovieClipCounter;
 class SwipeHelper;
+class SwipeSkip;
+
+// What a view hands a game manager besides its own arguments: the pictures of the game's pieces, and
+// the round's rules, made by the game's scene (none: the manager makes its own from its numbers).
+struct DirectedPlayGameSetup {
+    DirectedPlayGameSetup(DirectedPlayAssetFactory clips = DirectedPlayAssetFactory(),
+                          std::shared_ptr<DirectedPlayRules> rules = nullptr)
+        : clips(clips), rules(std::move(rules))
+    {
+    }
+    DirectedPlayAssetFactory clips;
+    std::shared_ptr<DirectedPlayRules> rules;
+};
 
 // The template of the directed-play games' rules. It holds the game skin, makes the conveyor slots
 // and zones from the skin's children, steps them each frame update, owns the drag and drop, the
@@ -43,18 +58,21 @@ class SwipeHelper;
 // of a won game, and tells the voice-over about the child's actions.
 //
 // Made in two steps: create<T>(...) builds it and adds the skin; init() runs once, when the manager
-// first joins the stage. Games extend the hooks.
+// first joins the stage. Games extend the hooks. The number flash, the swipe skip, the counter's
+// presses, the pieces' moves and the playback of a finish press's outcome with its statistics record
+// are small objects of their own (NumberFlash, SwipeSkip, CounterPresses, PieceMoves, FinishPlayback);
+// the group games' slots are MarkerSlots' lists.
 class DirectedPlayGameManager : public platform::Sprite, public IGameManager, public hive::IEnablable {
 public:
     // Makes one slot marker's skin; empty for games without markers.
     using MarkerSkinFactory = std::function<std::shared_ptr<platform::MovieClip>()>;
     using GameOverCallback = std::function<void()>;
 
-    static constexpr double NUMBER_CLIP_X = 640;
-    static constexpr double NUMBER_CLIP_Y = 400;
-    static constexpr int NUMBER_SHOW_MS = 1000;
-    static constexpr int DEFAULT_FINISH_DELAY_MS = 1000;
-    static constexpr double TWEEN_TO_LOC_SECONDS = 0.2;
+    static constexpr double NUMBER_CLIP_X = NumberFlash::X;
+    static constexpr double NUMBER_CLIP_Y = NumberFlash::Y;
+    static constexpr int NUMBER_SHOW_MS = NumberFlash::SHOW_MS;
+    static constexpr int DEFAULT_FINISH_DELAY_MS = FinishPlayback::DEFAULT_FINISH_DELAY_MS;
+    static constexpr double TWEEN_TO_LOC_SECONDS = PieceMoves::SECONDS;
 
     DirectedPlayGameManager(std::shared_ptr<platform::MovieClip> skin, int currentNumber,
                             std::shared_ptr<platform::MovieClip> counterContainer,
@@ -63,13 +81,13 @@ public:
                             MarkerSkinFactory dropTargetSkinClass = {});
     ~DirectedPlayGameManager() override;
 
-    // The factory makes the pictures of the game's creatures and items.
+    // The setup's factory makes the pictures of the game's creatures and items; its rules, when
+    // given, replace the manager's own (they must be the same game's).
     template <class T, class... Args>
-    static std::shared_ptr<T> create(DirectedPlayAssetFactory clips, Args&&... args)
+    static std::shared_ptr<T> create(DirectedPlayGameSetup setup, Args&&... args)
     {
         auto manager = std::make_shared<T>(std::forward<Args>(args)...);
-        static_cast<DirectedPlayGameManager&>(*manager).pieceClips = clips;
-        static_cast<DirectedPlayGameManager&>(*manager).construct();
+        static_cast<DirectedPlayGameManager&>(*manager).setUp(std::move(setup));
         return manager;
     }
 
@@ -91,7 +109,7 @@ public:
     // Wrong answers so far.
     int waCount() const { return _rules ? _rules->wrongAnswers() : _waCount; }
     // The game's rules; none for the template alone.
-    const DirectedPlayRules* gameRules() const { return _rules; }
+    const DirectedPlayRules* gameRules() const { return _rules.get(); }
     // The number clip on top for NUMBER_SHOW_MS after the last call.
     void showNumber();
     bool isNumberShown() const;
@@ -102,8 +120,6 @@ public:
     std::vector<std::shared_ptr<DropTargetMarker>> getOccupiedDropTargetMarkers() const;
     // The nearest marker without a creature (the earliest on a tie); none when all hold one.
     std::shared_ptr<DropTargetMarker> getClosestDropMarker(const platform::Point& location) const;
-    static std::shared_ptr<DropTargetMarker>
-    closestEmptyMarker(const std::vector<std::shared_ptr<DropTargetMarker>>& markers, const platform::Point& location);
     double getDist(const platform::Point& a, const platform::Point& b);
     void tweenToLoc(const std::shared_ptr<DirectedPlayDraggable>& draggable, const platform::Point& location,
                     std::function<void()> callback);
@@ -114,11 +130,11 @@ public:
     const std::vector<std::shared_ptr<IDirectedPlayDropTarget>>& targetList() const { return targets; }
     const std::shared_ptr<hive::DragDropManager>& dragDrop() const { return dragDropManager; }
     const std::shared_ptr<MovieClipCounter>& counterClip() const { return counter; }
-    const std::shared_ptr<SwipeHelper>& swipeDetector() const { return swiper; }
+    const std::shared_ptr<SwipeHelper>& swipeDetector() const;
     const std::shared_ptr<platform::MovieClip>& gameSkin() const { return skin; }
     int number() const { return currentNumber; }
     // The statistics record of the last finish press.
-    const StatsRecord& statsRecord() const { return statsParams; }
+    const StatsRecord& statsRecord() const { return answers.record(); }
 
     // The child did something; true when the action was refused.
     platform::Signal<bool> userInteractionSignal;
@@ -129,7 +145,15 @@ public:
     platform::Signal<> counterClickSignal;
 
 protected:
+    void setUp(DirectedPlayGameSetup setup);
     void construct();
+    // The rules just became the manager's (its own or the scene's), before anything reads the skin.
+    virtual void rulesAdopted() {}
+    template <class R>
+    R& rulesAs() const
+    {
+        return static_cast<R&>(*_rules);
+    }
 
     virtual void init();
     virtual void initDragDrop();
@@ -151,44 +175,18 @@ protected:
 
     // The stage, which the drag and drop moves pieces across; none off the stage.
     std::shared_ptr<platform::DisplayObject> dragSurface() const;
-    // The pieces standing in the drop zones, all zones together.
-    int zoneOccupantCount() const;
     // Connects the drag-and-drop manager's three signals to the event hooks.
     void connectDragDropSignals();
     // Presses on the counter container are heard (or not).
     void setCounterClicksEnabled(bool on);
     // A won game refuses enable: un-pausing must not reopen it.
     void markWon() { _won = true; }
-    // A fresh statistics record for a finish press.
-    void beginStatsRecord(StatsActivity activity, int number);
-    // A finish press handed to the rules, its record begun with the rules' number.
-    DirectedPlayOutcome finishPress(StatsActivity activity);
-    // A right answer: the game is won, the voice-over gets the end of the game, the game stops and
-    // the answer is logged.
-    void acceptAnswer();
-    // A wrong answer (the flag goes to the voice-over) counted and logged.
-    void refuseAnswer(bool flag);
     // A won game's own clean-up, right after it stopped.
     virtual void onAnswerAccepted() {}
     // The end of the game as a callback that is safe after the manager is gone.
     GameOverCallback gameOverCallback();
-    // The group games' slots (dropTargetMarkers, in slot order).
-    std::shared_ptr<DropTargetMarker> markerHolding(const std::shared_ptr<hive::Draggable>& piece) const;
-    // The creatures of the first count occupied slots stop on their highlight; none for 0 or less.
-    void highlightOccupiedMarkers(int count);
-    // The creature of the occupied slot at that rank (from 0); nothing past the last.
-    void highlightOccupiedMarkerAt(int index);
-    void unhighlightMarkerCreatures();
-    // The first count empty slots show their silhouette.
-    void showEmptyMarkers(int count);
-    void hideEmptyMarkers();
-    // The creature becomes the slot's child at its origin; the slot goes to "hide".
-    void seatInMarker(const std::shared_ptr<DirectedPlayDraggable>& piece,
-                      const std::shared_ptr<DropTargetMarker>& marker);
     // A piece's origin in the manager's space.
     platform::Point positionInManager(const platform::DisplayObject& piece) const;
-    // The "_"-separated part of a name, counted from its end (1: the last).
-    static std::string namePartFromEnd(const std::string& name, int fromEnd);
 
     std::shared_ptr<platform::MovieClip> skin;
     DirectedPlayAssetFactory pieceClips;
@@ -202,30 +200,30 @@ protected:
     std::shared_ptr<IDirectedPlayDropTarget> target;
     std::shared_ptr<MovieClipCounter> counter;
     bool _isEnabled = true;
-    StatsRecord statsParams;
-    // The game's own rules object, set by each game's constructor.
-    DirectedPlayRules* _rules = nullptr;
-    std::shared_ptr<SwipeHelper> swiper;
+    // The finish presses: handed to the rules, their outcome played and logged.
+    FinishPlayback answers{*this};
+    // The game's rules: its own, made by each game's constructor, or the ones its scene made.
+    std::shared_ptr<DirectedPlayRules> _rules;
+    std::unique_ptr<SwipeSkip> swiper;
     int _waCount = 0;
     double dx = 0;
     double dy = 0;
     double dist = 0;
-    platform::Connection timeoutID;
+    NumberFlash numberFlash;
+    std::unique_ptr<CounterPresses> counterPresses;
+    // The pieces' short moves (tweenToLoc, and into a slot), stopped with the game.
+    PieceMoves moves;
     std::vector<std::shared_ptr<DropTargetMarker>> dropTargetMarkers;
     std::vector<std::shared_ptr<DirectedPlaySpawner>> spawners;
     std::vector<std::shared_ptr<IDirectedPlayDropTarget>> targets;
     platform::Signal<> _gameOver;
 
 private:
-    void onAddedToStage(platform::Event& e);
-    void onCounterPress(platform::MouseEvent& e);
-    void onSwipe(const std::vector<std::string>& directions, platform::Event& e);
+    friend class FinishPlayback;
 
-    platform::Connection defaultFinish;
-    std::vector<platform::TweenHandle> moves;
+    void onAddedToStage(platform::Event& e);
+
     bool _initialised = false;
-    bool _counterClicksEnabled = false;
-    bool _gameOverSent = false;
     bool _won = false;
     bool _destroyed = false;
 };

@@ -3,6 +3,7 @@
 #include "app/definitions/SFXDefinitions.h"
 #include "app/loading/EmbeddedAsset.h"
 #include "app/model/Config.h"
+#include "app/scene/game/directed_play/DirectedPlayRules.h"
 #include "app/scene/core/SceneClass.h"
 #include "app/vox/VoxConfigFile.h"
 
@@ -25,6 +26,17 @@ std::shared_ptr<const pugi::xml_document> DirectedPlayGameScene::loadVocals(cons
 {
     return VoxConfigFile::loadForLibrary(EmbeddedAsset{name, file}.file().string(),
                                          config ? config->applicationDomain() : nullptr);
+}
+
+std::shared_ptr<DirectedPlayRules> DirectedPlayGameScene::makeRules(const DirectedPlayRound&) const
+{
+    return nullptr;
+}
+
+DirectedPlayRound DirectedPlayGameScene::currentRound() const
+{
+    return config && config->playerModel() ? DirectedPlayRoundDraw::current(*config->playerModel())
+                                           : DirectedPlayRound{};
 }
 
 void DirectedPlayGameScene::init(const hive::SceneManagerSceneParams& params)
@@ -51,11 +63,13 @@ void DirectedPlayGameScene::park()
 {
     KobbleScene::park();
     releaseSFX(sfx);
+    _roundRules.reset();
 }
 
 void DirectedPlayGameScene::destroy()
 {
     sfx.clear();
+    _roundRules.reset();
     KobbleScene::destroy();
 }
 

@@ -13,8 +13,9 @@
 
 namespace app {
 
-DirectedPlayGameSceneView::DirectedPlayGameSceneView(Args args, std::shared_ptr<const pugi::xml_document> vocalData_)
-    : KobbleSceneView(std::move(args)), vocalData(std::move(vocalData_))
+DirectedPlayGameSceneView::DirectedPlayGameSceneView(Args args, std::shared_ptr<const pugi::xml_document> vocalData_,
+                                                     std::shared_ptr<DirectedPlayRules> rules)
+    : KobbleSceneView(std::move(args)), vocalData(std::move(vocalData_)), roundRules(std::move(rules))
 {
 }
 
@@ -94,9 +95,9 @@ void DirectedPlayGameSceneView::addTries(const std::string& category)
     RemoteAnalyticsLogger2::log(category, "completed_" + std::to_string(tries), getCurrentNumberTrackingRangeString());
 }
 
-DirectedPlayAssetFactory DirectedPlayGameSceneView::pieceClips() const
+DirectedPlayGameSetup DirectedPlayGameSceneView::gameSetup() const
 {
-    return DirectedPlayAssetFactory(config ? config->isRetina() : true);
+    return {DirectedPlayAssetFactory(config ? config->isRetina() : true), roundRules};
 }
 
 void DirectedPlayGameSceneView::placeGameManager()
@@ -179,6 +180,7 @@ void DirectedPlayGameSceneView::destroy()
         _voxController.reset();
     }
     vocalData.reset();
+    roundRules.reset();
     if (_gameManager) {
         _gameManager->destroy();
         if (_gameManager->parent())

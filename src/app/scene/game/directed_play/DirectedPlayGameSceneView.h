@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/data/StatsRecord.h"
-#include "app/scene/game/directed_play/DirectedPlayAssetFactory.h"
 
 #include "app/scene/core/view/IPausable.h"
 #include "app/scene/core/view/KobbleSceneView.h"
@@ -23,12 +22,15 @@ class MovieClip;
 namespace app {
 
 class DirectedPlayGameManager;
+struct DirectedPlayGameSetup;
+class DirectedPlayRules;
 class DirectedPlayVoxController;
 
 // The base of the directed-play game views. The scene skin gives "game_container" (where the game's
 // manager goes) and "counterUI" with "counter_container" and "finish_button"; the view plays the
 // narrative's music, makes the game's manager and voice-over controller through two hooks, passes
-// the frame update and enabling on to the manager, and ends the game with "complete".
+// the frame update and enabling on to the manager, and ends the game with "complete". The round's
+// rules come from the scene; the view hands them to the manager it makes.
 class DirectedPlayGameSceneView : public KobbleSceneView, public IPausable {
 public:
     static constexpr const char* GAME_CONTAINER = "game_container";
@@ -38,8 +40,10 @@ public:
     static constexpr const char* COMPLETE_KEY = "complete";
     static constexpr const char* MUSIC_PREFIX = "MUSIC_";
 
-    // vocalData: the game's voice-over file, for its controller.
-    explicit DirectedPlayGameSceneView(Args args, std::shared_ptr<const pugi::xml_document> vocalData = nullptr);
+    // vocalData: the game's voice-over file, for its controller; rules: the round's, made by the
+    // scene (none: the manager makes its own).
+    explicit DirectedPlayGameSceneView(Args args, std::shared_ptr<const pugi::xml_document> vocalData = nullptr,
+                                       std::shared_ptr<DirectedPlayRules> rules = nullptr);
 
     void activate() override;
     void update() override;
@@ -75,8 +79,9 @@ protected:
     void addTries(const std::string& category);
     // Puts the manager into the skin where "game_container" was, and takes the container out.
     void placeGameManager();
-    // The pictures of the game's pieces at the device's resolution (high without a configuration).
-    DirectedPlayAssetFactory pieceClips() const;
+    // What the manager is made with: the pictures of the game's pieces at the device's resolution
+    // (high without a configuration) and the scene's rules for the round.
+    DirectedPlayGameSetup gameSetup() const;
     // The game's voice-over controller, made on the view and the game's file and heard on enabling;
     // destroy() takes it down.
     template <class Vox, class View>
@@ -100,6 +105,7 @@ protected:
     std::string narrative;
     int currentNumber = 0;
     std::shared_ptr<const pugi::xml_document> vocalData;
+    std::shared_ptr<DirectedPlayRules> roundRules;
 
 private:
     std::shared_ptr<DirectedPlayVoxController> _voxController;

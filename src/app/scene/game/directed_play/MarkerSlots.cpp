@@ -2,11 +2,36 @@
 
 #include "app/scene/game/directed_play/DirectedPlayDraggable.h"
 #include "app/scene/game/directed_play/DropTargetMarker.h"
+#include "app/utils/SkinParts.h"
+#include "platform/timeline/MovieClip.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace app {
+
+std::shared_ptr<DropTargetMarker> MarkerSlots::makeAt(const SkinFactory& skin, const platform::DisplayObject& child)
+{
+    auto slot = DropTargetMarker::create(skin ? skin() : nullptr, {child.x(), child.y()});
+    slot->setX(child.x());
+    slot->setY(child.y());
+    return slot;
+}
+
+std::vector<GroupPlace> MarkerSlots::readPlaces(const platform::MovieClip& skin, const std::string& word,
+                                                const SkinFactory& slotSkin)
+{
+    std::vector<GroupPlace> places;
+    for (const auto& child : std::vector(skin.children().begin(), skin.children().end())) {
+        const std::string& name = child->name();
+        if (name.find(word) == std::string::npos)
+            continue;
+        places.push_back({child, SkinParts::namePartFromEnd(name, 2),
+                          std::atoi(SkinParts::namePartFromEnd(name, 1).c_str()), makeAt(slotSkin, *child)});
+    }
+    return places;
+}
 
 MarkerSlots::List MarkerSlots::empty(const List& slots)
 {
@@ -85,6 +110,14 @@ void MarkerSlots::hideEmpty(const List& slots)
 {
     for (const auto& m : empty(slots))
         m->hide();
+}
+
+void MarkerSlots::showHelp(const List& slots, const GroupHelp& help)
+{
+    hideEmpty(slots);
+    unhighlightCreatures(slots);
+    showEmpty(slots, help.silhouettes);
+    highlightOccupied(slots, help.extraCreatures);
 }
 
 void MarkerSlots::seat(const std::shared_ptr<DirectedPlayDraggable>& piece,

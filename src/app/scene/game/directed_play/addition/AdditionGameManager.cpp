@@ -4,6 +4,7 @@
 #include "app/scene/game/directed_play/DirectedPlayAssetFactory.h"
 #include "app/scene/game/directed_play/DirectedPlayDropTarget.h"
 #include "app/scene/game/directed_play/DropTargetMarker.h"
+#include "app/scene/game/directed_play/MarkerSlots.h"
 #include "app/scene/game/directed_play/MovieClipCounter.h"
 #include "app/scene/game/directed_play/addition/AdditionGameDragDropManager.h"
 #include "app/scene/game/directed_play/addition/AdditionGameDraggable.h"
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace app {
 
@@ -23,22 +23,34 @@ AdditionGameManager::AdditionGameManager(std::shared_ptr<platform::MovieClip> sk
                                          std::shared_ptr<hive::MobileMovieClipButton> finishButton,
                                          std::shared_ptr<platform::DisplayObject> numberClip,
                                          MarkerSkinFactory dropTargetSkinClass)
-    : DirectedPlayGameManager(std::move(skin), currentNumber, std::move(counterContainer), std::move(finishButton),
-                              std::move(numberClip), std::move(dropTargetSkinClass)),
-      _additionRules(currentNumber, startValue, targetTotal)
+    : DirectedPlayGroupGameManager(std::move(skin), currentNumber, std::move(counterContainer), std::move(finishButton),
+                                   std::move(numberClip), std::move(dropTargetSkinClass))
 {
-    _rules = &_additionRules;
+    _rules = std::make_shared<AdditionRules>(currentNumber, startValue, targetTotal);
+}
+
+void AdditionGameManager::rulesAdopted()
+{
     // Nothing stands in the zone until the skin is read.
-    _additionRules.startWith(0);
+    play().startWith(0);
+}
+
+int AdditionGameManager::zoneOccupantCount() const
+{
+    int count = 0;
+    for (const auto& t : targets)
+        if (auto zone = std::dynamic_pointer_cast<DirectedPlayDropTarget>(t))
+            count += static_cast<int>(zone->occupants().size());
+    return count;
 }
 
 void AdditionGameManager::init()
 {
     if (isInitialised())
         return;
-    DirectedPlayGameManager::init();
+    DirectedPlayGroupGameManager::init();
     // The skin's places decide how many really stand in the zone.
-    _additionRules.startWith(zoneOccupantCount());
+    play().startWith(zoneOccupantCount());
     if (counter)
         counter->showFrame(startValue() + 1);
 }
@@ -62,25 +74,9 @@ void AdditionGameManager::parseSkinChildren()
 {
     if (!skin)
         return;
-    DirectedPlayGameManager::parseSkinChildren();
-    struct Place {
-        std::shared_ptr<platform::DisplayObject> child;
-        std::string type;
-        int number;
-        std::shared_ptr<DropTargetMarker> slot;
-    };
-    std::vector<Place> places;
+    DirectedPlayGroupGameManager::parseSkinChildren();
     // Bottom-most child first: the slot order.
-    for (const auto& child : std::vector(skin->children().begin(), skin->children().end())) {
-        const std::string& name = child->name();
-        if (name.find(CHARACTER_NAME) == std::string::npos)
-            continue;
-        auto markerSkin = dropTargetSkinClass ? dropTargetSkinClass() : nullptr;
-        auto slot = DropTargetMarker::create(markerSkin, {child->x(), child->y()});
-        slot->setX(child->x());
-        slot->setY(child->y());
-        places.push_back({child, namePartFromEnd(name, 2), std::atoi(namePartFromEnd(name, 1).c_str()), slot});
-    }
+    auto places = MarkerSlots::readPlaces(*skin, CHARACTER_NAME, dropTargetSkinClass);
     for (auto& place : places) {
         dragDropManager->addChild(place.slot);
         dropTargetMarkers.push_back(place.slot);
@@ -114,50 +110,30 @@ void AdditionGameManager::parseSkinChildren()
 
 int AdditionGameManager::getPlacedCount() const
 {
-    return _additionRules.placed();
+    return play().placed();
 }
 
 int AdditionGameManager::getDifference() const
 {
-    return _additionRules.difference();
+    return play().difference();
 }
 
 bool AdditionGameManager::mayTakeFromConveyor()
 {
-    if (_additionRules.mayTakeFromConveyor() == DirectedPlayOutcome::Taken)
-        return true;
-    userInteractionSignal.dispatch(true);
-    return false;
+    return taken(play().mayTakeFromConveyor());
 }
 
 bool AdditionGameManager::takeIntoZone()
 {
-    return _additionRules.drop(!getEmptyMarkers().empty()) == DirectedPlayOutcome::Taken;
-}
-
-void AdditionGameManager::updateCounter()
-{
-    if (counter)
-        counter->showFrame(_additionRules.counterFrame());
+    return play().drop(!getEmptyMarkers().empty()) == DirectedPlayOutcome::Taken;
 }
 
 void AdditionGameManager::putIntoSlot(const std::shared_ptr<AdditionGameDraggable>& creature,
                                       const std::shared_ptr<DropTargetMarker>& slot)
 {
-    seatInMarker(creature, slot);
+    MarkerSlots::seat(creature, slot);
     creature->enable();
     reapplyHelp();
-}
-
-void AdditionGameManager::reapplyHelp()
-{
-    if (!_additionRules.helpActive())
-        return;
-    hideEmptyMarkers();
-    unhighlightMarkerCreatures();
-    const GroupHelp help = _additionRules.help();
-    showEmptyMarkers(help.silhouettes);
-    highlightOccupiedMarkers(help.extraCreatures);
 }
 
 void AdditionGameManager::onDraggablePickUp(std::shared_ptr<hive::Draggable> draggable,
@@ -167,11 +143,11 @@ void AdditionGameManager::onDraggablePickUp(std::shared_ptr<hive::Draggable> dra
     if (!creature)
         return;
     if (fromTarget)
-        _additionRules.takeFromGroup();
+        play().takeFromGroup();
     if (auto it = std::find(draggables.begin(), draggables.end(), creature); it != draggables.end()) {
         draggables.erase(it);
         creature->highlight(false);
-        if (auto slot = markerHolding(creature))
+        if (auto slot = MarkerSlots::holding(dropTargetMarkers, creature))
             slot->setDraggable(nullptr);
     }
     creature->disable();
@@ -184,23 +160,13 @@ void AdditionGameManager::onDraggableDropOver(std::shared_ptr<hive::Draggable> d
     if (!creature)
         return;
     auto keep = sharedAs<AdditionGameManager>();
-    updateCounter();
-    userInteractionSignal.dispatch(false);
-    if (std::find(draggables.begin(), draggables.end(), creature) == draggables.end())
-        draggables.push_back(creature);
+    releaseTaken();
+    keepStepping(creature);
     auto slot = getClosestDropMarker(positionInManager(*creature));
     if (!slot)
         return;
-    slot->setDraggable(creature);
-    std::weak_ptr<AdditionGameManager> weak = keep;
-    std::weak_ptr<AdditionGameDraggable> weakCreature = creature;
-    std::weak_ptr<DropTargetMarker> weakSlot = slot;
-    tweenToLoc(creature, slot->location(), [weak, weakCreature, weakSlot] {
-        auto self = weak.lock();
-        auto c = weakCreature.lock();
-        auto s = weakSlot.lock();
-        if (self && c && s && s->draggable() == c)
-            self->putIntoSlot(c, s);
+    moves.toSlot(creature, slot, [this](const auto& piece, const auto& arrivedAt) {
+        putIntoSlot(std::static_pointer_cast<AdditionGameDraggable>(piece), arrivedAt);
     });
 }
 
@@ -215,53 +181,28 @@ void AdditionGameManager::onDraggableDrop(std::shared_ptr<hive::Draggable> dragg
     updateCounter();
 }
 
-void AdditionGameManager::highlightSingle(int index)
-{
-    highlightOccupiedMarkerAt(index);
-}
-
 void AdditionGameManager::highlightPlacedCreatures(int num)
 {
-    _additionRules.helpModes().extraCreatures();
-    highlightOccupiedMarkers(num);
-}
-
-void AdditionGameManager::highlightEmptyMarkers(int num)
-{
-    _additionRules.helpModes().silhouettes();
-    showEmptyMarkers(std::abs(num));
-}
-
-void AdditionGameManager::unHighlightEmptyMarkers()
-{
-    hideEmptyMarkers();
+    showExtraCreatures(num);
 }
 
 void AdditionGameManager::unHighlightPlacedCreatures()
 {
-    unhighlightMarkerCreatures();
-}
-
-void AdditionGameManager::cancelAllHighlights()
-{
-    unhighlightMarkerCreatures();
+    cancelAllHighlights();
 }
 
 void AdditionGameManager::handleCounterClick()
 {
-    unhighlightMarkerCreatures();
-    hideEmptyMarkers();
-    DirectedPlayGameManager::handleCounterClick();
+    MarkerSlots::unhighlightCreatures(dropTargetMarkers);
+    MarkerSlots::hideEmpty(dropTargetMarkers);
+    DirectedPlayGroupGameManager::handleCounterClick();
 }
 
 void AdditionGameManager::onFinishedClick()
 {
-    unhighlightMarkerCreatures();
-    hideEmptyMarkers();
-    if (finishPress(StatsActivity::Addition) == DirectedPlayOutcome::Correct)
-        acceptAnswer();
-    else
-        refuseAnswer(false);
+    MarkerSlots::unhighlightCreatures(dropTargetMarkers);
+    MarkerSlots::hideEmpty(dropTargetMarkers);
+    playFinishPress(StatsActivity::Addition);
 }
 
 void AdditionGameManager::onAnswerAccepted()
@@ -271,40 +212,14 @@ void AdditionGameManager::onAnswerAccepted()
         s->hideForGood();
 }
 
-void AdditionGameManager::update()
-{
-    if (!_isEnabled)
-        return;
-    DirectedPlayGameManager::update();
-    // A placed creature is also a zone's occupant: it steps twice a frame update.
-    for (auto& c : std::vector(draggables))
-        c->update();
-}
-
 void AdditionGameManager::enable()
 {
     if (_isEnabled || isWon())
         return;
-    DirectedPlayGameManager::enable();
+    DirectedPlayGroupGameManager::enable();
     for (auto& c : std::vector(draggables))
-        if (markerHolding(c))
+        if (MarkerSlots::holding(dropTargetMarkers, c))
             c->enable();
-}
-
-void AdditionGameManager::disable()
-{
-    if (!_isEnabled)
-        return;
-    DirectedPlayGameManager::disable();
-    for (auto& c : std::vector(draggables))
-        c->disable();
-}
-
-void AdditionGameManager::destroy()
-{
-    // The creatures are registered with the drag and drop, which the base tears down with them.
-    draggables.clear();
-    DirectedPlayGameManager::destroy();
 }
 
 } // namespace app

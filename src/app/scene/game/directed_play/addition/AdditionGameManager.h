@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/scene/game/directed_play/DirectedPlayGameManager.h"
+#include "app/scene/game/directed_play/DirectedPlayGroupGameManager.h"
 #include "app/scene/game/directed_play/addition/AdditionRules.h"
 
 #include <memory>
@@ -15,7 +15,7 @@ class DirectedPlayDropTarget;
 // brings creatures from the conveyor into the zone (or takes them out again). Its AdditionRules
 // count them and decide each move and the finish press; from the third wrong answer on, the help the
 // voice-over switched on (missing places or extra creatures) follows every move.
-class AdditionGameManager : public DirectedPlayGameManager {
+class AdditionGameManager : public DirectedPlayGroupGameManager {
 public:
     static constexpr const char* ACTIVITY = "Addition";
     static constexpr const char* SPAWNER_NAME = "spawner";
@@ -32,30 +32,22 @@ public:
     int getPlacedCount() const;
     // The placed count minus T.
     int getDifference() const override;
-    void highlightSingle(int index) override;
     // Extra-creatures mode; the creatures of the first num occupied slots (none for 0 or less).
     void highlightPlacedCreatures(int num);
-    // Silhouette mode; the first |num| empty slots show their silhouette.
-    void highlightEmptyMarkers(int num);
-    void unHighlightEmptyMarkers();
     void unHighlightPlacedCreatures();
-    void cancelAllHighlights();
 
-    void update() override;
+    // Only the creatures standing in a slot take presses again.
     void enable() override;
-    void disable() override;
-    void destroy() override;
 
-    int startValue() const { return _additionRules.startValue(); }
-    int targetTotal() const { return _additionRules.targetTotal(); }
-    bool silhouettesOn() const { return _additionRules.helpModes().silhouettesOn(); }
-    bool extraCreaturesOn() const { return _additionRules.helpModes().extraCreaturesOn(); }
-    const AdditionRules& rules() const { return _additionRules; }
+    int startValue() const { return rules().startValue(); }
+    int targetTotal() const { return rules().targetTotal(); }
+    // The round's rules: the scene's, or the manager's own from its numbers.
+    const AdditionRules& rules() const { return rulesAs<AdditionRules>(); }
     // A creature from the conveyor: false (and the refusal told) when the rules refuse it.
     bool mayTakeFromConveyor();
     // A creature let go over the zone: false when the rules send it home.
     bool takeIntoZone();
-    const std::vector<std::shared_ptr<AdditionGameDraggable>>& placedCreatures() const { return draggables; }
+    const std::vector<std::shared_ptr<DirectedPlayGroupCreature>>& placedCreatures() const { return draggables; }
     const std::vector<std::shared_ptr<DropTargetMarker>>& slots() const { return dropTargetMarkers; }
 
 protected:
@@ -71,15 +63,15 @@ protected:
     void handleCounterClick() override;
     void onFinishedClick() override;
     void onAnswerAccepted() override;
+    void rulesAdopted() override;
 
     void putIntoSlot(const std::shared_ptr<AdditionGameDraggable>& creature,
                      const std::shared_ptr<DropTargetMarker>& slot);
-    // The help of the active mode, from the third wrong answer on.
-    void reapplyHelp();
-    void updateCounter();
-
-    AdditionRules _additionRules;
-    std::vector<std::shared_ptr<AdditionGameDraggable>> draggables;
+    GroupHelpModes& helpModes() const override { return play().helpModes(); }
+    GroupHelp help() const override { return play().help(); }
+    // The creatures standing in the zones at the start.
+    int zoneOccupantCount() const;
+    AdditionRules& play() const { return rulesAs<AdditionRules>(); }
 };
 
 } // namespace app

@@ -2,6 +2,7 @@
 
 #include "app/model/Config.h"
 #include "app/scene/core/SceneClass.h"
+#include "app/scene/game/directed_play/addition/AdditionRules.h"
 #include "app/scene/game/directed_play/addition/AdditionGameSceneView.h"
 
 namespace app {
@@ -15,8 +16,12 @@ const SceneClass& AdditionGameScene::sceneClass()
 
 std::shared_ptr<hive::ISceneView> AdditionGameScene::factorySceneView()
 {
-    return KobbleSceneView::create<AdditionGameSceneView>(
-        KobbleSceneView::Args{assets, navigationSignal, navigationTable, config, sceneContainer, _skinID}, vocalData);
+    return makeView<AdditionGameSceneView>();
+}
+
+std::shared_ptr<DirectedPlayRules> AdditionGameScene::makeRules(const DirectedPlayRound& round) const
+{
+    return std::make_shared<AdditionRules>(round.number, round.startValue, round.targetTotal);
 }
 
 } // namespace app

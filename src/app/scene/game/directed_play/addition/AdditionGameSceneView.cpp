@@ -9,11 +9,6 @@
 
 namespace app {
 
-AdditionGameSceneView::AdditionGameSceneView(Args args, std::shared_ptr<const pugi::xml_document> vocalData_)
-    : DirectedPlayGameSceneView(std::move(args), std::move(vocalData_))
-{
-}
-
 std::shared_ptr<AdditionVoxController> AdditionGameSceneView::voxController() const
 {
     return voxControllerAs<AdditionVoxController>();
@@ -38,7 +33,7 @@ void AdditionGameSceneView::initGameManager(const std::string& theme, int number
     auto provider = assets;
     const std::string markerClass = MARKER_SKIN_PREFIX + theme;
     _gameManager = DirectedPlayGameManager::create<AdditionGameManager>(
-        pieceClips(), gameSkin, number, startValue, targetTotal, counterContainer, finishButton, numberClip,
+        gameSetup(), gameSkin, number, startValue, targetTotal, counterContainer, finishButton, numberClip,
         [provider, markerClass] { return provider->getMovieClip(markerClass); });
     placeGameManager();
 }

@@ -20,7 +20,7 @@ public:
     static constexpr const char* MARKER_SKIN_PREFIX = "DropTargetMarkerSkin";
     static constexpr const char* ANALYTICS_CATEGORY = "addition";
 
-    AdditionGameSceneView(Args args, std::shared_ptr<const pugi::xml_document> vocalData);
+    using DirectedPlayGameSceneView::DirectedPlayGameSceneView;
 
     void activate() override;
 

@@ -6,6 +6,7 @@
 #include "app/scene/game/directed_play/one_to_one/OneToOneDragDropManager.h"
 #include "app/scene/game/directed_play/one_to_one/OneToOneGameObjectTarget.h"
 #include "app/scene/game/directed_play/one_to_one/OneToOneSpawner.h"
+#include "app/utils/SkinParts.h"
 #include "platform/display/Stage.h"
 #include "platform/timeline/MovieClip.h"
 
@@ -18,10 +19,9 @@ OneToOneGameManager::OneToOneGameManager(std::shared_ptr<platform::MovieClip> sk
                                          std::shared_ptr<hive::MobileMovieClipButton> finishButton,
                                          std::shared_ptr<platform::DisplayObject> numberClip)
     : DirectedPlayGameManager(std::move(skin), currentNumber, std::move(counterContainer), std::move(finishButton),
-                              std::move(numberClip)),
-      _oneToOneRules(currentNumber)
+                              std::move(numberClip))
 {
-    _rules = &_oneToOneRules;
+    _rules = std::make_shared<OneToOneRules>(currentNumber);
 }
 
 void OneToOneGameManager::init()
@@ -48,11 +48,11 @@ void OneToOneGameManager::parseSkinChildren()
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         const std::string& name = (*it)->name();
         if (name.find(SPAWNER_NAME) != std::string::npos) {
-            initSpawner(*it, namePartFromEnd(name, 2));
+            initSpawner(*it, SkinParts::namePartFromEnd(name, 2));
         } else if (name.find(TARGET_NAME) != std::string::npos) {
-            const int placeNumber = std::atoi(namePartFromEnd(name, 1).c_str());
+            const int placeNumber = std::atoi(SkinParts::namePartFromEnd(name, 1).c_str());
             if (placeNumber <= currentNumber)
-                places.emplace_back(*it, namePartFromEnd(name, 2));
+                places.emplace_back(*it, SkinParts::namePartFromEnd(name, 2));
             else
                 skin->removeChild(**it);
         }
@@ -95,12 +95,12 @@ std::shared_ptr<OneToOneGameObjectTarget> OneToOneGameManager::creature(int inde
 
 int OneToOneGameManager::servedCount() const
 {
-    return _oneToOneRules.served();
+    return play().served();
 }
 
 int OneToOneGameManager::getDifference() const
 {
-    return _oneToOneRules.difference();
+    return play().difference();
 }
 
 void OneToOneGameManager::highlightUnmatchedCreatures()
@@ -139,38 +139,38 @@ void OneToOneGameManager::unhighlightTarget(const std::shared_ptr<IDirectedPlayD
 void OneToOneGameManager::updateCounter()
 {
     if (counter)
-        counter->showFrame(_oneToOneRules.counterFrame());
+        counter->showFrame(play().counterFrame());
 }
 
 void OneToOneGameManager::onDraggablePickUp(std::shared_ptr<hive::Draggable>,
                                             std::shared_ptr<hive::DropTarget> fromTarget)
 {
-    _oneToOneRules.pickUp(fromTarget != nullptr);
+    play().pickUp(fromTarget != nullptr);
     updateCounter();
 }
 
 void OneToOneGameManager::onDraggableDropOver(std::shared_ptr<hive::Draggable>, std::shared_ptr<hive::DropTarget>)
 {
-    _oneToOneRules.drop(false);
+    play().drop(false);
     userInteractionSignal.dispatch(false);
     updateCounter();
 }
 
 void OneToOneGameManager::onDropOverOccupied()
 {
-    if (_oneToOneRules.drop(true) == DirectedPlayOutcome::Refused)
+    if (play().drop(true) == DirectedPlayOutcome::Refused)
         userInteractionSignal.dispatch(true);
 }
 
 void OneToOneGameManager::onFinishedClick()
 {
     unHighlightUnmatchedCreatures();
-    switch (finishPress(StatsActivity::OneToOne)) {
+    switch (answers.press(StatsActivity::OneToOne)) {
     case DirectedPlayOutcome::Correct:
-        acceptAnswer();
+        answers.accept();
         break;
     case DirectedPlayOutcome::TooFew:
-        refuseAnswer(true);
+        answers.refuse(true);
         break;
     default:
         break;

@@ -32,7 +32,8 @@ public:
     int getDifference() const override;
     int servedCount() const;
     std::shared_ptr<OneToOneGameObjectTarget> creature(int index) const;
-    const OneToOneRules& rules() const { return _oneToOneRules; }
+    // The round's rules: the scene's, or the manager's own from its number.
+    const OneToOneRules& rules() const { return rulesAs<OneToOneRules>(); }
 
 protected:
     void init() override;
@@ -53,8 +54,9 @@ protected:
     // The counter shows the served count.
     void updateCounter();
 
+    OneToOneRules& play() const { return rulesAs<OneToOneRules>(); }
+
     std::shared_ptr<OneToOneGameObjectTarget> itemTarget;
-    OneToOneRules _oneToOneRules;
 };
 
 } // namespace app

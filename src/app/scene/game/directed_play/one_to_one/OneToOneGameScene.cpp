@@ -3,6 +3,7 @@
 #include "app/loading/EmbeddedAsset.h"
 #include "app/model/Config.h"
 #include "app/scene/core/SceneClass.h"
+#include "app/scene/game/directed_play/one_to_one/OneToOneRules.h"
 #include "app/scene/game/directed_play/one_to_one/OneToOneGameSceneView.h"
 #include "app/vox/VoxConfigFile.h"
 
@@ -17,8 +18,12 @@ const SceneClass& OneToOneGameScene::sceneClass()
 
 std::shared_ptr<hive::ISceneView> OneToOneGameScene::factorySceneView()
 {
-    return KobbleSceneView::create<OneToOneGameSceneView>(
-        KobbleSceneView::Args{assets, navigationSignal, navigationTable, config, sceneContainer, _skinID}, vocalData);
+    return makeView<OneToOneGameSceneView>();
+}
+
+std::shared_ptr<DirectedPlayRules> OneToOneGameScene::makeRules(const DirectedPlayRound& round) const
+{
+    return std::make_shared<OneToOneRules>(round.number);
 }
 
 } // namespace app

@@ -11,11 +11,6 @@
 
 namespace app {
 
-OneToOneGameSceneView::OneToOneGameSceneView(Args args, std::shared_ptr<const pugi::xml_document> vocalData_)
-    : DirectedPlayGameSceneView(std::move(args), std::move(vocalData_))
-{
-}
-
 std::shared_ptr<OneToOneVoxController> OneToOneGameSceneView::voxController() const
 {
     return voxControllerAs<OneToOneVoxController>();
@@ -42,8 +37,8 @@ void OneToOneGameSceneView::initGameManager(const std::string& theme, int number
 {
     auto gameSkin = assets->getMovieClip(theme + GAME_SKIN_SUFFIX);
     auto numberClip = assets->getMovieClip(NUMBER_CLIP_PREFIX + std::to_string(number));
-    _gameManager = DirectedPlayGameManager::create<OneToOneGameManager>(pieceClips(), gameSkin, number,
-                                                                        counterContainer, finishButton, numberClip);
+    _gameManager = DirectedPlayGameManager::create<OneToOneGameManager>(gameSetup(), gameSkin, number, counterContainer,
+                                                                        finishButton, numberClip);
     placeGameManager();
 }
 

@@ -19,7 +19,7 @@ public:
     static constexpr const char* NUMBER_CLIP_PREFIX = "DirectedPlayNumber";
     static constexpr const char* ANALYTICS_CATEGORY = "1:1";
 
-    OneToOneGameSceneView(Args args, std::shared_ptr<const pugi::xml_document> vocalData);
+    using DirectedPlayGameSceneView::DirectedPlayGameSceneView;
 
     void activate() override;
     void highlightEmpty(bool on);

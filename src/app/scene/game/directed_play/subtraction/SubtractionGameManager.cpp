@@ -4,11 +4,11 @@
 #include "app/scene/game/directed_play/DirectedPlayAssetFactory.h"
 #include "app/scene/game/directed_play/DirectedPlayDropTarget.h"
 #include "app/scene/game/directed_play/DropTargetMarker.h"
+#include "app/scene/game/directed_play/MarkerSlots.h"
 #include "app/scene/game/directed_play/MovieClipCounter.h"
 #include "app/scene/game/directed_play/subtraction/SubtractionGameDragDropManager.h"
 #include "app/scene/game/directed_play/subtraction/SubtractionGameDraggable.h"
 #include "platform/display/Stage.h"
-#include "platform/time/Timer.h"
 #include "platform/timeline/MovieClip.h"
 
 #include <algorithm>
@@ -22,33 +22,22 @@ SubtractionGameManager::SubtractionGameManager(std::shared_ptr<platform::MovieCl
                                                std::shared_ptr<hive::MobileMovieClipButton> finishButton,
                                                std::shared_ptr<platform::DisplayObject> numberClip,
                                                MarkerSkinFactory dropTargetSkinClass)
-    : DirectedPlayGameManager(std::move(skin), currentNumber, std::move(counterContainer), std::move(finishButton),
-                              std::move(numberClip), std::move(dropTargetSkinClass)),
-      numDraggables(numDraggables_), _subtractionRules(currentNumber, numDraggables_)
+    : DirectedPlayGroupGameManager(std::move(skin), currentNumber, std::move(counterContainer), std::move(finishButton),
+                                   std::move(numberClip), std::move(dropTargetSkinClass)),
+      numDraggables(numDraggables_),
+      blink([this](SubtractionBlink::Clip c) { return c == SubtractionBlink::Clip::Zone ? zoneClip() : originMarker; })
 {
-    _rules = &_subtractionRules;
-}
-
-SubtractionGameManager::~SubtractionGameManager()
-{
-    blinkTicks.disconnect();
-    if (intervalID)
-        intervalID->stop();
+    _rules = std::make_shared<SubtractionRules>(currentNumber, numDraggables_);
 }
 
 void SubtractionGameManager::init()
 {
     if (isInitialised())
         return;
-    DirectedPlayGameManager::init();
+    DirectedPlayGroupGameManager::init();
     if (counter)
         counter->showFrame(numDraggables + 1);
-    const Blink pending = pendingBlink;
-    pendingBlink = Blink::None;
-    if (pending == Blink::Zone)
-        highlightDropTargets();
-    else if (pending == Blink::Origin)
-        highlightBottomDropTargets();
+    blink.skinRead();
 }
 
 void SubtractionGameManager::initDragDrop()
@@ -59,7 +48,7 @@ void SubtractionGameManager::initDragDrop()
 
 void SubtractionGameManager::initTarget(const std::shared_ptr<platform::DisplayObject>& clip, const std::string& type)
 {
-    DirectedPlayGameManager::initTarget(clip, type);
+    DirectedPlayGroupGameManager::initTarget(clip, type);
     if (auto c = std::dynamic_pointer_cast<platform::MovieClip>(clip))
         c->gotoAndStop(OFF_LABEL);
 }
@@ -68,32 +57,18 @@ void SubtractionGameManager::parseSkinChildren()
 {
     if (!skin)
         return;
-    struct Place {
-        std::shared_ptr<platform::DisplayObject> child;
-        std::string type;
-        int number;
-        std::shared_ptr<DropTargetMarker> slot;
-    };
-    std::vector<Place> group;
+    auto group = MarkerSlots::readPlaces(*skin, DRAGGABLE_NAME, dropTargetSkinClass);
     const std::vector<std::shared_ptr<platform::DisplayObject>> children(skin->children().begin(),
                                                                          skin->children().end());
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         const auto& child = *it;
         const std::string& name = child->name();
-        if (name.find(DRAGGABLE_NAME) != std::string::npos) {
-            auto slot = DropTargetMarker::create(dropTargetSkinClass ? dropTargetSkinClass() : nullptr,
-                                                 {child->x(), child->y()});
-            slot->setX(child->x());
-            slot->setY(child->y());
-            group.push_back({child, namePartFromEnd(name, 2), std::atoi(namePartFromEnd(name, 1).c_str()), slot});
-        } else if (name.find(TARGET_NAME) != std::string::npos) {
+        if (name.find(DRAGGABLE_NAME) != std::string::npos)
+            continue;
+        if (name.find(TARGET_NAME) != std::string::npos) {
             initTarget(child);
         } else if (name.find(MARKER_NAME) != std::string::npos) {
-            auto slot = DropTargetMarker::create(dropTargetSkinClass ? dropTargetSkinClass() : nullptr,
-                                                 {child->x(), child->y()});
-            slot->setX(child->x());
-            slot->setY(child->y());
-            subtractionDropTargetMarkers.push_back(slot);
+            subtractionDropTargetMarkers.push_back(MarkerSlots::makeAt(dropTargetSkinClass, *child));
             child->setVisible(false);
         } else if (name.find(ORIGIN_NAME) != std::string::npos) {
             originMarker = std::dynamic_pointer_cast<platform::MovieClip>(child);
@@ -101,21 +76,21 @@ void SubtractionGameManager::parseSkinChildren()
                 originMarker->gotoAndStop(1);
         }
     }
-    for (auto it = group.rbegin(); it != group.rend(); ++it) {
-        dragDropManager->addChild(it->slot);
-        dropTargetMarkers.push_back(it->slot);
-        auto creature = hive::Draggable::create<SubtractionGameDraggable>(pieceClips.getSpriteSheetClip(it->type),
-                                                                          nullptr, it->child);
+    for (const auto& place : group) {
+        dragDropManager->addChild(place.slot);
+        dropTargetMarkers.push_back(place.slot);
+        auto creature = hive::Draggable::create<SubtractionGameDraggable>(pieceClips.getSpriteSheetClip(place.type),
+                                                                          nullptr, place.child);
         draggables.push_back(creature);
         allCreatures.push_back(creature);
         dragDropManager->registerObject(creature);
-        if (it->number > numDraggables) {
+        if (place.number > numDraggables) {
             // Never shown, never placed: its slot starts empty.
             creature->setVisible(false);
             dragDropManager->addChild(creature);
             continue;
         }
-        associateMarkerWithDraggable(creature, it->slot, false);
+        associateMarkerWithDraggable(creature, place.slot, false);
     }
     for (const auto& slot : subtractionDropTargetMarkers)
         dragDropManager->addChild(slot);
@@ -123,25 +98,22 @@ void SubtractionGameManager::parseSkinChildren()
 
 int SubtractionGameManager::getRemoved() const
 {
-    return _subtractionRules.removed();
+    return play().removed();
 }
 
 int SubtractionGameManager::getDifference() const
 {
-    return _subtractionRules.difference();
+    return play().difference();
 }
 
 bool SubtractionGameManager::mayPickUp(bool fromZone)
 {
-    if (_subtractionRules.mayPickUp(fromZone) == DirectedPlayOutcome::Taken)
-        return true;
-    userInteractionSignal.dispatch(true);
-    return false;
+    return taken(play().mayPickUp(fromZone));
 }
 
 bool SubtractionGameManager::takeIntoZone()
 {
-    return _subtractionRules.drop(hasFreeZoneSlot()) == DirectedPlayOutcome::Taken;
+    return play().drop(hasFreeZoneSlot()) == DirectedPlayOutcome::Taken;
 }
 
 bool SubtractionGameManager::hasFreeZoneSlot() const
@@ -150,17 +122,11 @@ bool SubtractionGameManager::hasFreeZoneSlot() const
                        [](const auto& m) { return !m->draggable(); });
 }
 
-void SubtractionGameManager::updateCounter()
-{
-    if (counter)
-        counter->showFrame(_subtractionRules.counterFrame());
-}
-
 void SubtractionGameManager::associateMarkerWithDraggable(const std::shared_ptr<SubtractionGameDraggable>& creature,
                                                           const std::shared_ptr<DropTargetMarker>& slot,
                                                           bool isOnDragOver)
 {
-    seatInMarker(creature, slot);
+    MarkerSlots::seat(creature, slot);
     if (!isOnDragOver) {
         creature->playIdle();
         creature->enable();
@@ -172,28 +138,15 @@ void SubtractionGameManager::associateMarkerWithDraggable(const std::shared_ptr<
 void SubtractionGameManager::moveToSlot(const std::shared_ptr<SubtractionGameDraggable>& creature,
                                         const std::shared_ptr<DropTargetMarker>& slot, bool isOnDragOver)
 {
-    slot->setDraggable(creature);
-    std::weak_ptr<SubtractionGameManager> weak = sharedAs<SubtractionGameManager>();
-    std::weak_ptr<SubtractionGameDraggable> weakCreature = creature;
-    std::weak_ptr<DropTargetMarker> weakSlot = slot;
-    tweenToLoc(creature, slot->location(), [weak, weakCreature, weakSlot, isOnDragOver] {
-        auto self = weak.lock();
-        auto c = weakCreature.lock();
-        auto s = weakSlot.lock();
-        if (self && c && s && s->draggable() == c)
-            self->associateMarkerWithDraggable(c, s, isOnDragOver);
+    moves.toSlot(creature, slot, [this, isOnDragOver](const auto& piece, const auto& arrivedAt) {
+        associateMarkerWithDraggable(std::static_pointer_cast<SubtractionGameDraggable>(piece), arrivedAt,
+                                     isOnDragOver);
     });
 }
 
 void SubtractionGameManager::manageWA3CreatureStates()
 {
-    if (!_subtractionRules.helpActive())
-        return;
-    hideEmptyMarkers();
-    unhighlightMarkerCreatures();
-    const GroupHelp help = _subtractionRules.help();
-    showEmptyMarkers(help.silhouettes);
-    highlightOccupiedMarkers(help.extraCreatures);
+    reapplyHelp();
 }
 
 void SubtractionGameManager::onDraggablePickUp(std::shared_ptr<hive::Draggable> draggable,
@@ -202,10 +155,10 @@ void SubtractionGameManager::onDraggablePickUp(std::shared_ptr<hive::Draggable> 
     auto creature = std::dynamic_pointer_cast<SubtractionGameDraggable>(draggable);
     if (!creature)
         return;
-    _subtractionRules.pickedUp(fromTarget != nullptr);
-    if (fromTarget && std::find(draggables.begin(), draggables.end(), creature) == draggables.end())
-        draggables.push_back(creature);
-    if (auto slot = markerHolding(creature)) {
+    play().pickedUp(fromTarget != nullptr);
+    if (fromTarget)
+        keepStepping(creature);
+    if (auto slot = MarkerSlots::holding(dropTargetMarkers, creature)) {
         slot->setDraggable(nullptr);
         creature->highlight(false);
     }
@@ -222,10 +175,9 @@ void SubtractionGameManager::onDraggableDropOver(std::shared_ptr<hive::Draggable
     if (!creature)
         return;
     auto keep = sharedAs<SubtractionGameManager>();
-    updateCounter();
-    userInteractionSignal.dispatch(false);
+    releaseTaken();
     std::erase(draggables, creature);
-    if (auto slot = closestEmptyMarker(subtractionDropTargetMarkers, positionInManager(*creature)))
+    if (auto slot = MarkerSlots::closestEmpty(subtractionDropTargetMarkers, positionInManager(*creature)))
         moveToSlot(creature, slot, true);
 }
 
@@ -236,10 +188,8 @@ void SubtractionGameManager::onDraggableDrop(std::shared_ptr<hive::Draggable> dr
     if (!creature)
         return;
     auto keep = sharedAs<SubtractionGameManager>();
-    updateCounter();
-    userInteractionSignal.dispatch(false);
-    if (std::find(draggables.begin(), draggables.end(), creature) == draggables.end())
-        draggables.push_back(creature);
+    releaseTaken();
+    keepStepping(creature);
     if (auto slot = getClosestDropMarker(positionInManager(*creature))) {
         moveToSlot(creature, slot, false);
     } else {
@@ -250,36 +200,14 @@ void SubtractionGameManager::onDraggableDrop(std::shared_ptr<hive::Draggable> dr
     manageWA3CreatureStates();
 }
 
-void SubtractionGameManager::highlightSingle(int index)
-{
-    highlightOccupiedMarkerAt(index);
-}
-
-void SubtractionGameManager::highlightEmptyMarkers(int num)
-{
-    _subtractionRules.helpModes().silhouettes();
-    showEmptyMarkers(std::abs(num));
-}
-
-void SubtractionGameManager::unHighlightEmptyMarkers()
-{
-    hideEmptyMarkers();
-}
-
 void SubtractionGameManager::highlightExtraCreatures(int num)
 {
-    _subtractionRules.helpModes().extraCreatures();
-    highlightOccupiedMarkers(std::abs(num));
+    showExtraCreatures(std::abs(num));
 }
 
 void SubtractionGameManager::unHighlightExtraCreatures()
 {
-    unhighlightMarkerCreatures();
-}
-
-void SubtractionGameManager::cancelAllHighlights()
-{
-    unhighlightMarkerCreatures();
+    cancelAllHighlights();
 }
 
 std::shared_ptr<platform::MovieClip> SubtractionGameManager::zoneClip() const
@@ -288,120 +216,56 @@ std::shared_ptr<platform::MovieClip> SubtractionGameManager::zoneClip() const
     return zone ? std::dynamic_pointer_cast<platform::MovieClip>(zone->getClip()) : nullptr;
 }
 
-bool SubtractionGameManager::isBlinking() const
-{
-    return intervalID && intervalID->running();
-}
-
-void SubtractionGameManager::startBlink(const std::shared_ptr<platform::MovieClip>& clip)
-{
-    stopBlink();
-    if (!clip)
-        return;
-    blinkingClip = clip;
-    if (!intervalID) {
-        intervalID = platform::Timer::create(BLINK_MS);
-        blinkTicks = intervalID->addEventListener(platform::TimerEvent::TIMER, [this](platform::Event&) {
-            auto c = blinkingClip.lock();
-            if (!c)
-                return;
-            c->gotoAndStop(c->currentLabel() == std::optional<std::string>(ON_LABEL) ? OFF_LABEL : ON_LABEL);
-        });
-    }
-    intervalID->reset();
-    intervalID->start();
-}
-
-void SubtractionGameManager::stopBlink()
-{
-    pendingBlink = Blink::None;
-    if (intervalID)
-        intervalID->reset();
-    blinkingClip.reset();
-    for (const auto& clip : {zoneClip(), originMarker})
-        if (clip)
-            clip->gotoAndStop(OFF_LABEL);
-}
-
 void SubtractionGameManager::highlightDropTargets()
 {
-    startBlink(zoneClip());
-    if (!isInitialised())
-        pendingBlink = Blink::Zone;
+    blink.start(SubtractionBlink::Clip::Zone, isInitialised());
 }
 
 void SubtractionGameManager::unhighlightDropTargets()
 {
-    stopBlink();
+    blink.stop();
 }
 
 void SubtractionGameManager::highlightBottomDropTargets()
 {
-    startBlink(originMarker);
-    if (!isInitialised())
-        pendingBlink = Blink::Origin;
+    blink.start(SubtractionBlink::Clip::Origin, isInitialised());
 }
 
 void SubtractionGameManager::unhighlightOriginDropTarget()
 {
-    stopBlink();
+    blink.stop();
 }
 
 void SubtractionGameManager::handleCounterClick()
 {
-    hideEmptyMarkers();
-    DirectedPlayGameManager::handleCounterClick();
+    MarkerSlots::hideEmpty(dropTargetMarkers);
+    DirectedPlayGroupGameManager::handleCounterClick();
 }
 
 void SubtractionGameManager::onFinishedClick()
 {
-    hideEmptyMarkers();
-    if (finishPress(StatsActivity::Subtraction) == DirectedPlayOutcome::Correct)
-        acceptAnswer();
-    else
-        refuseAnswer(false);
-}
-
-void SubtractionGameManager::update()
-{
-    if (!_isEnabled)
-        return;
-    DirectedPlayGameManager::update();
-    for (auto& c : std::vector(draggables))
-        c->update();
+    MarkerSlots::hideEmpty(dropTargetMarkers);
+    playFinishPress(StatsActivity::Subtraction);
 }
 
 void SubtractionGameManager::enable()
 {
     if (_isEnabled || isWon())
         return;
-    DirectedPlayGameManager::enable();
+    DirectedPlayGroupGameManager::enable();
     for (auto& c : std::vector(draggables))
         c->enable();
 }
 
-void SubtractionGameManager::disable()
-{
-    if (!_isEnabled)
-        return;
-    DirectedPlayGameManager::disable();
-    for (auto& c : std::vector(draggables))
-        c->disable();
-}
-
 void SubtractionGameManager::destroy()
 {
-    blinkTicks.disconnect();
-    if (intervalID)
-        intervalID->stop();
-    intervalID.reset();
+    blink.destroy();
     for (auto& m : subtractionDropTargetMarkers)
         m->destroy();
     subtractionDropTargetMarkers.clear();
-    draggables.clear();
     allCreatures.clear();
     originMarker.reset();
-    DirectedPlayGameManager::destroy();
+    DirectedPlayGroupGameManager::destroy();
 }
 
 } // namespace app

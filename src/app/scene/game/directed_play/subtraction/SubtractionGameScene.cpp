@@ -2,6 +2,7 @@
 
 #include "app/model/Config.h"
 #include "app/scene/core/SceneClass.h"
+#include "app/scene/game/directed_play/subtraction/SubtractionRules.h"
 #include "app/scene/game/directed_play/subtraction/SubtractionGameSceneView.h"
 
 namespace app {
@@ -15,8 +16,12 @@ const SceneClass& SubtractionGameScene::sceneClass()
 
 std::shared_ptr<hive::ISceneView> SubtractionGameScene::factorySceneView()
 {
-    return KobbleSceneView::create<SubtractionGameSceneView>(
-        KobbleSceneView::Args{assets, navigationSignal, navigationTable, config, sceneContainer, _skinID}, vocalData);
+    return makeView<SubtractionGameSceneView>();
+}
+
+std::shared_ptr<DirectedPlayRules> SubtractionGameScene::makeRules(const DirectedPlayRound& round) const
+{
+    return std::make_shared<SubtractionRules>(round.number, round.targetTotal);
 }
 
 } // namespace app

@@ -21,6 +21,7 @@ public:
 
 protected:
     std::shared_ptr<hive::ISceneView> factorySceneView() override;
+    std::shared_ptr<DirectedPlayRules> makeRules(const DirectedPlayRound& round) const override;
 };
 
 } // namespace app

@@ -8,11 +8,6 @@
 
 namespace app {
 
-SubtractionGameSceneView::SubtractionGameSceneView(Args args, std::shared_ptr<const pugi::xml_document> vocalData_)
-    : DirectedPlayGameSceneView(std::move(args), std::move(vocalData_))
-{
-}
-
 std::shared_ptr<SubtractionVoxController> SubtractionGameSceneView::voxController() const
 {
     return voxControllerAs<SubtractionVoxController>();
@@ -37,7 +32,7 @@ void SubtractionGameSceneView::initGameManager(const std::string& theme, int num
     auto provider = assets;
     const std::string markerClass = MARKER_SKIN_PREFIX + theme + MARKER_SKIN_SUFFIX;
     _gameManager = DirectedPlayGameManager::create<SubtractionGameManager>(
-        pieceClips(), gameSkin, number, targetTotal, counterContainer, finishButton, numberClip,
+        gameSetup(), gameSkin, number, targetTotal, counterContainer, finishButton, numberClip,
         [provider, markerClass] { return provider->getMovieClip(markerClass); });
     placeGameManager();
 }

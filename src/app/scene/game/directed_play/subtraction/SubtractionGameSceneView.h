@@ -22,7 +22,7 @@ public:
     static constexpr const char* MARKER_SKIN_SUFFIX = "Subtraction";
     static constexpr const char* ANALYTICS_CATEGORY = "subtraction";
 
-    SubtractionGameSceneView(Args args, std::shared_ptr<const pugi::xml_document> vocalData);
+    using DirectedPlayGameSceneView::DirectedPlayGameSceneView;
 
     void activate() override;
 

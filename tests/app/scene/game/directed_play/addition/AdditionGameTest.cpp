@@ -1,5 +1,7 @@
 #include "AdditionFixture.h"
 
+#include "app/scene/game/directed_play/DirectedPlayGameScene.h"
+
 #include "ReviewPicture.h"
 
 #include "app/scene/game/directed_play/MovieClipCounter.h"
@@ -65,6 +67,35 @@ TEST_F(AdditionGameTest, AWholeGameAddsTheNumberAndLogsTheTotal)
     EXPECT_EQ(analytics(),
               (std::vector<std::string>{"addition/launch/1-5", "addition/launch/1-5/1", "addition/completed_2/1-5"}));
     EXPECT_EQ(config->sumDirectedPlayTries, 2);
+}
+
+TEST_F(AdditionGameTest, TheSceneMakesTheRoundsRulesAndDropsThemWhenParked)
+{
+    start(3, 2, "Chicken");
+    auto scene = std::dynamic_pointer_cast<DirectedPlayGameScene>(current());
+    ASSERT_TRUE(scene);
+    std::weak_ptr<DirectedPlayRules> rules = scene->roundRules();
+    {
+        auto m = manager();
+        ASSERT_TRUE(scene->roundRules());
+        EXPECT_EQ(m->gameRules(), scene->roundRules().get()) << "the manager plays on the scene's rules";
+        EXPECT_EQ(m->rules().number(), 3);
+        EXPECT_EQ(m->rules().startValue(), 2);
+        EXPECT_EQ(m->rules().targetTotal(), 5);
+
+        auto play = player();
+        play.bringFromConveyor(IN_ZONE);
+        EXPECT_EQ(scene->roundRules()->difference(), -2) << "the child's moves reach them";
+        play.bringFromConveyor(IN_ZONE);
+        play.bringFromConveyor(IN_ZONE);
+        play.tapFinish(*view()->finishButtonControl());
+        ASSERT_TRUE(m->isWon());
+        play.swipe(-200);
+        rt.step();
+    }
+    ASSERT_EQ(current()->sceneID(), "next_scene");
+    EXPECT_FALSE(scene->roundRules());
+    EXPECT_TRUE(rules.expired()) << "the parked view's manager was the last to hold them";
 }
 
 TEST_F(AdditionGameTest, TheStartValueStandsInTheFirstSlots)

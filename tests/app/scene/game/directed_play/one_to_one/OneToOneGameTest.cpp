@@ -29,6 +29,15 @@ protected:
 
 } // namespace
 
+TEST_F(OneToOneGameTest, TheManagerPlaysOnTheScenesRulesForTheRound)
+{
+    start(4, "Chicken");
+    auto scene = std::dynamic_pointer_cast<DirectedPlayGameScene>(current());
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(manager()->gameRules(), scene->roundRules().get());
+    EXPECT_EQ(manager()->rules().number(), 4);
+}
+
 TEST_F(OneToOneGameTest, AWholeGameForThreeLeavesItsRowsAndEvents)
 {
     start(3, "Chicken");

@@ -9,6 +9,7 @@
 #include "app/scene/game/directed_play/MovieClipCounter.h"
 #include "app/scene/game/directed_play/addition/AdditionGameManager.h"
 #include "app/scene/game/directed_play/subtraction/SubtractionGameManager.h"
+#include "app/scene/game/directed_play/subtraction/SubtractionRules.h"
 #include "hive/dragdrop/DragDropManager.h"
 #include "platform/timeline/MovieClip.h"
 
@@ -111,4 +112,25 @@ TEST_F(SmallSkinTest, SubtractionWithAFullZoneReturnsTheCreatureToTheGroup)
     EXPECT_EQ(m->getRemoved(), 1) << "no zone slot left: a release elsewhere";
     EXPECT_EQ(creature, m->groupSlots()[1]->draggable());
     EXPECT_EQ(creature->parent(), m->groupSlots()[1].get());
+}
+
+TEST_F(SmallSkinTest, AManagerPlaysOnTheRulesItIsHandedAndRefusesAnotherGames)
+{
+    auto rules = std::make_shared<SubtractionRules>(1, 2);
+    auto marker = [this] { return library.createMovieClip("DropTargetMarkerSkinChicken"); };
+    auto m = DirectedPlayGameManager::create<SubtractionGameManager>(
+        DirectedPlayGameSetup(DirectedPlayAssetFactory(), rules), library.createMovieClip("SmallSubtractionSkin"), 1, 2,
+        nullptr, nullptr, nullptr, marker);
+    area->addChild(m);
+    game = m;
+    rt.step();
+    EXPECT_EQ(m->gameRules(), rules.get());
+    group_game_test::GroupPlayer play(rt, m);
+    play.dragFromSlot(*m->groupSlots()[0], {860, 385});
+    EXPECT_EQ(rules->removed(), 1) << "the move reached the rules handed over";
+
+    EXPECT_THROW(DirectedPlayGameManager::create<AdditionGameManager>(
+                     DirectedPlayGameSetup(DirectedPlayAssetFactory(), rules),
+                     library.createMovieClip("SmallAdditionSkin"), 1, 1, 2, nullptr, nullptr, nullptr, marker),
+                 std::invalid_argument);
 }

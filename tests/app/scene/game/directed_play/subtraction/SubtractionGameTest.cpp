@@ -1,5 +1,7 @@
 #include "SubtractionFixture.h"
 
+#include "app/scene/game/directed_play/DirectedPlayGameScene.h"
+
 #include "ReviewPicture.h"
 
 #include "app/scene/game/directed_play/MovieClipCounter.h"
@@ -58,6 +60,17 @@ TEST_F(SubtractionGameTest, ThreeWrongAnswersAndARightOneEndTheRound)
     EXPECT_EQ(r.numCorrect, 1u);
     EXPECT_EQ(analytics(), (std::vector<std::string>{"subtraction/launch/1-5", "subtraction/launch/1-5/1",
                                                      "subtraction/completed_4/1-5", "fullround/completed_6/2"}));
+}
+
+TEST_F(SubtractionGameTest, TheManagerPlaysOnTheScenesRulesForTheRound)
+{
+    start(2, 3, "Penguin");
+    auto scene = std::dynamic_pointer_cast<DirectedPlayGameScene>(current());
+    ASSERT_TRUE(scene);
+    auto m = manager();
+    EXPECT_EQ(m->gameRules(), scene->roundRules().get());
+    EXPECT_EQ(m->rules().number(), 2);
+    EXPECT_EQ(m->rules().creatures(), 5);
 }
 
 TEST_F(SubtractionGameTest, OnceTheRightNumberWasTakenTwoTooManyIsTheLimit)
