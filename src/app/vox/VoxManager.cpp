@@ -39,7 +39,10 @@ StatsRecord record(StatsEvent event)
 
 } // namespace
 
-VoxManager::VoxManager() : statsLogger([](const StatsRecord& record) { LocalStatsLogging::log(record); })
+VoxManager::VoxManager()
+    : statsLogger([](const StatsRecord& record) { LocalStatsLogging::log(record); }),
+      callerStatsLogger(
+          [](const std::string& eventType, const LoggingParams& params) { LocalStatsLogging::log(eventType, params); })
 {
     resetDefaultCollectionIDs();
     resetCollections();
@@ -222,12 +225,13 @@ void VoxManager::cutOff(ChannelState& state)
 void VoxManager::playVox(const std::string& collectionID, bool interrupt, Callback callback, FilterPtr filter,
                          const std::string& soundChannelID, std::optional<LoggingParams> statsObject)
 {
-    play(collectionID, interrupt, std::move(callback), std::move(filter), soundChannelID,
-         statsObject ? statsObject->toRecord(statsObject->eventType) : std::nullopt);
+    play(collectionID, interrupt, std::move(callback), std::move(filter), soundChannelID, std::nullopt,
+         std::move(statsObject));
 }
 
 void VoxManager::play(const std::string& collectionID, bool interrupt, Callback callback, FilterPtr filter,
-                      const std::string& soundChannelID, std::optional<StatsRecord> stats)
+                      const std::string& soundChannelID, std::optional<StatsRecord> stats,
+                      std::optional<LoggingParams> callerStats)
 {
     if (_destroyed)
         return;
@@ -255,7 +259,8 @@ void VoxManager::play(const std::string& collectionID, bool interrupt, Callback 
             callback();
         return;
     }
-    PlayArgs args{interrupt, std::move(callback), std::move(filter), soundChannelID, std::move(stats)};
+    PlayArgs args{interrupt, std::move(callback), std::move(filter), soundChannelID, std::move(stats),
+                  std::move(callerStats)};
     playNode(collection, args, false);
 }
 
@@ -318,20 +323,30 @@ void VoxManager::startLine(const CollectionPtr& collection, const CollectionPtr&
         DebugHelper::log("WARNING : VoxManager : vox id", line->id, "did not start; it counts as finished");
         platform::callLater(weak, onEnd);
     }
-    logStatistics(args.stats, line);
+    logStatistics(args, line);
     soundBegin.dispatch(line);
 }
 
-void VoxManager::logStatistics(const std::optional<StatsRecord>& stats, const CollectionPtr& line)
+void VoxManager::logStatistics(const PlayArgs& args, const CollectionPtr& line)
 {
-    if (!stats || !statsLogger)
-        return;
-    if (std::find(LOGGED_EVENTS.begin(), LOGGED_EVENTS.end(), stats->event) == LOGGED_EVENTS.end())
-        return;
-    StatsRecord copy = *stats;
-    copy.vo = line->id;
-    copy.timeStamp = utils::LocalDateTime::now();
-    statsLogger(copy);
+    auto logged = [](StatsEvent event) {
+        return std::find(LOGGED_EVENTS.begin(), LOGGED_EVENTS.end(), event) != LOGGED_EVENTS.end();
+    };
+    if (args.stats && statsLogger && logged(args.stats->event)) {
+        StatsRecord copy = *args.stats;
+        copy.vo = line->id;
+        copy.timeStamp = utils::LocalDateTime::now();
+        statsLogger(copy);
+    }
+    if (args.callerStats && callerStatsLogger) {
+        const auto event = StatsNames::event(args.callerStats->eventType);
+        if (!event || !logged(*event))
+            return;
+        LoggingParams copy = *args.callerStats;
+        copy.vo = line->id;
+        copy.timeStamp = utils::LocalDateTime::now();
+        callerStatsLogger(copy.eventType, copy);
+    }
 }
 
 void VoxManager::onLineEnded(const CollectionPtr& collection, const CollectionPtr& line, const PlayArgs& args,

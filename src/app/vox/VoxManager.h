@@ -55,6 +55,7 @@ public:
     using FilterPtr = std::shared_ptr<VoxFilter>;
     using CollectionSignal = platform::Signal<CollectionPtr>;
     using StatsLogger = std::function<void(const StatsRecord& record)>;
+    using CallerStatsLogger = std::function<void(const std::string& eventType, const LoggingParams& params)>;
 
     VoxManager();
     ~VoxManager() override;
@@ -88,7 +89,7 @@ public:
     // The callback comes once, when the collection completes (at once for an unknown id); never for
     // a refused play or a collection that was cut off. A statistics record of the types
     // "answer.selected", "object.pauseon", "vo.play" and "timeout" is logged once per line, as a
-    // copy carrying the line's id and the time; its texts are read once, here (LoggingParams::toRecord).
+    // copy carrying the line's id and the time, under its own event type and in its own texts.
     void playVox(const std::string& collectionID, bool interrupt = false, Callback callback = {},
                  FilterPtr filter = nullptr, const std::string& soundChannelID = hive::SoundManager::CHANNEL_VOX,
                  std::optional<LoggingParams> statsObject = std::nullopt);
@@ -111,8 +112,11 @@ public:
     // soundInterrupted: it never completes, so whatever it lit goes off here.
     CollectionSignal collectionInterrupted;
 
-    // Where the statistics events go: LocalStatsLogging::log unless replaced.
+    // Where the statistics events go: LocalStatsLogging::log unless replaced. The player's own line
+    // events go typed; a caller's record goes as the caller filled it, since the trace names its
+    // texts even where the statistics know none of them.
     StatsLogger statsLogger;
+    CallerStatsLogger callerStatsLogger;
 
 protected:
     struct PlayArgs {
@@ -121,6 +125,7 @@ protected:
         FilterPtr filter;
         std::string channel;
         std::optional<StatsRecord> stats;
+        std::optional<LoggingParams> callerStats;
     };
 
     // The completion step of one item of a collection (a line, a nested collection, or none).
@@ -148,8 +153,9 @@ private:
     void cutOff(ChannelState& state);
     bool lineWasStoppedElsewhere(const ChannelState& state, const std::string& channelID) const;
     void play(const std::string& collectionID, bool interrupt, Callback callback, FilterPtr filter,
-              const std::string& soundChannelID, std::optional<StatsRecord> stats);
-    void logStatistics(const std::optional<StatsRecord>& stats, const CollectionPtr& line);
+              const std::string& soundChannelID, std::optional<StatsRecord> stats,
+              std::optional<LoggingParams> callerStats = std::nullopt);
+    void logStatistics(const PlayArgs& args, const CollectionPtr& line);
 
     bool _destroyed = false;
     std::map<std::string, std::string> defaultCollectionIDs;

@@ -65,6 +65,8 @@ struct SignalTrace {
 struct LoggedEvent {
     std::string eventType;
     app::StatsRecord record;
+    // A caller's record as the player handed it on; empty for the player's own line events.
+    app::LoggingParams params;
 };
 
 // The sound engine on the null device and the virtual clock (SoundTest), a scene view with a skin
@@ -105,7 +107,10 @@ protected:
     {
         auto c = std::make_shared<app::SceneVoxController>(assets, view, xml(text));
         c->voxManager()->statsLogger = [this](const app::StatsRecord& r) {
-            logged.push_back({app::StatsNames::of(r.event), r});
+            logged.push_back({app::StatsNames::of(r.event), r, app::LoggingParams()});
+        };
+        c->voxManager()->callerStatsLogger = [this](const std::string& type, const app::LoggingParams& p) {
+            logged.push_back({type, p.toRecord(type).value_or(app::StatsRecord{}), p});
         };
         controllers.push_back(c);
         return c;

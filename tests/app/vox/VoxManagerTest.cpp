@@ -2,6 +2,7 @@
 
 #include "app/vox/VoxHighlightManager.h"
 #include "hive/sound/HiveSoundChannel.h"
+#include "platform/core/Debug.h"
 
 using namespace vox_test;
 using app::VoxManager;
@@ -153,6 +154,7 @@ TEST_F(VoxManagerTest, StatisticsGoOutOncePerLineForTheLoggedEventTypesOnly)
     answer.eventType = "answer.selected";
     answer.activity = "Addition";
     answer.number = 4;
+    answer.description = "answer correct";
     m->playCorrectVox(false, nullptr, nullptr, answer);
     run(1100);
     m->playInteractionVox();
@@ -166,8 +168,31 @@ TEST_F(VoxManagerTest, StatisticsGoOutOncePerLineForTheLoggedEventTypesOnly)
     EXPECT_EQ(logged[0].record.vo, "c1");
     EXPECT_EQ(logged[0].record.activity, app::StatsActivity::Addition) << "the caller's record travels";
     EXPECT_EQ(logged[0].record.number, 4);
+    EXPECT_EQ(logged[0].params.description, "answer correct") << "the whole of it";
     EXPECT_EQ(logged[1].record.vo, "c2");
     EXPECT_TRUE(answer.vo.empty()) << "the caller's record is left as it was";
+}
+
+TEST_F(VoxManagerTest, ACallersRecordReachesTheStatisticsInTheCallersOwnTexts)
+{
+    // The app's own statistics, not the fixture's logger: the trace names what the caller wrote,
+    // also an activity the statistics do not know.
+    auto plain = std::make_shared<app::SceneVoxController>(assets, view, xml(NESTED));
+    controllers.push_back(plain);
+    app::LoggingParams answer;
+    answer.eventType = "answer.selected";
+    answer.activity = "Bingo";
+    answer.number = 5;
+    platform::TraceCapture traced;
+    plain->voxManager()->playCorrectVox(false, nullptr, nullptr, answer);
+    run(1100);
+    Events stats;
+    for (const auto& line : traced.lines())
+        if (line.rfind("params obj id = ", 0) == 0)
+            stats.push_back(line);
+    EXPECT_EQ(stats, (Events{"params obj id = Bingo answer.selected Bingo 5",
+                             "params obj id = Bingo answer.selected Bingo 5"}))
+        << "one per line of the group";
 }
 
 TEST_F(VoxManagerTest, ALineThatCannotStartFinishesOnTheNextTurn)

@@ -94,8 +94,12 @@ void FreePlayGameSceneView::logButtonClick(const std::string& name)
 {
     const unsigned number = config && config->playerModel() ? config->playerModel()->currentFreePlayNumber() : 0;
     const std::string n = std::to_string(number);
-    auto chosen = [number](StatsEvent event, StatsActivity activity) {
-        LocalStatsLogging::log(StatsRecord::now(event, activity, static_cast<int>(number)));
+    // One tap, one moment: the jigsaw's two events share its time.
+    auto record = StatsRecord::now(StatsEvent::ActivityChosen, StatsActivity::None, static_cast<int>(number));
+    auto chosen = [&record](StatsEvent event, StatsActivity activity) {
+        record.event = event;
+        record.activity = activity;
+        LocalStatsLogging::log(record);
     };
     if (hasText(name, "collect_items")) {
         chosen(StatsEvent::ActivityChosen, StatsActivity::CollectItems);

@@ -1,6 +1,10 @@
 #include "FreePlayMenuFixture.h"
 
+#include "DatabaseSettle.h"
+
+#include "app/data/StatsRecord.h"
 #include "app/scene/game/freeplay/FreeplayMobileMovieclipButton.h"
+#include "platform/time/Clock.h"
 
 using freeplaytest::MenuTest;
 
@@ -263,4 +267,38 @@ TEST(FreeplayMobileMovieclipButtonTest, CarriesAFlagItsOwnerSets)
     b->setIsCurrent(true);
     EXPECT_TRUE(b->isCurrent());
     b->destroy();
+}
+
+TEST_F(MenuTest, TheJigsawButtonsTwoStatisticsEventsAreOneMoment)
+{
+    app::LocalStatsLogging::init();
+    app::LocalStatsLogging::log(app::StatsRecord::now(app::StatsEvent::GameStart));
+    testing_support::settleDatabase();
+    config->pauseOff();
+    enterMenu(0.0);
+    config->playerModel()->setNumJigsawPieces(9);
+    rt.advance(2100);
+
+    // A second goes by between the tap's two statistics calls, as it may on a slow device.
+    platform::TraceSink capture = platform::setTraceSink({});
+    platform::setTraceSink([&capture](const std::string& line) {
+        capture(line);
+        if (line == "params obj id = Jigsaw ACTIVITY_CHOSEN Jigsaw 7")
+            platform::Clock::advance(1000);
+    });
+    const std::int64_t tapped = platform::systemTimeMs() / 1000 * 1000;
+    trace.clear();
+    tap(*button("jigsaw"));
+    platform::setTraceSink(capture);
+    ASSERT_EQ(events().size(), 4u);
+    ASSERT_EQ(events()[2], "s:EVENT_JIGSAW_CHOSEN ACTIVITY_JIGSAW_NINE_PIECE 7");
+
+    std::int64_t start = 0;
+    double played = -1;
+    auto a = app::LocalStatsLogging::requestLastTimePlayed([&](std::int64_t t) { start = t; });
+    auto b = app::LocalStatsLogging::requestAverageTimePlayed([&](double ms) { played = ms; });
+    testing_support::settleDatabase();
+    EXPECT_EQ(played, static_cast<double>(tapped - start)) << "the session ends at the tap, the moment both name";
+    app::LocalStatsLogging::destroy();
+    testing_support::settleDatabase();
 }
