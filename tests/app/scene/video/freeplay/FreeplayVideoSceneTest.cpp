@@ -256,4 +256,23 @@ TEST_F(FreeplayVideoSceneTest, APauseHoldsThePromptsAndOverAnIdleSceneItsEndRest
     scenetest::expectPromptsHeldThenRestarted(scenetest::pauseAndResume(rt, *config, player), nullptr);
 }
 
+// The enable's "instructions" cut the voice channel too, so only a "complete" put in the file shows
+// the un-pause's own request: over an idle scene it plays, over a video it does not.
+TEST_F(FreeplayVideoSceneTest, TheUnpauseRequestsCompleteOnlyOverAnIdleScene)
+{
+    enter(0.0);
+    auto& player = *view()->voxController()->voxManager();
+    auto complete = std::make_shared<VoxCollection>(VoxManager::COMPLETE);
+    complete->addItem(std::make_shared<VoxCollection>("vox_zimzam_8_1_1"));
+    player.registerCollection(VoxManager::COMPLETE, complete);
+    {
+        SCOPED_TRACE("a video playing");
+        scenetest::expectPromptsHeldThenRestarted(scenetest::pauseAndResume(rt, *config, player), nullptr, false);
+    }
+    stream().complete();
+    rt.advance(20000);
+    SCOPED_TRACE("idle");
+    scenetest::expectPromptsHeldThenRestarted(scenetest::pauseAndResume(rt, *config, player), VoxManager::COMPLETE);
+}
+
 } // namespace
