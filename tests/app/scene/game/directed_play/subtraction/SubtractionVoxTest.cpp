@@ -21,11 +21,15 @@ public:
     void activated() { onSceneActivated(); }
 
     std::vector<std::string> log;
+    // What the player would do as a requested collection starts.
+    std::function<void(const std::string&)> starting;
 
 protected:
     void requestVox(const std::string& id, bool interrupt, VoxManager::Callback callback) override
     {
         log.push_back(id + (interrupt ? " cut" : " wait") + (callback ? " cb" : ""));
+        if (starting)
+            starting(id);
     }
     void setHubNumberPanelEnabled(const Config&, bool on) override { log.push_back(on ? "panel on" : "panel off"); }
 };
@@ -153,9 +157,16 @@ TEST_F(SubtractionVoxTest, CollectionsDriveTheHints)
     begin(*vox, "2");
     EXPECT_EQ(highlighted(), 1) << "only one is left in the group";
 
-    // The pause's end replays the instructions, then clears every hint.
+    // The pause's end replays the instructions, then clears every hint, those its start shows too.
+    vox->starting = [&](const std::string& id) {
+        if (id == DirectedPlayVoxController::REPEAT_INSTRUCTIONS) {
+            begin(*vox, "1");
+            begin(*vox, "highlight_too_many");
+        }
+    };
     config->pauseOn();
     config->pauseOff();
+    vox->starting = nullptr;
     EXPECT_EQ(vox->log.back(), "repeatinstrux cut");
     EXPECT_EQ(highlighted(), 0);
     EXPECT_EQ(silhouettes(), 0);
