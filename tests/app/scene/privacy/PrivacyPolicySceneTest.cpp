@@ -222,7 +222,8 @@ TEST_F(PrivacyPolicySceneTest, SavedCopyRoundTripAndTheOverLongText)
     // An over-long live page still shows, live.
     const std::string big = "<html><body>" + std::string(70000, 'x') + "</body></html>";
     web.http->answer(200, big);
-    rt.step();
+    rt.step(); // the answer
+    rt.step(); // the view's, so a save would be under way
     EXPECT_EQ(page()->showing(), Showing::Live);
     EXPECT_EQ(web.view().lastShown(), big);
     EXPECT_EQ(savedCopy(), longest);
