@@ -82,7 +82,8 @@ void PrivacyPolicySceneView::handleLoadComplete(const platform::HttpResponse& r)
         // Saved only once the view has shown it: a page its layout refuses must not replace a good copy.
         if (_showing == Showing::Nothing) {
             _liveToSave = r.body;
-            show(Showing::Live, r.body, r.effectiveUrl.empty() ? url : r.effectiveUrl);
+            _liveAddress = r.effectiveUrl.empty() ? url : r.effectiveUrl;
+            show(Showing::Live, r.body, _liveAddress);
         }
         return;
     }
@@ -229,6 +230,11 @@ void PrivacyPolicySceneView::destroy()
 {
     // A download still running saves nothing once the page is gone.
     loader.cancel();
+    // Gone before the view's answer came: the live page is saved if the view took it (it then shows
+    // at the page's address; a page it refuses leaves the one before).
+    if (_liveToSave && _webView && _webView->location() == _liveAddress)
+        save(*_liveToSave);
+    _liveToSave.reset();
     WebPageSceneView::destroy();
 }
 

@@ -84,6 +84,8 @@ private:
     std::string _savingText;
     // The live page given to the view, until the view shows it (then saved) or refuses it.
     std::optional<std::string> _liveToSave;
+    // Its address: the view shows it there once it has taken it.
+    std::string _liveAddress;
     Showing _showing = Showing::Nothing;
 };
 

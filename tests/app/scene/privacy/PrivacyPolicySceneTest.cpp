@@ -285,6 +285,27 @@ TEST_F(PrivacyPolicySceneTest, LeavingBeforeTheAnswerSavesNothing)
     EXPECT_FALSE(std::filesystem::exists(cacheFile()));
 }
 
+TEST_F(PrivacyPolicySceneTest, LeavingAsTheLivePageShowsSavesItUnlessTheViewRefusedIt)
+{
+    // The parent goes back on the very turn the page comes up, before the view's answer arrives.
+    for (bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "the view refused the page" : "the view took the page");
+        std::filesystem::remove(cacheFile());
+        putSavedCopy(SAVED);
+        open();
+        auto& view = web.view();
+        if (refused)
+            view.refused.insert(LIVE);
+        web.http->answer(200, LIVE);
+        rt.step();
+        ASSERT_EQ(page()->showing(), Showing::Live);
+        scene("privacy_policy_scene")->navigationSignal->dispatch("back");
+        ASSERT_EQ(current(), "(title)");
+        rt.step();
+        EXPECT_EQ(savedCopy(), std::optional<std::string>(refused ? SAVED : LIVE));
+    }
+}
+
 TEST_F(PrivacyPolicySceneTest, BackDuringTheTitlesTransitionDoesNothing)
 {
     // The title fades from the store page over to the privacy page.
