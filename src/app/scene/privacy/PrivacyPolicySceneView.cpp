@@ -3,6 +3,7 @@
 #include "app/model/Config.h"
 #include "app/utils/ServerSettings.h"
 #include "platform/core/Debug.h"
+#include "platform/storage/AsyncFileWrite.h"
 #include "platform/storage/LengthPrefixedFile.h"
 #include "platform/storage/PrivateDirectory.h"
 #include "platform/web/HtmlTree.h"
@@ -14,6 +15,24 @@
 namespace app {
 
 using platform::trace;
+
+namespace {
+
+// The saved copy's latest write, over every visit of the page: until it has landed the file may still
+// hold the copy before, so a visit that falls back meanwhile shows the text being written.
+struct SaveUnderWay {
+    std::filesystem::path path;
+    std::string text;
+    platform::AsyncFileWrite write;
+};
+
+SaveUnderWay& saveUnderWay()
+{
+    static SaveUnderWay s;
+    return s;
+}
+
+} // namespace
 
 PrivacyPolicySceneView::PrivacyPolicySceneView(Args args, bool dynamic)
     : WebPageSceneView(std::move(args)), url(defaultUrl()), isDynamic(dynamic)
@@ -160,12 +179,13 @@ void PrivacyPolicySceneView::fallBack(const std::string& why)
 
 void PrivacyPolicySceneView::loadSavedPolicy()
 {
+    std::filesystem::path path = getSaveStream(false);
     // A write still on the file worker is the saved copy already; the file may not hold it yet.
-    if (_saving.pending()) {
-        show(Showing::Saved, _savingText, url);
+    if (const SaveUnderWay& s = saveUnderWay(); s.write.pending() && s.path == path) {
+        show(Showing::Saved, s.text, url);
         return;
     }
-    platform::FileReadResult read = platform::LengthPrefixedFile::read(getSaveStream(false));
+    platform::FileReadResult read = platform::LengthPrefixedFile::read(path);
     if (read.cannotOpen()) {
         loadBakedPolicy();
         return;
@@ -218,12 +238,16 @@ void PrivacyPolicySceneView::save(const std::string& text)
               " bytes, longer than the saved copy can hold; the old copy stays");
         return;
     }
-    _savingText = text;
-    _saving = platform::LengthPrefixedFile::writeAsync(
-        getSaveStream(true, false), text, [](const platform::FileWriteResult& r) {
-            if (!r)
-                trace("Privacy policy: the saved copy was not written: " + r.error);
-        });
+    // A write asked for before, if still under way, lands first (the file worker keeps the order);
+    // this one stands for both.
+    SaveUnderWay& s = saveUnderWay();
+    s.path = getSaveStream(true, false);
+    s.text = text;
+    s.write = platform::LengthPrefixedFile::writeAsync(s.path, text, [](const platform::FileWriteResult& r) {
+        if (!r)
+            trace("Privacy policy: the saved copy was not written: " + r.error);
+        std::string().swap(saveUnderWay().text);
+    });
 }
 
 void PrivacyPolicySceneView::destroy()
