@@ -147,6 +147,26 @@ void SceneVoxController::onTimeout(platform::Event&)
         _voxManager->playTimeoutVox(false, nullptr, filter());
 }
 
+void SceneVoxController::followPause(bool paused, bool resume)
+{
+    if (paused) {
+        if (_timeoutManager)
+            _timeoutManager->pause();
+        return;
+    }
+    if (!resume)
+        return;
+    playResumeVox();
+    if (_timeoutManager)
+        _timeoutManager->restartTimer();
+}
+
+void SceneVoxController::playResumeVox()
+{
+    if (_voxManager)
+        _voxManager->playInstructionVox(true, {}, filter());
+}
+
 void SceneVoxController::initFromXML(const pugi::xml_node& xml)
 {
     for (auto element : xml.children("sound"))

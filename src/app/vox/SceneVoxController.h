@@ -68,6 +68,11 @@ protected:
     // The scene's current state for the filters; none (every node passes) unless a scene says.
     virtual std::shared_ptr<VoxFilter> filter();
     virtual void onTimeout(platform::Event& event);
+    // A change of the pause flag. Set: the inactivity timer holds. Cleared, when resume holds: the
+    // line that ends a pause (playResumeVox), then a full delay to the next timeout.
+    void followPause(bool paused, bool resume = true);
+    // The instructions again, cutting off any line.
+    virtual void playResumeVox();
     // "touch" on a touch screen, else "desktop".
     std::string mode() const;
     int secondsSinceStart() const;

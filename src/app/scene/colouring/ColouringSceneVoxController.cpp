@@ -77,20 +77,17 @@ void ColouringSceneVoxController::onPausedStateChanged()
 {
     if (_deactivated || !config)
         return;
-    if (!config->paused()) {
-        if (_voxManager)
-            _voxManager->playInstructionVox(true, nullptr, filter());
-        if (_timeoutManager)
-            _timeoutManager->restartTimer();
-        // Praise waits for a stroke: a child who has not drawn is not praised.
-        _inactivityTimer->reset();
-        _inactivityTimer->start();
-    } else {
+    const bool paused = config->paused();
+    if (paused) {
         cancelGraceStop();
         _inactivityTimer->stop();
         _activityTimer->stop();
-        if (_timeoutManager)
-            _timeoutManager->pause();
+    }
+    followPause(paused);
+    if (!paused) {
+        // Praise waits for a stroke: a child who has not drawn is not praised.
+        _inactivityTimer->reset();
+        _inactivityTimer->start();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "ColouringFixture.h"
+#include "../VoxPauseRun.h"
 
 #include "app/vox/VoxManager.h"
 #include "hive/sound/SoundManager.h"
@@ -188,4 +189,12 @@ TEST_F(ColouringVoxTest, AfterDeactivationNothingPlays)
     EXPECT_EQ(hive::SoundManager::channel(hive::SoundManager::CHANNEL_VOX) == nullptr ||
                   !hive::SoundManager::isChannelBusy(hive::SoundManager::CHANNEL_VOX),
               true);
+}
+
+TEST_F(ColouringVoxTest, APauseHoldsThePromptsAndItsEndRepeatsTheInstructionsAndRestartsThem)
+{
+    start(5);
+    untilQuiet();
+    scenetest::expectPromptsHeldThenRestarted(
+        scenetest::pauseAndResume(rt, *config, *view()->voxController()->voxManager()), app::VoxManager::INSTRUCTION);
 }

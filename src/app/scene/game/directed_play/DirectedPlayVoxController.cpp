@@ -113,23 +113,17 @@ void DirectedPlayVoxController::setHubNumberPanelEnabled(const Config& config, b
 
 void DirectedPlayVoxController::onPausedStateChanged()
 {
-    if (!_activated || !config)
-        return;
-    if (config->paused()) {
-        if (_timeoutManager)
-            _timeoutManager->pause();
-        return;
-    }
+    if (_activated && config)
+        followPause(config->paused());
+}
+
+void DirectedPlayVoxController::playResumeVox()
+{
     // After a right answer the closing line ends the game: replaying the instructions would cut it.
-    if (auto m = gameManager.lock(); m && m->isWon()) {
-        if (_timeoutManager)
-            _timeoutManager->restartTimer();
+    if (auto m = gameManager.lock(); m && m->isWon())
         return;
-    }
     requestVox(REPEAT_INSTRUCTIONS, true);
     onResumed();
-    if (_timeoutManager)
-        _timeoutManager->restartTimer();
 }
 
 void DirectedPlayVoxController::onIncorrectAnswer(bool)

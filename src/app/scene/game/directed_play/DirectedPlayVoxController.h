@@ -46,6 +46,8 @@ protected:
     virtual void setHubNumberPanelEnabled(const Config& config, bool on);
 
     void onPausedStateChanged();
+    // The instructions' repeat, except after a right answer.
+    void playResumeVox() override;
     virtual void onUserInteraction(bool refused) = 0;
     virtual void onIncorrectAnswer(bool);
     virtual void onCorrectAnswer(std::function<void()> gameOver);

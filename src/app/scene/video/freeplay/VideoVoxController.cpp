@@ -79,17 +79,16 @@ void VideoVoxController::onSceneDeactivated()
 
 void VideoVoxController::onPausedStateChanged()
 {
-    if (!config || !_timeoutManager)
-        return;
-    if (config->paused()) {
-        _timeoutManager->pause();
-        return;
-    }
-    if (playerIdle()) {
-        if (_voxManager)
-            _voxManager->playCompleteVox(true, nullptr, filter());
-        _timeoutManager->restartTimer();
-    }
+    // Over a video, playing or paused, the timer stays held.
+    if (config && _timeoutManager)
+        followPause(config->paused(), playerIdle());
+}
+
+void VideoVoxController::playResumeVox()
+{
+    // The file has no "complete": the request only cuts a line that is playing.
+    if (_voxManager)
+        _voxManager->playCompleteVox(true, nullptr, filter());
 }
 
 void VideoVoxController::handleStartSignal()

@@ -42,6 +42,7 @@ protected:
     std::shared_ptr<VoxFilter> filter() override;
     void onSceneActivated() override;
     void onSceneDeactivated() override;
+    void playResumeVox() override;
 
 private:
     void listen();

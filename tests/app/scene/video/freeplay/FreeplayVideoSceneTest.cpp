@@ -1,4 +1,5 @@
 #include "../VideoSceneFixture.h"
+#include "../../VoxPauseRun.h"
 
 #include "app/scene/video/SimpleStageVideo.h"
 #include "app/scene/video/freeplay/FreeplayVideoSceneView.h"
@@ -237,6 +238,22 @@ TEST_F(FreeplayVideoSceneTest, AfterAnEndTheHostPromptsEvery16sInTheFixedOrder)
     begun.clear();
     rt.advance(16500);
     EXPECT_EQ(begun, std::vector<std::string>{"video_timeout_5"});
+}
+
+// The file has no "complete" for the un-pause to play: it only cuts the voice channel.
+TEST_F(FreeplayVideoSceneTest, APauseHoldsThePromptsAndOverAnIdleSceneItsEndRestartsThem)
+{
+    enter(0.0);
+    auto& player = *view()->voxController()->voxManager();
+    scenetest::expectPromptsHeldThenRestarted(scenetest::pauseAndResume(rt, *config, player), nullptr, false);
+    stream().complete();
+    rt.advance(20000);
+    config->pauseOn();
+    hive::SoundManager::playSoundOnChannel("vox_zimzam_8_1_1", hive::SoundManager::CHANNEL_VOX, 1, 0, 0, -1);
+    config->pauseOff();
+    rt.advance(400);
+    EXPECT_FALSE(hive::SoundManager::isChannelBusy(hive::SoundManager::CHANNEL_VOX));
+    scenetest::expectPromptsHeldThenRestarted(scenetest::pauseAndResume(rt, *config, player), nullptr);
 }
 
 } // namespace

@@ -109,19 +109,9 @@ void CollectItemsSceneVoxController::onTimeout(platform::Event&)
 
 void CollectItemsSceneVoxController::onPausedStateChanged()
 {
-    if (!_activated || !config)
-        return;
-    if (config->paused()) {
-        if (_timeoutManager)
-            _timeoutManager->pause();
-        return;
-    }
     // The count-out ends the round: repeating the instructions over it would cut it off.
-    if (countingOut())
-        return;
-    request(VoxManager::INSTRUCTION, true);
-    if (_timeoutManager)
-        _timeoutManager->restartTimer();
+    if (_activated && config)
+        followPause(config->paused(), !countingOut());
 }
 
 void CollectItemsSceneVoxController::onCorrectPlacement(int count, std::function<void()> callback)

@@ -59,20 +59,9 @@ void HiddenNumberSceneVoxController::onSceneActivated()
 
 void HiddenNumberSceneVoxController::onPausedStateChanged()
 {
-    if (!config)
-        return;
-    if (config->paused()) {
-        if (_timeoutManager)
-            _timeoutManager->pause();
-        return;
-    }
     // The view, which hears the flag first, has enabled this controller if it is on screen.
-    if (!_isEnabled)
-        return;
-    if (_voxManager)
-        _voxManager->playInstructionVox(true, {}, filter());
-    if (_timeoutManager)
-        _timeoutManager->restartTimer();
+    if (config)
+        followPause(config->paused(), _isEnabled);
 }
 
 void HiddenNumberSceneVoxController::onItemFound(std::function<void()> callback)

@@ -70,16 +70,8 @@ void TraceSceneVoxController::onSceneDeactivated()
 void TraceSceneVoxController::onPausedStateChanged()
 {
     // A view prepared but not yet shown stays silent.
-    if (!_activated || !config)
-        return;
-    if (!config->paused()) {
-        if (_voxManager)
-            _voxManager->playInstructionVox(true, nullptr, filter());
-        if (_timeoutManager)
-            _timeoutManager->restartTimer();
-    } else if (_timeoutManager) {
-        _timeoutManager->pause();
-    }
+    if (_activated && config)
+        followPause(config->paused());
 }
 
 void TraceSceneVoxController::onComplete(std::function<void()> gameOver)

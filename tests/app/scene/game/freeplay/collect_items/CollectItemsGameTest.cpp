@@ -1,4 +1,5 @@
 #include "CollectItemsGameFixture.h"
+#include "../../../VoxPauseRun.h"
 
 #include "app/scene/game/freeplay/collect_items/WanderComponent.h"
 #include "app/vox/VOXTimeoutManager.h"
@@ -130,4 +131,13 @@ TEST_F(CollectItemsGameTest, TheCountOutEndsTheRoundThroughAPauseAndWhenCutOff)
         root->navigateTo("away");
         rt.step();
     }
+}
+
+TEST_F(CollectItemsGameTest, APauseHoldsThePromptsAndItsEndRepeatsTheInstructionsAndRestartsThem)
+{
+    enterGame(3);
+    ASSERT_TRUE(view());
+    ASSERT_TRUE(runUntil([] { return !hive::SoundManager::isChannelBusy(hive::SoundManager::CHANNEL_VOX); }));
+    scenetest::expectPromptsHeldThenRestarted(
+        scenetest::pauseAndResume(rt, *config, *view()->voxController()->voxManager()), app::VoxManager::INSTRUCTION);
 }

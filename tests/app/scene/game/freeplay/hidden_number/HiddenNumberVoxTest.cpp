@@ -1,4 +1,5 @@
 #include "../FreePlayGameFixture.h"
+#include "../../../VoxPauseRun.h"
 
 #include "app/scene/game/freeplay/hidden_number/HiddenNumber.h"
 #include "app/scene/game/freeplay/hidden_number/HiddenNumberGameLevel.h"
@@ -138,4 +139,12 @@ TEST_F(HiddenNumberVoxTest, TheFourthAndFifthPromptsShowTheHintsOfCopiesNotYetFo
     }
     EXPECT_NE(std::find(collections.begin(), collections.end(), "TO4"), collections.end());
     EXPECT_TRUE(hinted) << "the hint reaches the waiting copies, not the found one";
+}
+
+TEST_F(HiddenNumberVoxTest, APauseHoldsThePromptsAndItsEndRepeatsTheInstructionsAndRestartsThem)
+{
+    begin(4);
+    said();
+    scenetest::expectPromptsHeldThenRestarted(
+        scenetest::pauseAndResume(rt, *config, *view()->voxController()->voxManager()), VoxManager::INSTRUCTION);
 }

@@ -1,5 +1,6 @@
 #include "../FreePlayGameFixture.h"
 #include "../../../../model/ScriptedRandom.h"
+#include "../../../VoxPauseRun.h"
 
 #include "app/loading/AssetProvider.h"
 #include "app/scene/game/freeplay/jigsaw/JigsawGameScene.h"
@@ -170,4 +171,12 @@ TEST_F(JigsawVoxTest, ACompletionWithAMissingLineStillRestartsThePrompts)
     rt.advance(5000);
     EXPECT_EQ(said(), (Lines{L("5")}));
     c->destroy();
+}
+
+TEST_F(JigsawVoxTest, APauseHoldsThePromptsAndItsEndRepeatsTheInstructionsAndRestartsThem)
+{
+    begin(4);
+    said();
+    scenetest::expectPromptsHeldThenRestarted(
+        scenetest::pauseAndResume(rt, *config, *view()->voxController()->voxManager()), VoxManager::INSTRUCTION);
 }

@@ -1,4 +1,5 @@
 #include "TraceFixture.h"
+#include "../../../VoxPauseRun.h"
 
 #include "hive/sound/SoundManager.h"
 
@@ -116,4 +117,12 @@ TEST_F(TraceVoxTest, TheHubsToggleIsOffFromCompletionUntilTheSceneGoes)
         rt.advance(100);
     EXPECT_EQ(current(), "video_scene");
     EXPECT_TRUE(toggle->isEnabled());
+}
+
+TEST_F(TraceVoxTest, APauseHoldsThePromptsAndItsEndRepeatsTheInstructionsAndRestartsThem)
+{
+    start(7);
+    untilQuiet();
+    scenetest::expectPromptsHeldThenRestarted(
+        scenetest::pauseAndResume(rt, *config, *view()->voxController()->voxManager()), app::VoxManager::INSTRUCTION);
 }
