@@ -3,6 +3,7 @@
 #include "app/model/Config.h"
 #include "app/utils/ServerSettings.h"
 #include "platform/core/Debug.h"
+#include "platform/storage/AsyncFileWrite.h"
 #include "platform/storage/LengthPrefixedFile.h"
 #include "platform/storage/PrivateDirectory.h"
 #include "platform/web/HtmlTree.h"
@@ -14,6 +15,24 @@
 namespace app {
 
 using platform::trace;
+
+namespace {
+
+// The saved copy's latest write, over every visit of the page: until it has landed the file may still
+// hold the copy before, so a visit that falls back meanwhile shows the text being written.
+struct SaveUnderWay {
+    std::filesystem::path path;
+    std::string text;
+    platform::AsyncFileWrite write;
+};
+
+SaveUnderWay& saveUnderWay()
+{
+    static SaveUnderWay s;
+    return s;
+}
+
+} // namespace
 
 PrivacyPolicySceneView::PrivacyPolicySceneView(Args args, bool dynamic)
     : WebPageSceneView(std::move(args)), url(defaultUrl()), isDynamic(dynamic)
@@ -82,7 +101,8 @@ void PrivacyPolicySceneView::handleLoadComplete(const platform::HttpResponse& r)
         // Saved only once the view has shown it: a page its layout refuses must not replace a good copy.
         if (_showing == Showing::Nothing) {
             _liveToSave = r.body;
-            show(Showing::Live, r.body, r.effectiveUrl.empty() ? url : r.effectiveUrl);
+            _liveAddress = r.effectiveUrl.empty() ? url : r.effectiveUrl;
+            show(Showing::Live, r.body, _liveAddress);
         }
         return;
     }
@@ -159,12 +179,13 @@ void PrivacyPolicySceneView::fallBack(const std::string& why)
 
 void PrivacyPolicySceneView::loadSavedPolicy()
 {
+    std::filesystem::path path = getSaveStream(false);
     // A write still on the file worker is the saved copy already; the file may not hold it yet.
-    if (_saving.pending()) {
-        show(Showing::Saved, _savingText, url);
+    if (const SaveUnderWay& s = saveUnderWay(); s.write.pending() && s.path == path) {
+        show(Showing::Saved, s.text, url);
         return;
     }
-    platform::FileReadResult read = platform::LengthPrefixedFile::read(getSaveStream(false));
+    platform::FileReadResult read = platform::LengthPrefixedFile::read(path);
     if (read.cannotOpen()) {
         loadBakedPolicy();
         return;
@@ -217,18 +238,27 @@ void PrivacyPolicySceneView::save(const std::string& text)
               " bytes, longer than the saved copy can hold; the old copy stays");
         return;
     }
-    _savingText = text;
-    _saving = platform::LengthPrefixedFile::writeAsync(
-        getSaveStream(true, false), text, [](const platform::FileWriteResult& r) {
-            if (!r)
-                trace("Privacy policy: the saved copy was not written: " + r.error);
-        });
+    // A write asked for before, if still under way, lands first (the file worker keeps the order);
+    // this one stands for both.
+    SaveUnderWay& s = saveUnderWay();
+    s.path = getSaveStream(true, false);
+    s.text = text;
+    s.write = platform::LengthPrefixedFile::writeAsync(s.path, text, [](const platform::FileWriteResult& r) {
+        if (!r)
+            trace("Privacy policy: the saved copy was not written: " + r.error);
+        std::string().swap(saveUnderWay().text);
+    });
 }
 
 void PrivacyPolicySceneView::destroy()
 {
     // A download still running saves nothing once the page is gone.
     loader.cancel();
+    // Gone before the view's answer came: the live page is saved if the view took it (it then shows
+    // at the page's address; a page it refuses leaves the one before).
+    if (_liveToSave && _webView && _webView->location() == _liveAddress)
+        save(*_liveToSave);
+    _liveToSave.reset();
     WebPageSceneView::destroy();
 }
 

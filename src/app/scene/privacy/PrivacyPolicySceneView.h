@@ -2,7 +2,6 @@
 
 #include "app/scene/webpage/WebPageSceneView.h"
 #include "platform/net/HttpService.h"
-#include "platform/storage/AsyncFileWrite.h"
 
 #include <filesystem>
 #include <optional>
@@ -23,7 +22,8 @@ namespace app {
 // built-in, offline text): an error while a fallback shows moves on to the next one and never back,
 // and a failed fetch while the live page shows keeps the live page. Only a 2xx HTML answer is shown
 // live, and it is saved once the view has shown it, when its text fits the file (65535 bytes); the
-// file is replaced atomically, and a fallback while the write is under way shows the text being written.
+// file is replaced atomically, and a fallback while the write is under way, on this visit or a later
+// one, shows the text being written.
 // The page is reachable without the parents' gate, so the web view follows only links on the policy's
 // own host and links within the page; mail links open with the system, every other link is ignored.
 // Only a whole page from the policy's own host, which the layout can lay out, is shown live and saved:
@@ -80,10 +80,10 @@ private:
     void show(Showing what, const std::string& html, const std::string& baseUrl = "");
 
     platform::HttpRequest loader;
-    platform::AsyncFileWrite _saving;
-    std::string _savingText;
     // The live page given to the view, until the view shows it (then saved) or refuses it.
     std::optional<std::string> _liveToSave;
+    // Its address: the view shows it there once it has taken it.
+    std::string _liveAddress;
     Showing _showing = Showing::Nothing;
 };
 

@@ -186,12 +186,21 @@ TEST_F(PrivacyPolicyLiveTest, DeepPagesShowFlattenedAtOnceAndASavedCopyOverTheBu
     EXPECT_TRUE(trace.contains("the saved copy cannot be laid out"));
 }
 
+namespace {
+
+// Within the depth and element budgets, but each level is a button (an inline block), a table and a
+// cell that size to their content: nine such boxes inside one another, more than the layout takes.
+std::string refusedPage()
+{
+    return "<html><body>" + repeated("<button><table><tr><td>", 3) + "x" + repeated("</td></tr></table></button>", 3) +
+           "</body></html>";
+}
+
+} // namespace
+
 TEST_F(PrivacyPolicyLiveTest, APageTheViewRefusesLeavesTheSavedCopyShowingAndInPlace)
 {
-    // Within the depth and element budgets, but each level is a button (an inline block), a table and
-    // a cell that size to their content: nine such boxes inside one another, more than the layout takes.
-    const std::string refused = "<html><body>" + repeated("<button><table><tr><td>", 3) + "x" +
-                                repeated("</td></tr></table></button>", 3) + "</body></html>";
+    const std::string refused = refusedPage();
     ASSERT_EQ(platform::HtmlTree::problem(refused), "");
     const auto file = dir / PrivacyPolicySceneView::CACHE_FILE;
     writeSaved(file, SAVED_POLICY);
@@ -218,4 +227,24 @@ TEST_F(PrivacyPolicyLiveTest, APageTheViewRefusesLeavesTheSavedCopyShowingAndInP
     ASSERT_TRUE(waitUntilShowing(Showing::Saved));
     rt.step();
     EXPECT_EQ(pageColour(), 0xCCEEFFu);
+}
+
+TEST_F(PrivacyPolicyLiveTest, LeavingOnTheTurnTheLivePageComesUpSavesItUnlessTheViewRefusedIt)
+{
+    const auto file = dir / PrivacyPolicySceneView::CACHE_FILE;
+    for (const auto& [served, kept] : {std::pair<std::string, std::string>{POLICY, POLICY}, {refusedPage(), SAVED_POLICY}}) {
+        SCOPED_TRACE(served == POLICY ? "a page the view takes" : "a page the view refuses");
+        writeSaved(file, SAVED_POLICY);
+        server.serve("/policy.html", {200, "text/html", served});
+        root->navigationSignal->dispatch("privacy_policy");
+        ASSERT_TRUE(waitUntilShowing(Showing::Live));
+        // Back before the view's answer to the page has come.
+        scene("privacy_policy_scene")->navigationSignal->dispatch("back");
+        ASSERT_EQ(current(), "(title)");
+        rt.step();
+        platform::FileWorker::waitUntilIdle();
+        auto saved = platform::LengthPrefixedFile::read(file);
+        ASSERT_TRUE(saved.ok()) << saved.error;
+        EXPECT_EQ(saved.bytes, kept);
+    }
 }

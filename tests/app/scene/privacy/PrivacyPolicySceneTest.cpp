@@ -20,6 +20,19 @@ namespace {
 constexpr const char* LIVE = "<html><body><h1>Live policy</h1></body></html>";
 constexpr const char* SAVED = "<html><body><h1>Saved policy</h1></body></html>";
 
+// Holds the file worker while it lives: the writes asked for meanwhile land only after it.
+class HeldFileWorker {
+public:
+    HeldFileWorker()
+    {
+        platform::FileWorker::post([held = _gate.get_future().share()] { held.wait(); });
+    }
+    ~HeldFileWorker() { _gate.set_value(); }
+
+private:
+    std::promise<void> _gate;
+};
+
 class PrivacyPolicySceneTest : public scenetest::WebPageFixture {
 protected:
     std::filesystem::path cacheFile() const { return dir / PrivacyPolicySceneView::CACHE_FILE; }
@@ -177,13 +190,8 @@ TEST_F(PrivacyPolicySceneTest, AnErrorWhileTheLivePageIsStillBeingWrittenShowsTh
     open();
     auto& view = web.view();
     {
-        // The file worker is held, so the live page's write cannot land before the error comes.
-        std::promise<void> gate;
-        platform::FileWorker::post([held = gate.get_future().share()] { held.wait(); });
-        struct Release {
-            std::promise<void>& gate;
-            ~Release() { gate.set_value(); }
-        } release{gate};
+        // The live page's write cannot land before the error comes.
+        HeldFileWorker held;
         web.http->answer(200, LIVE);
         rt.step();
         rt.step();
@@ -191,6 +199,29 @@ TEST_F(PrivacyPolicySceneTest, AnErrorWhileTheLivePageIsStillBeingWrittenShowsTh
         view.raiseError("Cannot show the page: broken");
         EXPECT_EQ(page()->showing(), Showing::Saved);
         EXPECT_EQ(view.lastShown(), LIVE);
+    }
+    EXPECT_EQ(savedCopy(), std::optional<std::string>(LIVE));
+}
+
+TEST_F(PrivacyPolicySceneTest, AVisitOfflineWhileTheLastVisitsCopyIsStillBeingWrittenShowsThatCopy)
+{
+    putSavedCopy(SAVED);
+    {
+        // The first visit's write cannot land before the second visit reads.
+        HeldFileWorker held;
+        open();
+        web.http->answer(200, LIVE);
+        rt.step();
+        rt.step();
+        ASSERT_EQ(page()->showing(), Showing::Live);
+        scene("privacy_policy_scene")->navigationSignal->dispatch("back");
+        ASSERT_EQ(current(), "(title)");
+
+        open();
+        web.http->fail();
+        rt.step();
+        EXPECT_EQ(page()->showing(), Showing::Saved);
+        EXPECT_EQ(web.view().lastShown(), LIVE);
     }
     EXPECT_EQ(savedCopy(), std::optional<std::string>(LIVE));
 }
@@ -222,7 +253,8 @@ TEST_F(PrivacyPolicySceneTest, SavedCopyRoundTripAndTheOverLongText)
     // An over-long live page still shows, live.
     const std::string big = "<html><body>" + std::string(70000, 'x') + "</body></html>";
     web.http->answer(200, big);
-    rt.step();
+    rt.step(); // the answer
+    rt.step(); // the view's, so a save would be under way
     EXPECT_EQ(page()->showing(), Showing::Live);
     EXPECT_EQ(web.view().lastShown(), big);
     EXPECT_EQ(savedCopy(), longest);
@@ -282,6 +314,27 @@ TEST_F(PrivacyPolicySceneTest, LeavingBeforeTheAnswerSavesNothing)
     rt.step();
     EXPECT_EQ(savedCopy(), std::nullopt);
     EXPECT_FALSE(std::filesystem::exists(cacheFile()));
+}
+
+TEST_F(PrivacyPolicySceneTest, LeavingAsTheLivePageShowsSavesItUnlessTheViewRefusedIt)
+{
+    // The parent goes back on the very turn the page comes up, before the view's answer arrives.
+    for (bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "the view refused the page" : "the view took the page");
+        std::filesystem::remove(cacheFile());
+        putSavedCopy(SAVED);
+        open();
+        auto& view = web.view();
+        if (refused)
+            view.refused.insert(LIVE);
+        web.http->answer(200, LIVE);
+        rt.step();
+        ASSERT_EQ(page()->showing(), Showing::Live);
+        scene("privacy_policy_scene")->navigationSignal->dispatch("back");
+        ASSERT_EQ(current(), "(title)");
+        rt.step();
+        EXPECT_EQ(savedCopy(), std::optional<std::string>(refused ? SAVED : LIVE));
+    }
 }
 
 TEST_F(PrivacyPolicySceneTest, BackDuringTheTitlesTransitionDoesNothing)
