@@ -47,10 +47,6 @@ protected:
         app::RemoteAnalyticsLogger2::init();
         root = std::dynamic_pointer_cast<app::RootScene>(
             app::KobbleSceneFactory::fromXML(config->rootSceneNode(), config));
-        base->setScaleX(1.25);
-        base->setScaleY(1.25);
-        base->setX(BAND * 1.25);
-        rt.stage().addChild(base);
         root->prepare();
         base->addChild(root->view());
         root->activate();
@@ -88,7 +84,8 @@ protected:
 
     platform::TraceCapture trace;
     ScriptedWeb web;
-    std::shared_ptr<platform::Sprite> base = std::make_shared<platform::Sprite>();
+    // The design area on the stage, as the app places it.
+    std::shared_ptr<platform::Sprite> base = designArea();
     std::shared_ptr<app::RootScene> root;
 };
 

@@ -56,10 +56,6 @@ protected:
         app::LocalStatsLogging::init();
         albumDir = platform::PrivateDirectory::path() / "Pictures" / "Zimzam";
         platform::PhotoAlbum::setFolderOverride(albumDir);
-        base->setScaleX(1.25);
-        base->setScaleY(1.25);
-        base->setX(BAND * 1.25);
-        rt.stage().addChild(base);
         frames = rt.stage().addEventListener(platform::Event::ENTER_FRAME, [this](platform::Event&) {
             if (root)
                 root->update();
@@ -179,7 +175,8 @@ protected:
     }
 
     platform::TraceCapture trace;
-    std::shared_ptr<platform::Sprite> base = std::make_shared<platform::Sprite>();
+    // The design area on the stage, as the app places it.
+    std::shared_ptr<platform::Sprite> base = designArea();
     std::shared_ptr<app::KobbleScene> root;
     platform::Connection frames;
     std::filesystem::path albumDir;

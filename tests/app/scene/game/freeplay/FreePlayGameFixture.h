@@ -33,10 +33,6 @@ protected:
         app::EmbeddedAsset::setAssetsDir(ZZ_ASSETS_DIR);
         app::RemoteAnalyticsLogger2::init();
         app::LocalStatsLogging::init();
-        base->setScaleX(1.25);
-        base->setScaleY(1.25);
-        base->setX(BAND * 1.25);
-        rt.stage().addChild(base);
         frames = rt.stage().addEventListener(platform::Event::ENTER_FRAME, [this](platform::Event&) {
             if (root)
                 root->update();
@@ -159,7 +155,8 @@ protected:
     // Off: the start leaves the statistics' answers pending.
     bool stepAfterStart = true;
     platform::TraceCapture trace;
-    std::shared_ptr<platform::Sprite> base = std::make_shared<platform::Sprite>();
+    // The design area on the stage, as the app places it.
+    std::shared_ptr<platform::Sprite> base = designArea();
     std::shared_ptr<app::KobbleScene> root;
     platform::Connection frames;
 };

@@ -76,10 +76,6 @@ protected:
         for (const char* id : {"sfx_number_select", "sfx_arrow_select", "sfx_pibbetkobble_toggle",
                                "sfx_wheel_button_select", "sfx_wheel_turn", "sfx_title_parent_menu"})
             hive::SoundManager::quickRegisterSound(id, library.createSound(id));
-        base->setScaleX(1.25);
-        base->setScaleY(1.25);
-        base->setX(BAND * 1.25);
-        rt.stage().addChild(base);
         frames = rt.stage().addEventListener(platform::Event::ENTER_FRAME, [this](platform::Event&) {
             if (root)
                 root->update();
@@ -232,7 +228,8 @@ protected:
     static int playing(const char* id) { return hive::SoundManager::countSoundsPlayingWithRef(id); }
 
     platform::TraceCapture trace;
-    std::shared_ptr<platform::Sprite> base = std::make_shared<platform::Sprite>();
+    // The design area on the stage, as the app places it.
+    std::shared_ptr<platform::Sprite> base = designArea();
     std::shared_ptr<app::KobbleScene> root;
     std::shared_ptr<app::GameRootScene> hub;
     platform::Connection frames;
